@@ -1,0 +1,40 @@
+#include "data/data_file.h"
+
+#include "data/module_path.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+
+std::vector<std::uint8_t> CNVDataFile::RecordBytes() {
+    std::vector<std::uint8_t> bytes;
+    auto io = platform::RecordIO::Store(bytes, std::size_t(m_nSize));
+    Layout(io);
+    bytes.resize(std::size_t(m_nSize), 0);
+    return bytes;
+}
+
+BOOL CNVDataFile::Read() {
+    if (m_nSize <= 0) return FALSE;
+    std::vector<std::uint8_t> bytes;
+    if (!platform::ReadFileBytes(m_strPath, std::size_t(m_nSize), bytes)) return FALSE;
+    auto io = platform::RecordIO::Load(bytes.data(), bytes.size());
+    Layout(io);
+    return TRUE;
+}
+
+BOOL CNVDataFile::Write() {
+    if (!m_bWrite || m_strPath.empty() || m_nSize <= 0) return FALSE;
+    std::vector<std::uint8_t> bytes = RecordBytes();
+    return platform::WriteFileAtomic(m_strPath, bytes.data(), bytes.size()) ? TRUE : FALSE;
+}
+
+std::string CNVBugaFile::MakeBugaPath(const std::string& name) { return CNVModulePath().MakeDataPath(name); }
+
+std::string CNVTankaFile::TankaFolder() {
+    return platform::AppProfile().GetString(kProfileSectionPath, kProfileKeyMavoPath, "");
+}
+
+std::string CNVTankaFile::MakeTankaPath(const std::string& name) {
+    std::string folder = TankaFolder();
+    if (folder.empty()) return {};
+    return platform::JoinPath(folder, name);
+}

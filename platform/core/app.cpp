@@ -1,0 +1,194 @@
+#include "platform/core/app.h"
+
+#include <algorithm>
+#include <mutex>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/core/files.h"
+
+namespace platform {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+std::string Trim(const std::string& s) {
+    const char* ws = " \t\r\n\v\f";
+    auto b = s.find_first_not_of(ws);
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(ws);
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::string> lines;
+    if (!ReadFileBytes(path, 16u << 20, bytes)) return lines;
+    std::string text(bytes.begin(), bytes.end());
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Section header name of a line, or false when the line is not one.
+bool SectionOf(const std::string& line, std::string& name) {
+    std::string t = Trim(line);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+    name = Trim(t.substr(1, t.size() - 2));
+    return true;
+}
+
+// Key and value of a "key=value" line.
+bool KeyOf(const std::string& line, std::string& key, std::string& value) {
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') return false;
+    auto eq = t.find('=');
+    if (eq == std::string::npos) return false;
+    key = Trim(t.substr(0, eq));
+    value = Trim(t.substr(eq + 1));
+    return true;
+}
+
+struct AppState {
+    std::mutex mutex;
+    std::string folder;
+    bool folderSet = false;
+    std::shared_ptr<Profile> profile = std::make_shared<MemoryProfile>();
+    std::string name = "MAVO";
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+}  // namespace
+
+std::string MemoryProfile::GetString(const std::string& section, const std::string& key,
+                                     const std::string& def) const {
+    for (const auto& e : m_entries)
+        if (SameName(e.section, section) && SameName(e.key, key)) return e.value;
+    return def;
+}
+
+bool MemoryProfile::WriteString(const std::string& section, const std::string& key,
+                                const std::string& value) {
+    for (auto& e : m_entries)
+        if (SameName(e.section, section) && SameName(e.key, key)) {
+            e.value = value;
+            return true;
+        }
+    m_entries.push_back({section, key, value});
+    return true;
+}
+
+IniProfile::IniProfile(std::string path) : m_path(std::move(path)) {}
+
+std::string IniProfile::GetString(const std::string& section, const std::string& key,
+                                  const std::string& def) const {
+    std::string current, k, v;
+    bool inSection = false;
+    for (const auto& line : ReadLines(m_path)) {
+        if (SectionOf(line, current)) {
+            inSection = SameName(current, section);
+        } else if (inSection && KeyOf(line, k, v) && SameName(k, key)) {
+            return v;
+        }
+    }
+    return def;
+}
+
+bool IniProfile::WriteString(const std::string& section, const std::string& key,
+                             const std::string& value) {
+    if (value.find_first_of("\r\n") != std::string::npos || key.find_first_of("=\r\n[]") != std::string::npos ||
+        section.find_first_of("\r\n[]") != std::string::npos)
+        return false;
+    std::vector<std::string> lines = ReadLines(m_path);
+    const std::string entry = key + "=" + value;
+    std::string current, k, v;
+    bool inSection = false;
+    std::ptrdiff_t sectionEnd = -1;  // index after the last line of the section
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (SectionOf(lines[i], current)) {
+            inSection = SameName(current, section);
+            if (inSection) sectionEnd = std::ptrdiff_t(i) + 1;
+        } else if (inSection) {
+            if (KeyOf(lines[i], k, v) && SameName(k, key)) {
+                lines[i] = entry;
+                sectionEnd = -2;
+                break;
+            }
+            if (!Trim(lines[i]).empty()) sectionEnd = std::ptrdiff_t(i) + 1;
+        }
+    }
+    if (sectionEnd == -1) {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+    } else if (sectionEnd >= 0) {
+        lines.insert(lines.begin() + sectionEnd, entry);
+    }
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    std::string parent = ParentFolder(m_path);
+    if (!parent.empty()) MakeFolders(parent);
+    return WriteFileAtomic(m_path, text);
+}
+
+std::string AppFolder() {
+    AppState& s = State();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.folderSet) return s.folder;
+    }
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    return ParentFolder(std::string(buf, std::size_t(n)));
+}
+
+void SetAppFolder(const std::string& folder) {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.folder = folder;
+    while (s.folder.size() > 1 && s.folder.back() == '/') s.folder.pop_back();
+    s.folderSet = true;
+}
+
+Profile& AppProfile() {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return *s.profile;
+}
+
+void SetAppProfile(std::shared_ptr<Profile> profile) {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.profile = profile ? std::move(profile) : std::make_shared<MemoryProfile>();
+}
+
+std::string AppName() {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.name;
+}
+
+void SetAppName(const std::string& name) {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.name = name;
+}
+
+}  // namespace platform
