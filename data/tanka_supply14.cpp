@@ -56,8 +56,12 @@ int CNVTankaSupply14::PriceOf(const std::int32_t* prices, int count, double diam
     return TankaIndexIn(i, count) ? prices[i] : m_nNoData;
 }
 
-int CNVTankaSupply14::GetWingBitTanka(double diameter) const { return PriceOf(m_nWingBit, kDiameterCount, diameter); }
-int CNVTankaSupply14::GetTriconeBitTanka(double diameter) const { return PriceOf(m_nTriconeBit, kShortCount, diameter); }
+int CNVTankaSupply14::GetWingBitTanka(double diameter) const {
+    return PriceOf(m_nWingBit, kDiameterCount, diameter);
+}
+int CNVTankaSupply14::GetTriconeBitTanka(double diameter) const {
+    return PriceOf(m_nTriconeBit, kShortCount, diameter);
+}
 int CNVTankaSupply14::GetCollarTanka(double diameter) const { return PriceOf(m_nCollar, kShortCount, diameter); }
 int CNVTankaSupply14::GetSocketTanka(double diameter) const { return PriceOf(m_nSocket, kShortCount, diameter); }
 
