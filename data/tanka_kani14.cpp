@@ -1,0 +1,30 @@
+#include "data/tanka_kani14.h"
+
+#include "data/tanka_common.h"
+
+CNVTankaKani14::CNVTankaKani14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
+    m_strPath = TankaFilePath(folder, kFileName);
+    Load();
+}
+
+CNVTankaKani14::~CNVTankaKani14() { Save(); }
+
+BOOL CNVTankaKani14::Load() {
+    m_nSize = kRecordSize;
+    SetDefaults();
+    return Read();
+}
+
+BOOL CNVTankaKani14::Save() { return Write(); }
+
+void CNVTankaKani14::SetDefaults() {
+    m_nKaniReserved = 10000;
+    m_nWeldPrice = 3600;
+    m_nFillPrice = 30000;
+}
+
+void CNVTankaKani14::Layout(platform::RecordIO& io) {
+    io.I32(m_nKaniReserved);
+    io.I32(m_nWeldPrice);
+    io.I32(m_nFillPrice);
+}
