@@ -6,15 +6,6 @@
 #include "data/buga_common.h"
 #include "data/dositu_kind.h"
 
-namespace {
-
-template <typename A>
-void Fill(A& a, std::initializer_list<double> values) {
-    std::copy(values.begin(), values.end(), buga::Elements(a).begin());
-}
-
-}  // namespace
-
 CNVMDownBuga::CNVMDownBuga(Mode mode) : CNVBugaFile(FALSE) {
     m_cMode = static_cast<signed char>(mode);
     m_strPath = MakeBugaPath(kFileName);
@@ -34,17 +25,17 @@ BOOL CNVMDownBuga::Load() {
 
 void CNVMDownBuga::SetDefaults() {
     m_cNoClass = -1;
-    Fill(m_dCrew, {1.0, 1.0, 2.0, 1.0, 1.0});
-    Fill(m_dSoilFactor, {0.71, 0.56, 0.91, 1.57, 1.0, 1.18, 1.43, 1.81});
-    Fill(m_dThicknessFactor, {1.0, 1.11, 1.17, 1.0, 1.12, 1.18, 1.0, 1.13, 1.19, 1.0, 1.15, 1.22,  //
+    buga::Fill(m_dCrew, {1.0, 1.0, 2.0, 1.0, 1.0});
+    buga::Fill(m_dSoilFactor, {0.71, 0.56, 0.91, 1.57, 1.0, 1.18, 1.43, 1.81});
+    buga::Fill(m_dThicknessFactor, {1.0, 1.11, 1.17, 1.0, 1.12, 1.18, 1.0, 1.13, 1.19, 1.0, 1.15, 1.22,  //
                               1.0, 1.17, 1.23, 1.0, 1.19, 1.25, 1.0, 1.2, 1.28});
-    Fill(m_dPipeDays, {0.46, 0.81, 1.06, 1.37, 1.65, 1.86,  //
+    buga::Fill(m_dPipeDays, {0.46, 0.81, 1.06, 1.37, 1.65, 1.86,  //
                        0.48, 0.86, 1.12, 1.47, 1.77, 1.97,  //
                        0.49, 0.88, 1.14, 1.48, 1.79, 2.0,   //
                        0.53, 0.93, 1.2, 1.56, 1.91, 2.13,   //
                        0.58, 1.03, 1.37, 1.77, 2.15, 2.41,  //
                        0.59, 1.06, 1.38, 1.78, 2.17, 2.43});
-    Fill(m_dHSteelDays, {0.46, 0.81, 1.21, 1.56, 1.91, 2.25,  //
+    buga::Fill(m_dHSteelDays, {0.46, 0.81, 1.21, 1.56, 1.91, 2.25,  //
                          0.48, 0.86, 1.29, 1.66, 2.03, 2.37,  //
                          0.49, 0.88, 1.3, 1.68, 2.04, 2.41,   //
                          0.53, 0.93, 1.38, 1.78, 2.17, 2.55,  //
