@@ -2,6 +2,7 @@
 // arrays, size classes by their bounds, and the soil rate of drilled layers.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,13 @@ void Field(platform::RecordIO& io, A& a) {
     } else {
         io.I32(e.data(), e.size());
     }
+}
+
+// Sets a field of any shape from its values listed rows after rows.
+template <typename A>
+void Fill(A& a, std::initializer_list<std::remove_all_extents_t<A>> values) {
+    auto e = Elements(a);
+    std::copy_n(values.begin(), std::min(values.size(), e.size()), e.begin());
 }
 
 // The class of x among classes whose upper bounds belong to them:

@@ -6,15 +6,6 @@
 #include "data/buga_common.h"
 #include "data/dositu_kind.h"
 
-namespace {
-
-template <typename A>
-void Fill(A& a, std::initializer_list<double> values) {
-    std::copy(values.begin(), values.end(), buga::Elements(a).begin());
-}
-
-}  // namespace
-
 CNVDownBuga::CNVDownBuga(signed char method, signed char option) : CNVBugaFile(FALSE) {
     m_cMethod = method;
     m_cOption = option;
@@ -35,21 +26,21 @@ BOOL CNVDownBuga::Load() {
 
 void CNVDownBuga::SetDefaults() {
     m_cNoClass = -1;
-    Fill(m_dCrew, {1, 1, 2, 2, 1, 2, 1, 1});
-    Fill(m_dSoilFactor, {0.68, 0.97, 0.95, 1.02, 1.0, 1.05, 1.27});
-    Fill(m_dThicknessFactor, {1.0, 1.0, 1.0, 1.0, 1.04, 1.06, 1.0, 1.09, 1.13, 1.0, 1.15, 1.21, 1.0, 1.15, 1.21});
+    buga::Fill(m_dCrew, {1, 1, 2, 2, 1, 2, 1, 1});
+    buga::Fill(m_dSoilFactor, {0.68, 0.97, 0.95, 1.02, 1.0, 1.05, 1.27});
+    buga::Fill(m_dThicknessFactor, {1.0, 1.0, 1.0, 1.0, 1.04, 1.06, 1.0, 1.09, 1.13, 1.0, 1.15, 1.21, 1.0, 1.15, 1.21});
     m_dMortarLossRate = 0.3;
     m_dConcreteLossRate = 0.02;
     m_dMiscRate = 0.18;
     m_dMortarFillLossRate = 0.23;
-    Fill(m_dPipeDays, {0.74, 0.75, 1.47, 1.42, 2.08, 1.98,  //
+    buga::Fill(m_dPipeDays, {0.74, 0.75, 1.47, 1.42, 2.08, 1.98,  //
                        0.75, 0.76, 1.52, 1.46, 2.15, 2.05,  //
                        0.77, 0.77, 1.56, 1.51, 2.22, 2.11,  //
                        0.78, 0.79, 1.60, 1.54, 2.28, 2.16,  //
                        0.80, 0.80, 1.65, 1.59, 2.36, 2.23,  //
                        0.83, 0.84, 1.75, 1.68, 2.52, 2.38,  //
                        0.87, 0.87, 1.86, 1.78, 2.67, 2.52});
-    Fill(m_dHBeamDays, {0.74, 0.75, 1.47, 1.42, 2.07, 1.97,  //
+    buga::Fill(m_dHBeamDays, {0.74, 0.75, 1.47, 1.42, 2.07, 1.97,  //
                         0.75, 0.76, 1.52, 1.47, 2.16, 2.05,  //
                         0.78, 0.78, 1.61, 1.55, 2.30, 2.18,  //
                         0.80, 0.81, 1.69, 1.63, 2.43, 2.30,  //

@@ -29,11 +29,6 @@ void Copy(A& to, const A& from) {
     std::copy(s.begin(), s.end(), d.begin());
 }
 
-template <typename A>
-void Fill(A& a, std::initializer_list<double> values) {
-    std::copy(values.begin(), values.end(), Elements(a).begin());
-}
-
 }  // namespace
 
 std::array<std::span<double>, 14> CNVMBoringBuga::Values() {
@@ -64,20 +59,20 @@ void CNVMBoringBuga::Serialize(platform::ArchiveWriter& ar) {
 }
 
 void CNVMBoringBuga::SetDefaults() {
-    Fill(m_dCrew, {1.0, 2.0, 2.0, 0.75});
-    Fill(m_dDrillDays, {0.15, 0.07, 0.24, 0.34, 0.44});
-    Fill(m_dSetupDays, {0.60, 0.76, 0.93, 1.10, 0.57, 0.74, 0.90, 1.07, 1.17, 1.50, 1.83, 2.17});
-    Fill(m_dPipeWeldDays, {0.08, 0.12, 0.15, 0.18});
-    Fill(m_dHBeamWeldDays, {0.08, 0.20, 0.43, 0.43});
-    Fill(m_dThicknessFactor, {1.0, 1.6, 2.15, 2.86, 2.86});
+    buga::Fill(m_dCrew, {1.0, 2.0, 2.0, 0.75});
+    buga::Fill(m_dDrillDays, {0.15, 0.07, 0.24, 0.34, 0.44});
+    buga::Fill(m_dSetupDays, {0.60, 0.76, 0.93, 1.10, 0.57, 0.74, 0.90, 1.07, 1.17, 1.50, 1.83, 2.17});
+    buga::Fill(m_dPipeWeldDays, {0.08, 0.12, 0.15, 0.18});
+    buga::Fill(m_dHBeamWeldDays, {0.08, 0.20, 0.43, 0.43});
+    buga::Fill(m_dThicknessFactor, {1.0, 1.6, 2.15, 2.86, 2.86});
     m_dMiscRate = 23.0;
-    Fill(m_dHBeamFillDays, {0.09, 0.15, 0.21, 0.27, 0.16, 0.31, 0.47, 0.62});
-    Fill(m_dPipeFillDays, {0.10, 0.18, 0.23, 0.30, 0.14, 0.28, 0.42, 0.60});
-    Fill(m_dMortarLoss, {0.6, 0.5, 0.2, 0.6, 0.5, 0.2});
+    buga::Fill(m_dHBeamFillDays, {0.09, 0.15, 0.21, 0.27, 0.16, 0.31, 0.47, 0.62});
+    buga::Fill(m_dPipeFillDays, {0.10, 0.18, 0.23, 0.30, 0.14, 0.28, 0.42, 0.60});
+    buga::Fill(m_dMortarLoss, {0.6, 0.5, 0.2, 0.6, 0.5, 0.2});
     m_dHBeamMortarLossRate = 0.1;
     m_dMortarLossRate = 0.3;
     m_dConcreteLossRate = 0.02;
-    Fill(m_dBitWearRate, {14, 14, 14, 14, 24, 16, 35, 35, 35, 62, 14, 35, 45, 45, 80,  //
+    buga::Fill(m_dBitWearRate, {14, 14, 14, 14, 24, 16, 35, 35, 35, 62, 14, 35, 45, 45, 80,  //
                           9, 35, 45, 45, 80, 7, 35, 45, 45, 80});
 }
 
