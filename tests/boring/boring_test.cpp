@@ -2,8 +2,7 @@
 // tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "boring/boring_lines.h"
 #include "common/temp_dir.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
@@ -13,46 +12,7 @@
 namespace {
 
 using testing_support::TestHost;
-
-struct Expect {
-    const char* name;
-    const char* spec;
-    const char* unit;
-    int price;
-    double quantity;
-    int amount;
-    const char* remark;
-};
-
-void ExpectLines(const CNVCostBreakdown& bd, std::initializer_list<Expect> lines) {
-    ASSERT_EQ(bd.GetSize(), static_cast<int>(lines.size()));
-    int i = 0;
-    for (const Expect& e : lines) {
-        const CNVBreakdownLine* l = bd.GetAt(i);
-        SCOPED_TRACE("line " + std::to_string(i) + " " + e.name);
-        EXPECT_EQ(l->m_strName, e.name);
-        EXPECT_EQ(l->m_strSpec, e.spec);
-        EXPECT_EQ(l->m_strUnit, e.unit);
-        EXPECT_EQ(l->m_nUnitPrice, e.price);
-        EXPECT_NEAR(l->m_dQuantity, e.quantity, 1e-9);
-        EXPECT_EQ(l->m_nAmount, e.amount);
-        EXPECT_EQ(l->m_strRemark, e.remark);
-        ++i;
-    }
-}
-
-// The name of every line, in order.
-std::string Names(const CNVCostBreakdown& bd) {
-    std::string s;
-    for (int i = 0; i < bd.GetSize(); ++i) s += bd.GetAt(i)->m_strName + "|";
-    return s;
-}
-
-const CNVBreakdownLine* Find(const CNVCostBreakdown& bd, const std::string& name, int nth = 0) {
-    for (int i = 0; i < bd.GetSize(); ++i)
-        if (bd.GetAt(i)->m_strName == name && nth-- == 0) return bd.GetAt(i);
-    return nullptr;
-}
+using namespace boring_testing;
 
 class Boring : public testing::Test {
 protected:
