@@ -307,7 +307,11 @@ TEST_F(Boring, ScrewJointsReplaceTheWelder) {
               "世話役|特殊作業員|普通作業員|中詰材料|杭材費|杭材費（ねじ継手）|大口径ﾎﾞｰﾘﾝｸﾞﾏｼﾝ運転|"
               "ラフテレーンクレーン賃料|ビット等損耗費|諸 雑 費|計|");
     EXPECT_NEAR(m.m_dDaysJoint, 30.0 / 372.0, 1e-12);
-    EXPECT_EQ(Find(bd(), "杭材費（ねじ継手）")->m_dQuantity, 1.0);
+    const CNVBreakdownLine* set = Find(bd(), "杭材費（ねじ継手）");
+    EXPECT_EQ(set->m_strSpec, "490材 径318.5×厚10.0");
+    EXPECT_EQ(set->m_strUnit, "ｾｯﾄ");
+    EXPECT_EQ(set->m_dQuantity, 1.0);
+    EXPECT_EQ(set->m_nAmount, 90000);
 
     m.m_nPileKind = 2;
     m.m_Pile.m_nH = 150;
@@ -318,6 +322,30 @@ TEST_F(Boring, ScrewJointsReplaceTheWelder) {
     ASSERT_TRUE(welder);
     EXPECT_NEAR(welder->m_dQuantity, 0.08 * 0.75, 1e-12);
     EXPECT_NEAR(m.m_dDaysJoint, 30.0 / 372.0 + 0.08, 1e-12);
+}
+
+// A set without a price (grade 400 has none) leaves the pile unpriced once
+// the pile has a joint; without a joint it needs none.
+TEST_F(Boring, ScrewSetsWithoutPrice) {
+    Pipe();
+    m.m_Pile.m_dGradeQty[0] = 1.0;
+    m.m_Pile.m_dGradeQty[1] = 0.0;
+    m.m_nJointType = 1;
+    m.PrepareCalculation();
+    double maxJoints = 0.0;
+    EXPECT_EQ(m.AddScrewPipeLines(&maxJoints), 0);
+    EXPECT_EQ(maxJoints, 1.0);
+    const CNVBreakdownLine* set = Find(bd(), "杭材費（ねじ継手）");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->m_nUnitPrice, -1);
+    EXPECT_EQ(set->m_nAmount, -1);
+    EXPECT_EQ(set->m_strSpec, "");
+
+    m.m_Pile.m_dLength = 10.0;
+    m.PrepareCalculation();
+    EXPECT_EQ(m.AddScrewPipeLines(&maxJoints), 0);
+    EXPECT_EQ(maxJoints, 0.0);
+    EXPECT_EQ(Find(bd(), "杭材費（ねじ継手）"), nullptr);
 }
 
 // A steel length that allows no joint count returns at once and leaves the
