@@ -39,14 +39,10 @@ bool WriteArchive() {
 }
 
 const TableCase kTables[] = {
-    {"MBORING14.BUK", 708, WriteArchive<CNVMBoringBuga>},
-    {"MNEJITUGITE14.BUK", 42, WriteArchive<CNVMNejiBuga>},
-    {"Down14.bgk", 944, WriteRecord<CNVDownBuga>},
-    {"MDown14.bgk", 880, WriteRecord<CNVMDownBuga>},
-    {"SKussaku14.bgk", 1376, WriteRecord<CNVSKussakuBuga>},
-    {"SGraut14.bgk", 40, WriteRecord<CNVSGrautBuga>},
-    {"SKumitate14.bgk", 144, WriteRecord<CNVSKumitateBuga>},
-    {"BH14.bgk", 1896, WriteRecord<CNVBHBuga>},
+    {"MBORING14.BUK", 708, WriteArchive<CNVMBoringBuga>},    {"MNEJITUGITE14.BUK", 42, WriteArchive<CNVMNejiBuga>},
+    {"Down14.bgk", 944, WriteRecord<CNVDownBuga>},           {"MDown14.bgk", 880, WriteRecord<CNVMDownBuga>},
+    {"SKussaku14.bgk", 1376, WriteRecord<CNVSKussakuBuga>},  {"SGraut14.bgk", 40, WriteRecord<CNVSGrautBuga>},
+    {"SKumitate14.bgk", 144, WriteRecord<CNVSKumitateBuga>}, {"BH14.bgk", 1896, WriteRecord<CNVBHBuga>},
 };
 
 class ProductivityTable : public testing::TestWithParam<TableCase> {};
