@@ -7,6 +7,7 @@
 #include "data/tanka_jinken14.h"
 #include "data/tanka_kani14.h"
 #include "data/tanka_kikaison14.h"
+#include "data/tanka_koukan14.h"
 #include "data/tanka_liner14.h"
 #include "data/tanka_sakkou14.h"
 #include "data/tanka_supply14.h"
@@ -30,7 +31,7 @@ struct Probe : T {
 };
 
 using Tables = ::testing::Types<CNVTankaJinken14, CNVTankaKikaiSon14, CNVTankaKani14, CNVTankaSakkou14,
-                                CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaLiner14, CNVTankaSupply14>;
+                                CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaLiner14, CNVTankaSupply14, CNVTankaKoukan14>;
 TYPED_TEST_SUITE(TankaLayout, Tables);
 
 TYPED_TEST(TankaLayout, FieldsFillTheRecordExactly) {
