@@ -1,21 +1,10 @@
 #include "data/tanka_directz14.h"
 
-#include "data/tanka_common.h"
-
-CNVTankaDirectZ14::CNVTankaDirectZ14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaDirectZ14::CNVTankaDirectZ14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaDirectZ14::~CNVTankaDirectZ14() { Save(); }
-
-BOOL CNVTankaDirectZ14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaDirectZ14::Save() { return Write(); }
 
 void CNVTankaDirectZ14::SetDefaults() {
     m_nConcrete = 11500;

@@ -5,18 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaDirectZ14 : public CNVTankaFile {
+class CNVTankaDirectZ14 : public CNVTankaLeaf<CNVTankaDirectZ14> {
 public:
     static constexpr int kRecordSize = 48;
     static constexpr const char* kFileName = "DirectZ14.TNK";
 
     explicit CNVTankaDirectZ14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaDirectZ14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     std::int32_t m_nConcrete;      // 0: "コンクリート", yen per m^3
     std::int32_t m_nMortarSteel;   // 4: "モルタル" for steel piles, yen per m^3

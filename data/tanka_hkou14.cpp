@@ -1,6 +1,5 @@
 #include "data/tanka_hkou14.h"
 
-#include "data/tanka_common.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -34,20 +33,11 @@ const std::int32_t kDefaultGradeExtra[CNVTankaHKou14::kGradeCount] = {3500, 1200
 
 }  // namespace
 
-CNVTankaHKou14::CNVTankaHKou14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaHKou14::CNVTankaHKou14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaHKou14::~CNVTankaHKou14() { Save(); }
-
-BOOL CNVTankaHKou14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaHKou14::Save() { return Write(); }
 
 int CNVTankaHKou14::GetTanka(int grade, int H, int B, double t1, double t2) {
     m_nGrade = grade;

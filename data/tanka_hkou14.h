@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaHKou14 : public CNVTankaFile {
+class CNVTankaHKou14 : public CNVTankaLeaf<CNVTankaHKou14> {
 public:
     static constexpr int kRecordSize = 1416;
     static constexpr const char* kFileName = "HKou14.tnk";
@@ -18,8 +18,6 @@ public:
     explicit CNVTankaHKou14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaHKou14() override;
 
-    BOOL Load();
-    BOOL Save();
     // The built-in rows and extras (all fifty rows and four extras).
     void SetDefaults() override;
 

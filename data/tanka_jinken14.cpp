@@ -1,21 +1,10 @@
 #include "data/tanka_jinken14.h"
 
-#include "data/tanka_common.h"
-
-CNVTankaJinken14::CNVTankaJinken14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaJinken14::CNVTankaJinken14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaJinken14::~CNVTankaJinken14() { Save(); }
-
-BOOL CNVTankaJinken14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaJinken14::Save() { return Write(); }
 
 void CNVTankaJinken14::SetDefaults() {
     m_nForeman = 20100;

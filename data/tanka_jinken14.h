@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaJinken14 : public CNVTankaFile {
+class CNVTankaJinken14 : public CNVTankaLeaf<CNVTankaJinken14> {
 public:
     static constexpr int kRecordSize = 28;
     static constexpr const char* kFileName = "Jinken14.TNK";
@@ -15,9 +15,6 @@ public:
     // Opens the file of the set folder in use (or of the given set folder).
     explicit CNVTankaJinken14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaJinken14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     std::int32_t m_nForeman;         // 0 "世話役"
     std::int32_t m_nSpecialWorker;   // 4 "特殊作業員"

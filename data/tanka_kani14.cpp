@@ -1,21 +1,10 @@
 #include "data/tanka_kani14.h"
 
-#include "data/tanka_common.h"
-
-CNVTankaKani14::CNVTankaKani14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaKani14::CNVTankaKani14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaKani14::~CNVTankaKani14() { Save(); }
-
-BOOL CNVTankaKani14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaKani14::Save() { return Write(); }
 
 void CNVTankaKani14::SetDefaults() {
     m_nKaniReserved = 10000;

@@ -4,18 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaKani14 : public CNVTankaFile {
+class CNVTankaKani14 : public CNVTankaLeaf<CNVTankaKani14> {
 public:
     static constexpr int kRecordSize = 12;
     static constexpr const char* kFileName = "KANI14.tnk";
 
     explicit CNVTankaKani14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaKani14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     std::int32_t m_nKaniReserved;  // 0: kept in the file, read and edited by nothing
     std::int32_t m_nWeldPrice;     // 4: "溶接単価", yen per m

@@ -1,7 +1,5 @@
 #include "data/tanka_kikaison14.h"
 
-#include "data/tanka_common.h"
-
 namespace {
 
 using Item = CNVTankaKikaiSon14::Item;
@@ -57,20 +55,11 @@ const CNVTankaKikaiSon14::Item* CNVTankaKikaiSon14::GetItem(int item) {
     return TankaIndexIn(item, kItemCount) ? &kItems[item] : nullptr;
 }
 
-CNVTankaKikaiSon14::CNVTankaKikaiSon14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaKikaiSon14::CNVTankaKikaiSon14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaKikaiSon14::~CNVTankaKikaiSon14() { Save(); }
-
-BOOL CNVTankaKikaiSon14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaKikaiSon14::Save() { return Write(); }
 
 int CNVTankaKikaiSon14::GetPrice(int item) const {
     return TankaIndexIn(item, kItemCount) ? m_nMachine[item] : m_nNoData;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaKikaiSon14 : public CNVTankaFile {
+class CNVTankaKikaiSon14 : public CNVTankaLeaf<CNVTankaKikaiSon14> {
 public:
     static constexpr int kRecordSize = 184;
     static constexpr const char* kFileName = "KikaiSon14.TNK";
@@ -27,9 +27,6 @@ public:
 
     explicit CNVTankaKikaiSon14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaKikaiSon14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     // The price of item 0-39 (the no-data marker for another number).
     int GetPrice(int item) const;

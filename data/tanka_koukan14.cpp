@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "data/tanka_common.h"
 #include "data/tanka_koukan14_grid.h"
 
 namespace {
@@ -105,20 +104,11 @@ int FindRange(const std::int16_t (&ranges)[N][2], short value) {
 
 }  // namespace
 
-CNVTankaKoukan14::CNVTankaKoukan14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaKoukan14::CNVTankaKoukan14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaKoukan14::~CNVTankaKoukan14() { Save(); }
-
-BOOL CNVTankaKoukan14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaKoukan14::Save() { return Write(); }
 
 void CNVTankaKoukan14::ClearAll() {
     const auto empty16 = std::int16_t(m_nEmpty);

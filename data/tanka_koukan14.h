@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaKoukan14 : public CNVTankaFile {
+class CNVTankaKoukan14 : public CNVTankaLeaf<CNVTankaKoukan14> {
 public:
     static constexpr int kRecordSize = 124572;
     static constexpr const char* kFileName = "Koukan14.tnk";
@@ -32,8 +32,6 @@ public:
     explicit CNVTankaKoukan14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaKoukan14() override;
 
-    BOOL Load();
-    BOOL Save();
     // The built-in table for all seven kinds (ClearAll first).
     void SetDefaults() override;
     // Every entry of every array of all seven kinds := m_nEmpty.

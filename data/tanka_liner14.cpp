@@ -1,7 +1,5 @@
 #include "data/tanka_liner14.h"
 
-#include "data/tanka_common.h"
-
 namespace {
 
 constexpr double kFirstBound = 1500.0;
@@ -24,20 +22,11 @@ const std::int32_t kDefaultPrice[7][CNVTankaLiner14::kThicknessCount] = {
 
 }  // namespace
 
-CNVTankaLiner14::CNVTankaLiner14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaLiner14::CNVTankaLiner14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaLiner14::~CNVTankaLiner14() { Save(); }
-
-BOOL CNVTankaLiner14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaLiner14::Save() { return Write(); }
 
 int CNVTankaLiner14::GetTanka(double diameter, int number) const {
     const int cls = GetDiameterIndex(diameter);

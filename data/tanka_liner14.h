@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaLiner14 : public CNVTankaFile {
+class CNVTankaLiner14 : public CNVTankaLeaf<CNVTankaLiner14> {
 public:
     static constexpr int kRecordSize = 364;
     static constexpr const char* kFileName = "Liner14.tnk";
@@ -17,9 +17,6 @@ public:
 
     explicit CNVTankaLiner14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaLiner14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     // The price of a shaft diameter with thickness number 1-7 (the plate
     // thickness index plus one); the no-data marker otherwise.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/tanka_common.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -31,20 +30,11 @@ const std::int32_t kDefaultPrice[CNVTankaSakkou14::kClassCount][CNVTankaSakkou14
 
 }  // namespace
 
-CNVTankaSakkou14::CNVTankaSakkou14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaSakkou14::CNVTankaSakkou14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaSakkou14::~CNVTankaSakkou14() { Save(); }
-
-BOOL CNVTankaSakkou14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaSakkou14::Save() { return Write(); }
 
 int CNVTankaSakkou14::GetPrice(int cls, int soil) const {
     if (!TankaIndexIn(cls, kClassCount) || !TankaIndexIn(soil, kSoilCount)) return m_nNoData;

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaSakkou14 : public CNVTankaFile {
+class CNVTankaSakkou14 : public CNVTankaLeaf<CNVTankaSakkou14> {
 public:
     static constexpr int kRecordSize = 228;
     static constexpr const char* kFileName = "Sakkou14.tnk";
@@ -23,9 +23,6 @@ public:
 
     explicit CNVTankaSakkou14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaSakkou14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     // m_nPrice[class][soil] for class 0-4 and soil 0-10; the no-data marker
     // otherwise.

@@ -1,7 +1,5 @@
 #include "data/tanka_supply14.h"
 
-#include "data/tanka_common.h"
-
 namespace {
 
 const double kDiameters[CNVTankaSupply14::kDiameterCount] = {450,  500,  550,  600,  650,  700,  800,
@@ -30,20 +28,11 @@ void CopyPrices(std::int32_t (&to)[N], const std::int32_t (&from)[N]) {
 
 }  // namespace
 
-CNVTankaSupply14::CNVTankaSupply14(BOOL write, const std::string& folder) : CNVTankaFile(write) {
-    m_strPath = TankaFilePath(folder, kFileName);
+CNVTankaSupply14::CNVTankaSupply14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
     Load();
 }
 
 CNVTankaSupply14::~CNVTankaSupply14() { Save(); }
-
-BOOL CNVTankaSupply14::Load() {
-    m_nSize = kRecordSize;
-    SetDefaults();
-    return Read();
-}
-
-BOOL CNVTankaSupply14::Save() { return Write(); }
 
 signed char CNVTankaSupply14::GetSupplyIndex(double diameter) const {
     for (int i = 0; i < kDiameterCount; ++i)

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/tanka_common.h"
 
-class CNVTankaSupply14 : public CNVTankaFile {
+class CNVTankaSupply14 : public CNVTankaLeaf<CNVTankaSupply14> {
 public:
     static constexpr int kRecordSize = 116;
     static constexpr const char* kFileName = "Supply14.tnk";
@@ -18,9 +18,6 @@ public:
 
     explicit CNVTankaSupply14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaSupply14() override;
-
-    BOOL Load();
-    BOOL Save();
 
     // The index 0-13 of a diameter that equals one of the fourteen exactly;
     // the no-index marker otherwise.
