@@ -40,12 +40,12 @@ std::string MassText(const CNVPileData& p, double v) {
     return buf;
 }
 
-std::string ThousandsText(int cost, int noPrice) {
+}  // namespace
+
+std::string ComparisonThousandsText(int cost, int noPrice) {
     if (cost == noPrice) return "";
     return FormatComma(static_cast<int>(RoundDown(cost / 1000.0, 1.0)), 1.0);
 }
-
-}  // namespace
 
 std::vector<ComparisonColumn> ComparisonColumnsFor(int kind) {
     std::vector<ComparisonColumn> cols;
@@ -91,8 +91,8 @@ std::vector<std::string> ComparisonCells(const CNVMoneyWork& doc, int row) {
     cell(4) = bd->m_strOuterLabel;
     cell(5) = Printf("%.1f", p->m_dSpacing, 0.0);
     cell(6) = FormatDouble(p->m_dLength, p->m_dNull, 3, 2);
-    cell(7) = ThousandsText(bd->m_nCostPerPile, noPrice);
-    cell(8) = ThousandsText(bd->m_nCostPerWidth, noPrice);
+    cell(7) = ComparisonThousandsText(bd->m_nCostPerPile, noPrice);
+    cell(8) = ComparisonThousandsText(bd->m_nCostPerWidth, noPrice);
     cell(9) = FormatDouble(p->m_dDrillLength, doc.m_Kani.m_dNoValue, 3, 2);
     // The module writes its own no-value into the drill diameter.
     cell(10) = p->m_dDrillDiameter == doc.m_Kani.m_dNoValue ? ""

@@ -24,3 +24,6 @@ std::vector<ComparisonColumn> ComparisonColumnsFor(int pileKind);
 // The sixteen cell texts (index 0 = column 1) of display row `row` under the
 // document's display order; empty when the row has no pile.
 std::vector<std::string> ComparisonCells(const CNVMoneyWork& doc, int row);
+// A cost in yen as the table shows it: thousands of yen rounded down, with
+// "," separators; empty for the no-price marker.
+std::string ComparisonThousandsText(int cost, int noPrice);
