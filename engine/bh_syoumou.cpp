@@ -34,63 +34,54 @@ void CNVBHSyoumou::Build() {
     AddTotalLine("m", 1.0);
 }
 
+void CNVBHSyoumou::AddWearRow(int kind, const std::string& name, const std::string& spec, int price,
+                              int priceNoData) {
+    CNVBHBuga table(FALSE);
+    if (!table.HasWearItem(m_nSoilRow, kind)) return;
+    double quantity =
+        sheet_rows::Quantity(*this, table.GetWearQty(m_nSoilRow, kind, m_dDrillDiameter), table.m_dNoValue, 0.0001);
+    sheet_rows::AddRow(*this, 1, name, spec, table.GetWearUnit(kind), sheet_rows::Price(*this, price, priceNoData),
+                       quantity, "");
+}
+
 void CNVBHSyoumou::AddBitRow() {
     CNVBHBuga table(FALSE);
-    if (!table.HasBitWear(m_nSoilRow)) return;
     CNVTankaSupply14 prices(FALSE);
-    double quantity =
-        sheet_rows::Quantity(*this, table.GetBitWearQty(m_nSoilRow, m_dDrillDiameter), table.m_dNoValue, 0.0001);
-    int price = prices.m_nNoData;
     int bitType = m_nSoilRow >= 0 && m_nSoilRow < 8 ? table.m_nBitType[m_nSoilRow] : -1;
+    int price = prices.m_nNoData;
     switch (bitType) {
     case kWingBit: price = prices.GetWingBitTanka(m_dDrillDiameter); break;
     case kTriconeBit: price = prices.GetTriconeBitTanka(m_dDrillDiameter); break;
     }
-    sheet_rows::AddRow(*this, 1, table.GetBitTypeName(m_nSoilRow) + "損耗費",
-                       prices.GetDiameterName(prices.GetSupplyIndex(m_dDrillDiameter)), "個",
-                       sheet_rows::Price(*this, price, prices.m_nNoData), quantity, "");
+    AddWearRow(CNVBHBuga::kBit, table.GetBitTypeName(m_nSoilRow) + "損耗費",
+               prices.GetDiameterName(prices.GetSupplyIndex(m_dDrillDiameter)), price, prices.m_nNoData);
 }
 
 void CNVBHSyoumou::AddCollarRow() {
-    CNVBHBuga table(FALSE);
-    if (!table.HasCollarWear(m_nSoilRow)) return;
     CNVTankaSupply14 prices(FALSE);
-    double quantity = sheet_rows::Quantity(*this, table.GetCollarWearQty(m_nSoilRow, m_dDrillDiameter),
-                                           table.m_dNoValue, 0.0001);
-    sheet_rows::AddRow(*this, 1, "ドリルカラー損耗費", prices.GetCollarName(m_dDrillDiameter), "本",
-                       sheet_rows::Price(*this, prices.GetCollarTanka(m_dDrillDiameter), prices.m_nNoData),
-                       quantity, "");
+    AddWearRow(CNVBHBuga::kCollar, "ドリルカラー損耗費", prices.GetCollarName(m_dDrillDiameter),
+               prices.GetCollarTanka(m_dDrillDiameter), prices.m_nNoData);
 }
 
 void CNVBHSyoumou::AddSocketRow() {
-    CNVBHBuga table(FALSE);
-    if (!table.HasSocketWear(m_nSoilRow)) return;
     CNVTankaSupply14 prices(FALSE);
-    double quantity = sheet_rows::Quantity(*this, table.GetSocketWearQty(m_nSoilRow, m_dDrillDiameter),
-                                           table.m_dNoValue, 0.0001);
-    sheet_rows::AddRow(*this, 1, "サブソケット損耗費", prices.GetSocketName(m_dDrillDiameter), "個",
-                       sheet_rows::Price(*this, prices.GetSocketTanka(m_dDrillDiameter), prices.m_nNoData),
-                       quantity, "");
+    AddWearRow(CNVBHBuga::kSocket, "サブソケット損耗費", prices.GetSocketName(m_dDrillDiameter),
+               prices.GetSocketTanka(m_dDrillDiameter), prices.m_nNoData);
 }
 
 void CNVBHSyoumou::AddRodRow() {
-    CNVBHBuga table(FALSE);
-    if (!table.HasRodWear(m_nSoilRow)) return;
+    int rodClass;
+    {
+        CNVBHBuga table(FALSE);
+        rodClass = table.RodClass(m_nSoilRow, m_dDrillDiameter);
+    }
     CNVTankaSupply14 prices(FALSE);
-    double quantity =
-        sheet_rows::Quantity(*this, table.GetRodWearQty(m_nSoilRow, m_dDrillDiameter), table.m_dNoValue, 0.0001);
-    int rodClass = table.RodClass(m_nSoilRow, m_dDrillDiameter);
     int price = rodClass == 0 || rodClass == 1 ? prices.m_nRod[rodClass] : prices.m_nNoData;
-    sheet_rows::AddRow(*this, 1, "ボーリングロッド損耗費", prices.GetRodName(rodClass), "本",
-                       sheet_rows::Price(*this, price, prices.m_nNoData), quantity, "");
+    AddWearRow(CNVBHBuga::kRod, "ボーリングロッド損耗費", prices.GetRodName(rodClass), price, prices.m_nNoData);
 }
 
 void CNVBHSyoumou::AddBentoniteRow() {
-    CNVBHBuga table(FALSE);
-    if (!table.HasBentonite(m_nSoilRow)) return;
     CNVTankaSupply14 prices(FALSE);
-    double quantity =
-        sheet_rows::Quantity(*this, table.GetBentoniteQty(m_nSoilRow, m_dDrillDiameter), table.m_dNoValue, 0.0001);
-    sheet_rows::AddRow(*this, 1, "ベントナイト損耗費", prices.GetBentoniteName(), "袋",
-                       sheet_rows::Price(*this, prices.m_nBentonite, prices.m_nNoData), quantity, "");
+    AddWearRow(CNVBHBuga::kBentonite, "ベントナイト損耗費", prices.GetBentoniteName(), prices.m_nBentonite,
+               prices.m_nNoData);
 }

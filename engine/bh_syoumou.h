@@ -3,6 +3,8 @@
 // per metre and its price, closed by a total row.
 #pragma once
 
+#include <string>
+
 #include "engine/breakdown.h"
 
 class CNVBHSyoumou : public CNVUtiwake {
@@ -23,4 +25,6 @@ private:
     void AddSocketRow();
     void AddRodRow();
     void AddBentoniteRow();
+    // A row of a consumable kind of the BH table, when the soil row uses it.
+    void AddWearRow(int kind, const std::string& name, const std::string& spec, int price, int priceNoData);
 };

@@ -10,6 +10,7 @@
 #include "data/tanka_jinken14.h"
 #include "data/tanka_kikaison14.h"
 #include "engine/bh_syoumou.h"
+#include "engine/dth_lines.h"
 #include "engine/sekisan_boring.h"
 #include "engine/volume.h"
 #include "platform/core/rounding.h"
@@ -19,28 +20,18 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974475;
 constexpr int kNoDrillingRow = 7;
 
-// Drill diameters (mm) by effective size: the first band whose upper bound
-// holds the size; outside the bands the base rule applies.
-struct Band {
-    double above, upTo, drill;
-};
-constexpr Band kSteelBands[] = {
+// Drill diameters (mm) by effective size: the band holding the size;
+// outside the bands the base rule applies.
+constexpr CNVSekisanBH::DrillBand kSteelBands[] = {
     {350, 400, 450},   {400, 450, 500},   {450, 500, 550},   {500, 550, 600},   {550, 600, 650},
     {600, 650, 700},   {650, 750, 800},   {750, 850, 900},   {850, 950, 1000},  {950, 1050, 1100},
     {1050, 1150, 1200}, {1150, 1250, 1300}, {1250, 1350, 1400}, {1350, 1450, 1500},
 };
-constexpr Band kRCBands[] = {
+constexpr CNVSekisanBH::DrillBand kRCBands[] = {
     {510, 600, 600},    {600, 700, 700},    {700, 800, 800},    {800, 900, 900},
     {900, 1000, 1000},  {1000, 1100, 1100}, {1100, 1200, 1200}, {1200, 1300, 1300},
     {1300, 1400, 1400}, {1400, 1500, 1500},
 };
-
-template <size_t N>
-double BandDrill(const Band (&bands)[N], double size) {
-    for (const Band& b : bands)
-        if (size > b.above && size <= b.upTo) return b.drill;
-    return -1.0;
-}
 
 // Values of the BH table that it keeps without a lookup of their own; -1 or
 // -1.0 when nothing applies.
@@ -65,25 +56,6 @@ double ThicknessFactorOf(const CNVBHBuga& table, double thickness) {
 int HJointTimeOf(const CNVBHBuga& table, int h, int b) {
     int c = table.HBeamSizeIndex(h, b);
     return c >= 0 && c < 10 ? table.m_nHJointTime[c] : -1;
-}
-
-int LabourPrice(int entry) {
-    CNVTankaJinken14 table(FALSE);
-    int price = table.m_nNoData;
-    switch (entry) {
-    case 0: price = table.m_nForeman; break;
-    case 1: price = table.m_nSpecialWorker; break;
-    case 2: price = table.m_nOrdinaryWorker; break;
-    case 3: price = table.m_nWelder; break;
-    case 6: price = table.m_nSpecialDriver; break;
-    }
-    return price == table.m_nNoData ? -1 : price;
-}
-
-int MachinePrice(int item) {
-    CNVTankaKikaiSon14 table(FALSE);
-    int price = table.GetPrice(item);
-    return price == table.m_nNoData ? -1 : price;
 }
 
 }  // namespace
@@ -173,19 +145,15 @@ void CNVSekisanBH::ComputeDrillDiameter() {
         CNVSekisan::ComputeDrillDiameter();
 }
 
-double CNVSekisanBH::SteelDrillDiameter() {
-    double drill = BandDrill(kSteelBands, m_dEffectiveSize);
-    if (drill < 0.0) {
-        CNVSekisan::ComputeDrillDiameter();
-    } else {
-        m_dDrillDiameter = drill;
-        m_Pile.m_dDrillDiameter = drill;
-    }
-    return m_dDrillDiameter;
-}
+double CNVSekisanBH::SteelDrillDiameter() { return BandDrillDiameter(kSteelBands); }
 
-double CNVSekisanBH::RCDrillDiameter() {
-    double drill = BandDrill(kRCBands, m_dEffectiveSize);
+double CNVSekisanBH::RCDrillDiameter() { return BandDrillDiameter(kRCBands); }
+
+template <size_t N>
+double CNVSekisanBH::BandDrillDiameter(const DrillBand (&bands)[N]) {
+    double drill = -1.0;
+    for (const DrillBand& b : bands)
+        if (m_dEffectiveSize > b.above && m_dEffectiveSize <= b.upTo) drill = b.drill;
     if (drill < 0.0) {
         CNVSekisan::ComputeDrillDiameter();
     } else {
@@ -460,8 +428,8 @@ void CNVSekisanBH::CalcDays() {
 
 void CNVSekisanBH::AddLabourLine(const char* name, double crew, double crewNoValue, int labour) {
     double quantity = crew == crewNoValue || IsBlank(m_dPileDays) ? m_dNoQuantity : f8_45(crew * m_dPileDays, 0.01);
-    int price = LabourPrice(labour);
-    AddLine(1, name, "", "人", price, quantity, nullptr, CalcAmount(price, quantity), "");
+    int price = dth_lines::LabourPrice(*this, labour);
+    dth_lines::AddPriced(*this, 1, name, "", "人", price, quantity, "");
 }
 
 void CNVSekisanBH::AddForemanLine() {
@@ -495,7 +463,7 @@ void CNVSekisanBH::AddRebarLine() {
     double quantity = IsNull(mass) ? m_dNoQuantity : f8_45(mass * 1.05, 0.001);
     CNVTankaDirectZ14 prices(FALSE);
     int price = prices.m_nRebar == prices.m_nNoData ? m_nNoPrice : prices.m_nRebar;
-    AddLine(0, "鉄筋材料", "", "t", price, quantity, nullptr, CalcAmount(price, quantity), "");
+    dth_lines::AddPriced(*this, 0, "鉄筋材料", "", "t", price, quantity, "");
 }
 
 void CNVSekisanBH::AddConcreteLine() {
@@ -507,42 +475,22 @@ void CNVSekisanBH::AddConcreteLine() {
         quantity = f8_45(kQuarterPi * (d * 0.001) * (d * 0.001) * m_Pile.m_dLength * f, 0.1);
     CNVTankaDirectZ14 prices(FALSE);
     int price = prices.m_nConcrete == prices.m_nNoData ? m_nNoPrice : prices.m_nConcrete;
-    AddLine(0, "コンクリート", "", "m^3", price, quantity, nullptr, CalcAmount(price, quantity), "");
+    dth_lines::AddPriced(*this, 0, "コンクリート", "", "m^3", price, quantity, "");
 }
 
 void CNVSekisanBH::AddMortarFillLine() {
-    double quantity = m_dMortarVolume == m_dNoVolume ? m_dNoQuantity : f8_45(m_nPileCount * m_dMortarVolume, 0.01);
-    CNVTankaDirectZ14 prices(FALSE);
-    int price = prices.m_nMortarSteel == prices.m_nNoData ? m_nNoPrice : prices.m_nMortarSteel;
-    AddLine(0, "中詰材料", "", "m^3", price, quantity, nullptr, CalcAmount(price, quantity), "モルタル");
+    dth_lines::AddFillLine(*this, 0, false, m_dMortarVolume == m_dNoVolume ? -1.0 : m_nPileCount * m_dMortarVolume);
 }
 
 void CNVSekisanBH::AddConcreteFillLine() {
-    double quantity =
-        m_dConcreteVolume == m_dNoVolume ? m_dNoQuantity : f8_45(m_nPileCount * m_dConcreteVolume, 0.01);
-    CNVTankaDirectZ14 prices(FALSE);
-    int price = prices.m_nConcrete == prices.m_nNoData ? m_nNoPrice : prices.m_nConcrete;
-    AddLine(0, "中詰材料", "", "m^3", price, quantity, nullptr, CalcAmount(price, quantity), "コンクリート");
+    dth_lines::AddFillLine(*this, 0, true,
+                           m_dConcreteVolume == m_dNoVolume ? -1.0 : m_nPileCount * m_dConcreteVolume);
 }
 
 void CNVSekisanBH::AddScrewPipeLines() {
-    const CNVPileData& p = m_Pile;
-    CNVScrewPipeResult result =
-        CNVSekisanBoring::CalcScrewPipe(m_nPileKind, m_dSteelLength, p.m_dGradeQty, p.m_dOuterDiameter,
-                                        p.m_dInnerDiameter, p.m_dOuterThickness, p.m_dInnerThickness, p.m_dLength,
-                                        p.m_dNull);
-    for (int i = 0; i < result.m_nCount && i < 2; ++i) {
-        // Joints that cannot be counted (no usable steel length) leave the
-        // sets, and with them the pile, unpriced.
-        if (result.m_dJoints[i] < 0.0) {
-            AddLine(0, "杭材費（ねじ継手）", "", "ｾｯﾄ", m_nNoPrice, m_dNoQuantity, nullptr, m_nNoPrice,
-                    result.m_strLabel[i]);
-            continue;
-        }
-        if (!(result.m_dJoints[i] > 0.0)) continue;
-        AddLine(0, "杭材費（ねじ継手）", result.m_strSpec[i], "ｾｯﾄ", result.m_nPrice[i], result.m_dJoints[i], nullptr,
-                result.m_nAmount[i], result.m_strLabel[i]);
-    }
+    // One line per pipe with joints; joints that cannot be counted (no
+    // usable steel length) leave the sets, and the pile, unpriced.
+    dth_lines::AddScrewPipeLines(*this, 0);
 }
 
 void CNVSekisanBH::AddBitWearLines() {
@@ -590,8 +538,8 @@ double CNVSekisanBH::MachineDays(double minutes, bool withWorkFactor, double k) 
 
 void CNVSekisanBH::AddMachineLine(const char* name, const char* spec, const char* unit, int item, double quantity,
                                   const char* remark) {
-    int price = item >= 0 ? MachinePrice(item) : m_nNoPrice;
-    AddLine(1, name, spec, unit, price, quantity, nullptr, CalcAmount(price, quantity), remark);
+    int price = item >= 0 ? dth_lines::MachinePrice(*this, item) : m_nNoPrice;
+    dth_lines::AddPriced(*this, 1, name, spec, unit, price, quantity, remark);
 }
 
 void CNVSekisanBH::AddBoringMachineLine() {
@@ -647,24 +595,5 @@ void CNVSekisanBH::AddTruckCraneLine() {
 void CNVSekisanBH::AddSundriesLine() {
     CNVBHBuga table(FALSE);
     double rate = table.m_dSundriesRate == table.m_dNoValue ? m_dNoQuantity : f8_45(table.m_dSundriesRate, 0.001);
-    long long base = 0;
-    for (int i = 0; i < m_Breakdown.GetSize(); ++i) {
-        const CNVBreakdownLine* line = m_Breakdown.GetAt(i);
-        if (line->m_nFlag != 1) continue;
-        if (line->m_nAmount == m_nNoPrice) {
-            base = m_nNoPrice;
-            break;
-        }
-        base += line->m_nAmount;
-    }
-    int amount = m_nNoPrice;
-    std::string remark;
-    if (base != m_nNoPrice && rate != m_dNoQuantity) {
-        double yen = RoundDown(static_cast<double>(base) * rate, 1.0);
-        if (yen <= INT_MAX) {
-            amount = static_cast<int>(yen);
-            remark = FormatFixed(rate * 100.0, 2, 0) + "%";
-        }
-    }
-    AddLine(0, "諸雑費", "", "式", m_nNoPrice, 1.0, nullptr, amount, remark);
+    dth_lines::AddSundriesLine(*this, rate);
 }

@@ -26,6 +26,10 @@ public:
     // method's table.
     double SteelDrillDiameter();
     double RCDrillDiameter();
+    // Effective sizes above `above` up to `upTo` (mm) take the drill diameter.
+    struct DrillBand {
+        double above, upTo, drill;
+    };
 
     // Working steps of Calculate.
     void SelectDrillClass();
@@ -93,6 +97,8 @@ public:
     double m_dNoVolume = -1.0;
 
 private:
+    template <size_t N>
+    double BandDrillDiameter(const DrillBand (&bands)[N]);
     // Every result of the previous pile back to its marker.
     void ResetResults();
     // The common part of the steel and reinforced-concrete times.

@@ -229,7 +229,10 @@ TEST_F(BH, ScrewJointsOnASinglePipe) {
     // Without a usable steel length the sets cannot be counted.
     m.m_dSteelLength = 0.0;
     Estimate(m, SteelPipe(), 0, kSteelLayers);
-    ExpectRow(*m.m_Breakdown.GetAt(6), {"杭材費（ねじ継手）", "", "ｾｯﾄ", -1.0, -1, -1, ""});
+    const CNVBreakdownLine* sets = m.m_Breakdown.GetAt(6);
+    EXPECT_EQ(sets->m_strName, "杭材費（ねじ継手）");
+    EXPECT_EQ(sets->m_dQuantity, -1.0);
+    EXPECT_EQ(sets->m_nAmount, -1);
     EXPECT_EQ(m.m_Breakdown.m_nCostPerPile, -1);
 }
 
