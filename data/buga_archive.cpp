@@ -8,9 +8,9 @@ namespace buga_archive {
 
 namespace {
 
-// More than any archive of these tables holds; a signature that claims more
-// does not fit in what is read and leaves the table as it was.
-constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+// Room for a signature of any 16-bit length and all values; a signature that
+// claims more does not fit in what is read and leaves the table as it was.
+constexpr std::size_t kMaxFileBytes = std::size_t(128) << 10;
 
 }  // namespace
 

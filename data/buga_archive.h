@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "data/module_path.h"
 #include "platform/core/archive.h"
 #include "platform/core/types.h"
 
@@ -30,5 +31,30 @@ void LoadFile(const std::string& path, std::string& signature, int& version, Fie
 // Writes the archive file whole (temporary file, then rename); FALSE when
 // any step fails, the old file then staying as it was. Never throws.
 BOOL SaveFile(const std::string& path, const std::string& signature, Fields fields);
+
+// The operations of an archive table, which names its file (kFileName), its
+// signature (kSignature), its values in file order (Values()), SetDefaults()
+// and the members m_strSignature and m_nVersion.
+template <typename Table>
+BOOL LoadSave(Table& t, int save) {
+    const std::string path = CNVModulePath().MakeDataPath(Table::kFileName);
+    auto values = t.Values();
+    if (save != 0) return SaveFile(path, Table::kSignature, values);
+    t.SetDefaults();
+    LoadFile(path, t.m_strSignature, t.m_nVersion, values);
+    return TRUE;
+}
+
+template <typename Table>
+bool Serialize(Table& t, platform::ArchiveReader& ar) {
+    auto values = t.Values();
+    return Read(ar, t.m_strSignature, t.m_nVersion, values);
+}
+
+template <typename Table>
+void Serialize(Table& t, platform::ArchiveWriter& ar) {
+    auto values = t.Values();
+    Write(ar, Table::kSignature, values);
+}
 
 }  // namespace buga_archive

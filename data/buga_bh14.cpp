@@ -52,7 +52,7 @@ void CNVBHBuga::SetDefaults() {
     buga::Fill(m_dWear2, {0.005, 0.007, 0.01, 0.012, 0.006, 0.007, 0.009, 0.01, 0.9, 0.9, 1.1, 1.3});
     // Rows 3-6 have values for the smallest diameter group only:
     // bit, drill collar, sub-socket, rod, bentonite.
-    auto rock = [](double (&block)[5][4], std::initializer_list<double> items) {
+    auto rock = [](double(&block)[5][4], std::initializer_list<double> items) {
         int i = 0;
         for (double v : items) {
             block[i][0] = v;
@@ -98,12 +98,13 @@ void CNVBHBuga::Layout(platform::RecordIO& io) {
 
 signed char CNVBHBuga::DiameterClass(double d) const {
     return static_cast<signed char>(buga::ClassAtMost(
-        d, 450.0, {450.0, 500.0, 550.0, 600.0, 650.0, 700.0, 800.0, 900.0, 1000.0, 1100.0, 1200.0, 1300.0, 1400.0, 1500.0}));
+        d, 450.0,
+        {450.0, 500.0, 550.0, 600.0, 650.0, 700.0, 800.0, 900.0, 1000.0, 1100.0, 1200.0, 1300.0, 1400.0, 1500.0}));
 }
 
 signed char CNVBHBuga::SizeClass(double D) const {
-    return static_cast<signed char>(buga::ClassAtMost(
-        D, -INFINITY, {200.0, 300.0, 400.0, 500.0, 600.0, 700.0, 800.0, 900.0, 1000.0, 1450.0}));
+    return static_cast<signed char>(
+        buga::ClassAtMost(D, -INFINITY, {200.0, 300.0, 400.0, 500.0, 600.0, 700.0, 800.0, 900.0, 1000.0, 1450.0}));
 }
 
 signed char CNVBHBuga::ThicknessClass(double t) const {
@@ -130,7 +131,7 @@ signed char CNVBHBuga::LengthClass(double x) const {
 
 signed char CNVBHBuga::SoilRow(int bhSoilClass) const {
     // BH soil classes 1-8 to the table's soil rows.
-    static constexpr signed char kRow[] = {kRowClay, kRowSand,      kRowGravel,  kRowSoftRock1,
+    static constexpr signed char kRow[] = {kRowClay,      kRowSand,     kRowGravel,  kRowSoftRock1,
                                            kRowSoftRock2, kRowHardRock, kRowBoulder, kRowNoDrill};
     if (bhSoilClass < 1 || bhSoilClass > 8) return m_cNoIndex;
     return kRow[bhSoilClass - 1];
@@ -221,11 +222,16 @@ signed char CNVBHBuga::GetWearRow(int soilRow, int kind) const {
         return m_cNoIndex;
     }
     switch (kind) {
-        case kRod: return 3;
-        case kBentonite: return 4;
-        case kCollar: return 1;
-        case kSocket: return 2;
-        default: return m_cNoIndex;
+        case kRod:
+            return 3;
+        case kBentonite:
+            return 4;
+        case kCollar:
+            return 1;
+        case kSocket:
+            return 2;
+        default:
+            return m_cNoIndex;
     }
 }
 
@@ -235,14 +241,22 @@ double CNVBHBuga::GetWearQty(int soilRow, int kind, double d) const {
     if (item == m_cNoIndex || c == m_cNoIndex) return m_dNoValue;
     const int g = c <= 3 ? 0 : c <= 7 ? 1 : c <= 10 ? 2 : 3;
     switch (soilRow) {
-        case kRowGravel: return m_dWear0[item][g];
-        case kRowSand: return m_dWear1[item][g];
-        case kRowClay: return m_dWear2[item][g];
-        case kRowBoulder: return m_dWear3[item][g];
-        case kRowSoftRock1: return m_dWear4[item][g];
-        case kRowSoftRock2: return m_dWear5[item][g];
-        case kRowHardRock: return m_dWear6[item][g];
-        default: return m_dNoValue;
+        case kRowGravel:
+            return m_dWear0[item][g];
+        case kRowSand:
+            return m_dWear1[item][g];
+        case kRowClay:
+            return m_dWear2[item][g];
+        case kRowBoulder:
+            return m_dWear3[item][g];
+        case kRowSoftRock1:
+            return m_dWear4[item][g];
+        case kRowSoftRock2:
+            return m_dWear5[item][g];
+        case kRowHardRock:
+            return m_dWear6[item][g];
+        default:
+            return m_dNoValue;
     }
 }
 
@@ -253,20 +267,28 @@ BOOL CNVBHBuga::HasWearItem(int soilRow, int kind) const {
 std::string CNVBHBuga::GetBitTypeName(int soilRow) const {
     if (soilRow < 0 || soilRow > kRowNoDrill) return {};
     switch (m_nBitType[soilRow]) {
-        case 0: return "メタルクラウン";
-        case 1: return "ウィングビット";
-        case 2: return "トリコンビット";
-        default: return {};
+        case 0:
+            return "メタルクラウン";
+        case 1:
+            return "ウィングビット";
+        case 2:
+            return "トリコンビット";
+        default:
+            return {};
     }
 }
 
 std::string CNVBHBuga::GetWearUnit(int kind) const {
     switch (kind) {
         case kBit:
-        case kSocket: return "個";
+        case kSocket:
+            return "個";
         case kRod:
-        case kCollar: return "本";
-        case kBentonite: return "袋";
-        default: return {};
+        case kCollar:
+            return "本";
+        case kBentonite:
+            return "袋";
+        default:
+            return {};
     }
 }

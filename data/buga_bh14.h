@@ -17,7 +17,7 @@ public:
     static constexpr int kRecordSize = 1896;
 
     // Soil rows of the table.
-    static constexpr int kRowGravel = 0;   // sandy gravel, gravelly soil
+    static constexpr int kRowGravel = 0;  // sandy gravel, gravelly soil
     static constexpr int kRowSand = 1;
     static constexpr int kRowClay = 2;
     static constexpr int kRowBoulder = 3;
@@ -111,31 +111,31 @@ public:
 
     // The record, in file order.
     double m_dCrew[5];
-    std::int32_t m_nPrepTime[2];         // [winch, truck crane]
-    std::int32_t m_nDrillTime[2][8];     // [22 kW, 30 kW][soil row]
-    double m_dDrillFactor[14];           // [drilling-diameter class]
-    std::int32_t m_nSetTime[2][5];       // [winch, truck crane][pile kind]
+    std::int32_t m_nPrepTime[2];      // [winch, truck crane]
+    std::int32_t m_nDrillTime[2][8];  // [22 kW, 30 kW][soil row]
+    double m_dDrillFactor[14];        // [drilling-diameter class]
+    std::int32_t m_nSetTime[2][5];    // [winch, truck crane][pile kind]
     double m_dCleanTime;
     double m_dRCJointTime;
-    std::int32_t m_nExchangeCount[3];    // [drilled-length class]
+    std::int32_t m_nExchangeCount[3];      // [drilled-length class]
     std::int32_t m_nPipeJointTime[10][2];  // [pipe size class][screw, welded]
-    std::int32_t m_nHJointTime[10];      // [H-section index]
+    std::int32_t m_nHJointTime[10];        // [H-section index]
     // 4 bytes of padding
     double m_dThicknessFactor[6];
     double m_dWorkFactor;
-    double m_dSundriesRate;              // fraction
-    std::int32_t m_nFillRate[2];         // [mortar piles, concrete piles]
+    double m_dSundriesRate;       // fraction
+    std::int32_t m_nFillRate[2];  // [mortar piles, concrete piles]
     double m_dMortarFactor[14];
     double m_dConcMortarFactor[14];
     double m_dConcFactor[14];
     double m_dRCConcFactor[14];
-    std::int32_t m_nBitType[8];          // [soil row]
-    double m_dWear0[3][4];               // [bit, rod, bentonite][diameter group]
+    std::int32_t m_nBitType[8];  // [soil row]
+    double m_dWear0[3][4];       // [bit, rod, bentonite][diameter group]
     double m_dWear1[3][4];
     double m_dWear2[3][4];
-    double m_dWear3[5][4];               // [bit, collar, socket, rod, bentonite][group]
+    double m_dWear3[5][4];  // [bit, collar, socket, rod, bentonite][group]
     double m_dWear4[5][4];
-    double m_dWear6[5][4];               // stored before soil row 5
+    double m_dWear6[5][4];  // stored before soil row 5
     double m_dWear5[5][4];
 
     int m_nNoData = -1;

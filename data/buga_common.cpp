@@ -24,8 +24,8 @@ int ClassBelow(double x, double lo, std::initializer_list<double> upper) {
     return -1;
 }
 
-double WeightedSoilRate(double netLength, double requiredDepth, const double layerBottom[10],
-                        const int soilCode[10], const std::function<double(int)>& factorOf, double noValue) {
+double WeightedSoilRate(double netLength, double requiredDepth, const double layerBottom[10], const int soilCode[10],
+                        const std::function<double(int)>& factorOf, double noValue) {
     double sum = 0.0;
     double top = 0.0;
     for (int i = 0; i < 10; ++i) {

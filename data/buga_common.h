@@ -57,7 +57,7 @@ int ClassBelow(double x, double lo, std::initializer_list<double> upper);
 // that reaches requiredDepth. factorOf(code) gives a layer's factor (0.0 for
 // a layer that is not drilled); a factor of noValue makes the answer noValue,
 // and so does a netLength of 0. Layers of code 10 add nothing.
-double WeightedSoilRate(double netLength, double requiredDepth, const double layerBottom[10],
-                        const int soilCode[10], const std::function<double(int)>& factorOf, double noValue);
+double WeightedSoilRate(double netLength, double requiredDepth, const double layerBottom[10], const int soilCode[10],
+                        const std::function<double(int)>& factorOf, double noValue);
 
 }  // namespace buga

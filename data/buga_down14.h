@@ -61,9 +61,9 @@ public:
     // size and length class (the length class of the net drilling length, or
     // the longest when beyondLimit). kLengthOutOfRange, kPipeNotInTable, or
     // m_dNoValue when a factor or the H-section size does not apply.
-    double CalcPileDays(double size, double thickness, double netDrillLength, double pileLength,
-                        double requiredDepth, const double layerBottom[10], const int soilCode[10],
-                        BOOL beyondLimit, double layerTableBottom) const;
+    double CalcPileDays(double size, double thickness, double netDrillLength, double pileLength, double requiredDepth,
+                        const double layerBottom[10], const int soilCode[10], BOOL beyondLimit,
+                        double layerTableBottom) const;
 
     signed char m_cMethod = -1;
     signed char m_cOption = -1;
@@ -76,7 +76,7 @@ public:
     double m_dThicknessFactor[5][3];
     double m_dMortarLossRate;
     double m_dConcreteLossRate;
-    double m_dMiscRate;         // fraction
+    double m_dMiscRate;           // fraction
     double m_dPipeDays[7][3][2];  // [diameter class][length class][method]
     double m_dMortarFillLossRate;
 

@@ -6,7 +6,6 @@
 
 #include "data/buga_archive.h"
 #include "data/buga_common.h"
-#include "data/module_path.h"
 
 using buga::Elements;
 
@@ -32,31 +31,27 @@ void Copy(A& to, const A& from) {
 }  // namespace
 
 std::array<std::span<double>, 14> CNVMBoringBuga::Values() {
-    return {Elements(m_dCrew),           Elements(m_dDrillDays),           Elements(m_dSetupDays),
-            Elements(m_dPipeWeldDays),   Elements(m_dHBeamWeldDays),       Elements(m_dThicknessFactor),
-            Elements(m_dMiscRate),       Elements(m_dHBeamFillDays),       Elements(m_dPipeFillDays),
-            Elements(m_dMortarLoss),     Elements(m_dHBeamMortarLossRate), Elements(m_dMortarLossRate),
-            Elements(m_dConcreteLossRate), Elements(m_dBitWearRate)};
+    return {Elements(m_dCrew),
+            Elements(m_dDrillDays),
+            Elements(m_dSetupDays),
+            Elements(m_dPipeWeldDays),
+            Elements(m_dHBeamWeldDays),
+            Elements(m_dThicknessFactor),
+            Elements(m_dMiscRate),
+            Elements(m_dHBeamFillDays),
+            Elements(m_dPipeFillDays),
+            Elements(m_dMortarLoss),
+            Elements(m_dHBeamMortarLossRate),
+            Elements(m_dMortarLossRate),
+            Elements(m_dConcreteLossRate),
+            Elements(m_dBitWearRate)};
 }
 
-BOOL CNVMBoringBuga::LoadSave(int save) {
-    const std::string path = CNVModulePath().MakeDataPath(kFileName);
-    auto values = Values();
-    if (save != 0) return buga_archive::SaveFile(path, kSignature, values);
-    SetDefaults();
-    buga_archive::LoadFile(path, m_strSignature, m_nVersion, values);
-    return TRUE;
-}
+BOOL CNVMBoringBuga::LoadSave(int save) { return buga_archive::LoadSave(*this, save); }
 
-bool CNVMBoringBuga::Serialize(platform::ArchiveReader& ar) {
-    auto values = Values();
-    return buga_archive::Read(ar, m_strSignature, m_nVersion, values);
-}
+bool CNVMBoringBuga::Serialize(platform::ArchiveReader& ar) { return buga_archive::Serialize(*this, ar); }
 
-void CNVMBoringBuga::Serialize(platform::ArchiveWriter& ar) {
-    auto values = Values();
-    buga_archive::Write(ar, kSignature, values);
-}
+void CNVMBoringBuga::Serialize(platform::ArchiveWriter& ar) { buga_archive::Serialize(*this, ar); }
 
 void CNVMBoringBuga::SetDefaults() {
     buga::Fill(m_dCrew, {1.0, 2.0, 2.0, 0.75});
@@ -73,7 +68,7 @@ void CNVMBoringBuga::SetDefaults() {
     m_dMortarLossRate = 0.3;
     m_dConcreteLossRate = 0.02;
     buga::Fill(m_dBitWearRate, {14, 14, 14, 14, 24, 16, 35, 35, 35, 62, 14, 35, 45, 45, 80,  //
-                          9, 35, 45, 45, 80, 7, 35, 45, 45, 80});
+                                9,  35, 45, 45, 80, 7,  35, 45, 45, 80});
 }
 
 void CNVMBoringBuga::CopyPart(const CNVMBoringBuga& source, int part) {
@@ -100,15 +95,15 @@ void CNVMBoringBuga::CopyPart(const CNVMBoringBuga& source, int part) {
 }
 
 // Getters and setters, one pair per field.
-#define MBORING_ACCESS_1(Name, field)                                                \
+#define MBORING_ACCESS_1(Name, field)                                                            \
     double CNVMBoringBuga::Get##Name(int i) const { return InRange(field, i) ? field[i] : 0.0; } \
-    void CNVMBoringBuga::Set##Name(int i, double v) {                               \
-        if (InRange(field, i)) field[i] = v;                                         \
+    void CNVMBoringBuga::Set##Name(int i, double v) {                                            \
+        if (InRange(field, i)) field[i] = v;                                                     \
     }
-#define MBORING_ACCESS_2(Name, field)                                                             \
+#define MBORING_ACCESS_2(Name, field)                                                                         \
     double CNVMBoringBuga::Get##Name(int r, int c) const { return InRange(field, r, c) ? field[r][c] : 0.0; } \
-    void CNVMBoringBuga::Set##Name(int r, int c, double v) {                                     \
-        if (InRange(field, r, c)) field[r][c] = v;                                                \
+    void CNVMBoringBuga::Set##Name(int r, int c, double v) {                                                  \
+        if (InRange(field, r, c)) field[r][c] = v;                                                            \
     }
 
 MBORING_ACCESS_1(Crew, m_dCrew)

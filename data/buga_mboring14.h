@@ -95,7 +95,6 @@ public:
     double m_dConcreteLossRate = 0.0;
     double m_dBitWearRate[5][5] = {};  // percent, [drill size class][soil column]
 
-private:
     // The values in file order.
     std::array<std::span<double>, 14> Values();
 };

@@ -95,8 +95,7 @@ protected:
 };
 
 static_assert(CNVMDownBuga::kOffSoilFactor == CNVMDownBuga::kOffCrew + sizeof(CNVMDownBuga::m_dCrew));
-static_assert(CNVMDownBuga::kOffThicknessFactor ==
-              CNVMDownBuga::kOffSoilFactor + sizeof(CNVMDownBuga::m_dSoilFactor));
+static_assert(CNVMDownBuga::kOffThicknessFactor == CNVMDownBuga::kOffSoilFactor + sizeof(CNVMDownBuga::m_dSoilFactor));
 static_assert(CNVMDownBuga::kOffPipeDays ==
               CNVMDownBuga::kOffThicknessFactor + sizeof(CNVMDownBuga::m_dThicknessFactor));
 static_assert(CNVMDownBuga::kOffHSteelDays == CNVMDownBuga::kOffPipeDays + sizeof(CNVMDownBuga::m_dPipeDays));

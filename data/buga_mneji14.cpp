@@ -3,26 +3,12 @@
 #include <cmath>
 
 #include "data/buga_archive.h"
-#include "data/module_path.h"
 
-BOOL CNVMNejiBuga::LoadSave(int save) {
-    const std::string path = CNVModulePath().MakeDataPath(kFileName);
-    auto values = Values();
-    if (save != 0) return buga_archive::SaveFile(path, kSignature, values);
-    SetDefaults();
-    buga_archive::LoadFile(path, m_strSignature, m_nVersion, values);
-    return TRUE;
-}
+BOOL CNVMNejiBuga::LoadSave(int save) { return buga_archive::LoadSave(*this, save); }
 
-bool CNVMNejiBuga::Serialize(platform::ArchiveReader& ar) {
-    auto values = Values();
-    return buga_archive::Read(ar, m_strSignature, m_nVersion, values);
-}
+bool CNVMNejiBuga::Serialize(platform::ArchiveReader& ar) { return buga_archive::Serialize(*this, ar); }
 
-void CNVMNejiBuga::Serialize(platform::ArchiveWriter& ar) {
-    auto values = Values();
-    buga_archive::Write(ar, kSignature, values);
-}
+void CNVMNejiBuga::Serialize(platform::ArchiveWriter& ar) { buga_archive::Serialize(*this, ar); }
 
 void CNVMNejiBuga::SetDefaults() {
     m_dTime[0] = 30.0;

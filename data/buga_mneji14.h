@@ -40,6 +40,6 @@ public:
     int m_nVersion = 0;          // as last read, not compared
     double m_dTime[2] = {};
 
-private:
+    // The values in file order.
     std::array<std::span<double>, 1> Values() { return {std::span<double>(m_dTime)}; }
 };

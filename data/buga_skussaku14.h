@@ -74,9 +74,9 @@ public:
     // Method class of the crews: 0 A 1500-4000, 1 B 2500-7500, 2 C 1500-2500,
     // 3 C over 2500 to 4500.
     int GetMethodClass(double diameter, int method) const;
-    int DiameterClassA(double D) const;  // 1500-2000, then per 500 to 4000
-    int DiameterClassB(double D) const;  // 2500-3000, then per 500 to 7500
-    int DiameterClassC(double D) const;  // 1500-2500, then per 500 to 4500
+    int DiameterClassA(double D) const;   // 1500-2000, then per 500 to 4000
+    int DiameterClassB(double D) const;   // 2500-3000, then per 500 to 7500
+    int DiameterClassC(double D) const;   // 1500-2500, then per 500 to 4500
     int DepthClassA(double depth) const;  // per 5 m to 20 m
     int DepthClassB(double depth) const;  // per 5 m to 40 m
     int DepthClassC(double depth) const { return DepthClassB(depth); }
@@ -130,7 +130,8 @@ private:
 
 static_assert(CNVSKussakuBuga::kOffMachineCount ==
               CNVSKussakuBuga::kOffMachineUse + sizeof(CNVSKussakuBuga::m_nMachineUse));
-static_assert(CNVSKussakuBuga::kOffCrew == CNVSKussakuBuga::kOffMachineCount + sizeof(CNVSKussakuBuga::m_nMachineCount));
+static_assert(CNVSKussakuBuga::kOffCrew ==
+              CNVSKussakuBuga::kOffMachineCount + sizeof(CNVSKussakuBuga::m_nMachineCount));
 static_assert(CNVSKussakuBuga::kOffSoilCoef == CNVSKussakuBuga::kOffCrew + sizeof(CNVSKussakuBuga::m_nCrew));
 static_assert(CNVSKussakuBuga::kOffDaysA == CNVSKussakuBuga::kOffSoilCoef + sizeof(CNVSKussakuBuga::m_dSoilCoef));
 static_assert(CNVSKussakuBuga::kOffDaysB == CNVSKussakuBuga::kOffDaysA + sizeof(CNVSKussakuBuga::m_dDaysA));

@@ -4,15 +4,8 @@
 #include <cmath>
 
 #include "data/numbers.h"
+#include "data/tanka_koukan14.h"
 #include "engine/sekisan_boring.h"
-
-namespace {
-
-// The price of one screw-joint set of a grade index, diameter and wall
-// thickness (mm); -1 when the steel-pipe price table has none.
-int JointSetPrice(int /*gradeIndex*/, double /*diameter*/, double /*thickness*/) { return -1; }
-
-}  // namespace
 
 CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength, const double gradeQty[4],
                                                    double outerDia, double innerDia, double outerThickness,
@@ -27,13 +20,14 @@ CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength,
     for (int i = 0; i < 4 && g < 0; ++i)
         if (gradeQty[i] > 0.0) g = i;
 
+    CNVTankaKoukan14 prices(FALSE);
     double joints = SiteJoints(pileLength, steelLength);
     for (int p = 0; p < r.m_nCount; ++p) {
         double d = p == 0 ? outerDia : innerDia;
         double t = p == 0 ? outerThickness : innerThickness;
         r.m_strLabel[p] = p == 1 ? "内側鋼管用" : kind == 0 ? "" : "外側鋼管用";
         r.m_dJoints[p] = joints;
-        int price = g >= 0 && d > 0.0 && t > 0.0 ? JointSetPrice(g, d, t) : -1;
+        int price = g >= 0 && d > 0.0 && t > 0.0 ? prices.GetJointTanka(g, d, t) : -1;
         if (price > 0) {
             r.m_nPrice[p] = price;
             double amount = std::trunc(price * joints);

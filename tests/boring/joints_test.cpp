@@ -100,8 +100,40 @@ TEST(ScrewPipe, PipesLabelsAndJoints) {
             EXPECT_EQ(r.m_dJoints[1], 1.0);
         }
     }
-    CNVScrewPipeResult none = CNVSekisanBoring::CalcScrewPipe(0, 12.0, qty, 609.6, -1.0, 12.0, -1.0, 12.0, -1.0);
-    EXPECT_EQ(none.m_dJoints[0], 0.0);
+}
+
+// Set prices of the built-in steel-pipe table: grade 490 (kind 5) and 570
+// (kind 6) by diameter and wall-thickness class.
+TEST(ScrewPipe, SetsOfOneAndTwoPipes) {
+    TestHost host;
+    const double g490[4] = {0, 3.5, 2.0, 0}, g570[4] = {0, 0, 0, 1.0};
+    CNVScrewPipeResult one = CNVSekisanBoring::CalcScrewPipe(0, 10.0, g490, 318.5, -1.0, 10.0, -1.0, 20.0, -1.0);
+    ASSERT_EQ(one.m_nCount, 1);
+    EXPECT_EQ(one.m_strSpec[0], "490材 径318.5×厚10.0");
+    EXPECT_EQ(one.m_nPrice[0], 90000);
+    EXPECT_EQ(one.m_dJoints[0], 1.0);
+    EXPECT_EQ(one.m_nAmount[0], 90000);
+    EXPECT_EQ(one.m_strLabel[0], "");
+
+    CNVScrewPipeResult inside = CNVSekisanBoring::CalcScrewPipe(2, 10.0, g570, 318.5, -1.0, 10.0, -1.0, 25.0, -1.0);
+    ASSERT_EQ(inside.m_nCount, 1);
+    EXPECT_EQ(inside.m_strSpec[0], "570材 径318.5×厚10.0");
+    EXPECT_EQ(inside.m_nAmount[0], 2 * 85000);
+    EXPECT_EQ(inside.m_strLabel[0], "外側鋼管用");
+
+    CNVScrewPipeResult two = CNVSekisanBoring::CalcScrewPipe(3, 12.0, g490, 609.6, 400.0, 12.0, 9.0, 25.0, -1.0);
+    ASSERT_EQ(two.m_nCount, 2);
+    EXPECT_EQ(two.m_strSpec[0], "490材 径609.6×厚12.0");
+    EXPECT_EQ(two.m_strSpec[1], "490材 径400.0×厚9.0");
+    EXPECT_EQ(two.m_nPrice[0], 155000);
+    EXPECT_EQ(two.m_nPrice[1], 115000);
+    EXPECT_EQ(two.m_nAmount[0], 310000);
+    EXPECT_EQ(two.m_nAmount[1], 230000);
+
+    // No joint: the set keeps its price, the amount is 0.
+    CNVScrewPipeResult none = CNVSekisanBoring::CalcScrewPipe(0, 12.0, g490, 609.6, -1.0, 12.0, -1.0, 12.0, -1.0);
+    EXPECT_EQ(none.m_nPrice[0], 155000);
+    EXPECT_EQ(none.m_nAmount[0], 0);
 }
 
 TEST(ScrewPipe, GradesWithoutSetPricesAndMissingSizes) {

@@ -1,3 +1,5 @@
+#include "platform/core/archive.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "common/temp_dir.h"
 #include "data/buga_mboring14.h"
 #include "data/buga_mneji14.h"
-#include "platform/core/archive.h"
 #include "platform/core/record_io.h"
 
 using namespace testing_support;
@@ -58,8 +59,20 @@ TEST(BoringArchive, FreshFolderGivesDefaultsAndSavesTheWrittenLayout) {
         std::size_t offset;
         double value;
     };
-    for (Spot s : {Spot{28, 1.0}, {60, 0.15}, {100, 0.60}, {196, 0.08}, {228, 0.08}, {260, 1.0}, {300, 23.0},
-                   {308, 0.09}, {372, 0.10}, {436, 0.6}, {484, 0.1}, {492, 0.3}, {500, 0.02}, {508, 14.0},
+    for (Spot s : {Spot{28, 1.0},
+                   {60, 0.15},
+                   {100, 0.60},
+                   {196, 0.08},
+                   {228, 0.08},
+                   {260, 1.0},
+                   {300, 23.0},
+                   {308, 0.09},
+                   {372, 0.10},
+                   {436, 0.6},
+                   {484, 0.1},
+                   {492, 0.3},
+                   {500, 0.02},
+                   {508, 14.0},
                    {700, 80.0}}) {
         EXPECT_EQ(platform::GetF64(b.data() + s.offset), s.value) << s.offset;
     }

@@ -31,11 +31,20 @@ TEST(DownTable, PipeAndHSectionDayTablesLieWhereTheEditorWritesThem) {
         std::size_t offset;
         double value;
     };
-    for (Spot s : {Spot{32, 1.0}, {40, 2.0}, {64, 0.68}, {112, 1.27},  // ordinary workers, soil factors
-                   {152, 2.07}, {448, 2.88},                                // H-section [0][2][0], [6][2][1]
-                   {456 + 8 * 5, 1.06}, {568, 1.21},                        // thickness factors
-                   {576, 0.3}, {584, 0.02}, {592, 0.18},                    //
-                   {632, 2.08}, {928, 2.52}, {936, 0.23}}) {                // pipe [0][2][0], [6][2][1]
+    for (Spot s : {Spot{32, 1.0},
+                   {40, 2.0},
+                   {64, 0.68},
+                   {112, 1.27},  // ordinary workers, soil factors
+                   {152, 2.07},
+                   {448, 2.88},  // H-section [0][2][0], [6][2][1]
+                   {456 + 8 * 5, 1.06},
+                   {568, 1.21},  // thickness factors
+                   {576, 0.3},
+                   {584, 0.02},
+                   {592, 0.18},  //
+                   {632, 2.08},
+                   {928, 2.52},
+                   {936, 0.23}}) {  // pipe [0][2][0], [6][2][1]
         EXPECT_EQ(platform::GetF64(b.data() + s.offset), s.value) << s.offset;
     }
 }

@@ -29,5 +29,15 @@ struct Layers {
 };
 
 // General soil codes.
-enum : int { kClay = 1, kSand = 2, kGravelSoil = 3, kSandGravel = 4, kSoftRock1 = 5, kSoftRock2 = 6,
-             kMediumRock = 7, kHardRock = 8, kBoulder = 9, kNoDrill = 10 };
+enum : int {
+    kClay = 1,
+    kSand = 2,
+    kGravelSoil = 3,
+    kSandGravel = 4,
+    kSoftRock1 = 5,
+    kSoftRock2 = 6,
+    kMediumRock = 7,
+    kHardRock = 8,
+    kBoulder = 9,
+    kNoDrill = 10
+};

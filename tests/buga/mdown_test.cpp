@@ -19,8 +19,8 @@ static_assert(!std::is_constructible_v<CNVMDownBuga, signed char>);
 static_assert(!std::is_constructible_v<CNVMDownBuga, char>);
 static_assert(!std::is_convertible_v<int, CNVMDownBuga>);
 
-double DrillTime(const CNVMDownBuga& t, double size, double thickness, double net, double pileLength,
-                 const Layers& l, double depth, signed char beyond = 0) {
+double DrillTime(const CNVMDownBuga& t, double size, double thickness, double net, double pileLength, const Layers& l,
+                 double depth, signed char beyond = 0) {
     return t.CalcDrillTime(size, thickness, net, pileLength, depth, l.bottom, l.code, beyond, l.Deepest());
 }
 
@@ -33,10 +33,19 @@ TEST(MDownTable, PipeAndHSectionDayTablesLieWhereTheEditorWritesThem) {
         std::size_t offset;
         double value;
     };
-    for (Spot s : {Spot{16, 2.0}, {40, 0.71}, {96, 1.81}, {104 + 16, 1.17}, {264, 1.28},  //
-                   {272 + 8 * 8, 1.12}, {552, 2.43},                                    // pipe [1][2], [5][5]
-                   {560 + 8 * 8, 1.29}, {840, 2.84},                                    // H-section [1][2], [5][5]
-                   {848, 0.2}, {856, 0.1}, {864, 0.3}, {872, 0.35}}) {
+    for (Spot s : {Spot{16, 2.0},
+                   {40, 0.71},
+                   {96, 1.81},
+                   {104 + 16, 1.17},
+                   {264, 1.28},  //
+                   {272 + 8 * 8, 1.12},
+                   {552, 2.43},  // pipe [1][2], [5][5]
+                   {560 + 8 * 8, 1.29},
+                   {840, 2.84},  // H-section [1][2], [5][5]
+                   {848, 0.2},
+                   {856, 0.1},
+                   {864, 0.3},
+                   {872, 0.35}}) {
         EXPECT_EQ(platform::GetF64(b.data() + s.offset), s.value) << s.offset;
     }
     EXPECT_EQ(t.GetCrew3(), 2.0);
@@ -68,10 +77,21 @@ TEST(MDownTable, Classes) {
         double x;
         int length, length5, thickness, diameter;
     };
-    for (Case c : {Case{-1.0, 0, 0, -1, -1}, {0.05, 0, 0, -1, -1}, {5.0, 0, 0, 0, -1}, {12.0, 0, 2, 0, -1},
-                   {12.99, 1, 2, 0, -1}, {13.0, 1, 2, 1, -1}, {30.0, 2, 5, 5, -1}, {36.0, -1, -1, 6, -1},
-                   {509.9, -1, -1, 6, -1}, {510.0, -1, -1, 6, 0}, {570.1, -1, -1, 6, 1}, {1000.0, -1, -1, 6, 5},
-                   {1000.1, -1, -1, 6, -1}, {NAN, -1, -1, -1, -1}, {INFINITY, -1, -1, -1, -1}}) {
+    for (Case c : {Case{-1.0, 0, 0, -1, -1},
+                   {0.05, 0, 0, -1, -1},
+                   {5.0, 0, 0, 0, -1},
+                   {12.0, 0, 2, 0, -1},
+                   {12.99, 1, 2, 0, -1},
+                   {13.0, 1, 2, 1, -1},
+                   {30.0, 2, 5, 5, -1},
+                   {36.0, -1, -1, 6, -1},
+                   {509.9, -1, -1, 6, -1},
+                   {510.0, -1, -1, 6, 0},
+                   {570.1, -1, -1, 6, 1},
+                   {1000.0, -1, -1, 6, 5},
+                   {1000.1, -1, -1, 6, -1},
+                   {NAN, -1, -1, -1, -1},
+                   {INFINITY, -1, -1, -1, -1}}) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(t.LengthClass(c.x), c.length);
         EXPECT_EQ(t.LengthClass5(c.x), c.length5);

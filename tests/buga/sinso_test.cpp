@@ -150,8 +150,16 @@ TEST(SKussakuTable, SoilFactorByGroup) {
         int code;
         double factor;
     };
-    for (Case c : {Case{0, -1.0}, {1, 0.57}, {2, 0.57}, {3, 0.57}, {4, 0.57}, {5, 1.12}, {8, 1.12}, {9, 1.12},
-                   {10, 0.0}, {11, -1.0}}) {
+    for (Case c : {Case{0, -1.0},
+                   {1, 0.57},
+                   {2, 0.57},
+                   {3, 0.57},
+                   {4, 0.57},
+                   {5, 1.12},
+                   {8, 1.12},
+                   {9, 1.12},
+                   {10, 0.0},
+                   {11, -1.0}}) {
         CNVSKussakuBuga t(CNVSKussakuBuga::SoilGroup{kind.ToSinsoSoilClass(c.code)});
         EXPECT_EQ(t.GetSoilFactor(), c.factor) << c.code;
     }
@@ -179,8 +187,15 @@ TEST(SKumitateTable, ValuesByDiameterClass) {
         double d;
         int cls;
     };
-    for (Case c : {Case{-1.0, -1}, {1399.9, -1}, {1400.0, 0}, {2499.9, 0}, {2500.0, 1}, {3000.0, 2},
-                   {4500.0, 2}, {4500.1, -1}, {NAN, -1}}) {
+    for (Case c : {Case{-1.0, -1},
+                   {1399.9, -1},
+                   {1400.0, 0},
+                   {2499.9, 0},
+                   {2500.0, 1},
+                   {3000.0, 2},
+                   {4500.0, 2},
+                   {4500.1, -1},
+                   {NAN, -1}}) {
         EXPECT_EQ(t.GetDiameterClass(c.d), c.cls) << c.d;
     }
     EXPECT_EQ(t.GetForeman(1400.0), 0.6);
