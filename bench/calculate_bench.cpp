@@ -50,7 +50,7 @@ struct Row {
     CNVPileDataArray array;
 };
 
-std::unique_ptr<Row> MakeRow(const std::string& name, int n) {
+std::unique_ptr<Row> MakeRow(const std::string& name, int n, double diameterScale) {
     auto row = std::make_unique<Row>();
     std::string error;
     if (!LoadSite(std::string(MAVO_EXAMPLES) + "/" + name + ".json", row->site, error) || row->site.piles.empty()) {
@@ -62,15 +62,17 @@ std::unique_ptr<Row> MakeRow(const std::string& name, int n) {
         const CNVPileData& base = *row->site.piles[static_cast<size_t>(i) % row->site.piles.size()];
         auto p = std::make_unique<CNVPileData>(base);
         p->m_dLength = base.m_dLength + 0.5 * (i % 7);
+        if (p->m_dOuterDiameter != p->m_dNull) p->m_dOuterDiameter *= diameterScale;
         row->array.push_back(p.get());
         row->piles.push_back(std::move(p));
     }
     return row;
 }
 
-void BM_CalculateAll(benchmark::State& state, const char* site, int kind) {
+// diameterScale scales the outer diameters of the site's piles.
+void BM_CalculateAll(benchmark::State& state, const char* site, int kind, double diameterScale = 1.0) {
     Host();
-    auto row = MakeRow(site, static_cast<int>(state.range(0)));
+    auto row = MakeRow(site, static_cast<int>(state.range(0)), diameterScale);
     if (!row) {
         state.SkipWithError("no sample site");
         return;
@@ -100,5 +102,9 @@ BENCHMARK_CAPTURE(BM_CalculateAll, simple_double_pipe, "double_pipe", 0)->Apply(
 BENCHMARK_CAPTURE(BM_CalculateAll, boring_single_pipe, "single_pipe", 8)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, down_single_pipe, "single_pipe", 9)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, sinso_rc_shaft, "rc_shaft", 10)->Apply(Sizes);
+// The BH method: pipes of 700-900 mm under kind 8, and shafts of 600-1000 mm
+// (with one of 1200 mm for the deep-foundation method) under kind 10.
+BENCHMARK_CAPTURE(BM_CalculateAll, bh_double_pipe, "double_pipe", 8)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, bh_rc_small_shafts, "rc_shaft", 10, 0.4)->Apply(Sizes);
 
 BENCHMARK_MAIN();

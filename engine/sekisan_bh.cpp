@@ -11,8 +11,10 @@
 #include "data/tanka_kikaison14.h"
 #include "engine/bh_syoumou.h"
 #include "engine/dth_lines.h"
+#include "engine/sheet_rows.h"
 #include "engine/sekisan_boring.h"
 #include "engine/volume.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -94,6 +96,7 @@ void CNVSekisanBH::ResetResults() {
 }
 
 void CNVSekisanBH::Calculate() {
+    TableScope tables;  // every table read once for the pile
     ResetResults();
     PrepareCalculation();
     SelectDrillClass();
@@ -216,28 +219,28 @@ double CNVSekisanBH::SettingTime(int kind) const {
             length = q;
             break;
         }
-    CNVBHBuga table(FALSE);
-    double s = table.CalcSettingTime(kind, m_nMachineMoving, m_dDrillDiameter, length);
+    ReadTable<CNVBHBuga> table;
+    double s = table->CalcSettingTime(kind, m_nMachineMoving, m_dDrillDiameter, length);
     // A negative time (an emptied cell) is no setting time.
     return s > 0.0 ? s : 0.0;
 }
 
 void CNVSekisanBH::CalcTimes(double setting, double fillTime) {
-    CNVBHBuga table(FALSE);
-    int prep = table.GetPrepTime(m_nMachineMoving);
-    m_dTime[0] = prep == table.m_nNoData || prep < 0 ? m_dBlank : f8_45(prep, 1.0);
+    ReadTable<CNVBHBuga> table;
+    int prep = table->GetPrepTime(m_nMachineMoving);
+    m_dTime[0] = prep == table->m_nNoData || prep < 0 ? m_dBlank : f8_45(prep, 1.0);
     m_dTime[1] = CalcDrillTime();
     m_dTime[2] = IsBlank(setting) ? m_dBlank : f8_45(setting, 1.0);
-    int clean = table.CalcDiameterScaled(m_dDrillDiameter);
-    m_dTime[3] = clean == table.m_nNoData || clean < 0 ? m_dBlank : static_cast<double>(clean);
+    int clean = table->CalcDiameterScaled(m_dDrillDiameter);
+    m_dTime[3] = clean == table->m_nNoData || clean < 0 ? m_dBlank : static_cast<double>(clean);
     m_dTime[4] = fillTime;
     double exchange = CalcRodJointTime();
     m_dTime[5] = IsBlank(exchange) ? m_dBlank : f8_45(exchange, 1.0);
     m_dTime[6] = m_dBlank;
-    m_dWorkFactor = table.m_dWorkFactor;
+    m_dWorkFactor = table->m_dWorkFactor;
 
     double sum = BlankSum({m_dTime[0], m_dTime[1], m_dTime[2], m_dTime[3], m_dTime[4], m_dTime[5]});
-    bool factor = m_dWorkFactor != table.m_dNoValue && m_dWorkFactor > 0.0;
+    bool factor = m_dWorkFactor != table->m_dNoValue && m_dWorkFactor > 0.0;
     m_dTotalTime = IsBlank(sum) || !factor ? m_dBlank : sum / m_dWorkFactor;
     m_dSubTotal = BlankSum({m_dTime[0], m_dTime[1], m_dTime[3], m_dTime[5]});
 }
@@ -251,11 +254,11 @@ void CNVSekisanBH::CalcTimesSteel() {
 }
 
 void CNVSekisanBH::CalcTimesRC() {
-    CNVBHBuga table(FALSE);
+    ReadTable<CNVBHBuga> table;
     double rebar = 0.0;
     int n = m_byJointCount1;
-    double perJoint = table.m_dRCJointTime;
-    double f = DrillFactor(table);
+    double perJoint = table->m_dRCJointTime;
+    double f = DrillFactor(*table);
     if (n > 0 && perJoint > 0.0 && f > 0.0) rebar = n * perJoint * f;
     CalcTimes(SettingTime(4) + rebar, CalcRCFillTime());
     m_nJointCount = n > 0 ? n : m_nNoCount;
@@ -263,7 +266,7 @@ void CNVSekisanBH::CalcTimesRC() {
 
 double CNVSekisanBH::CalcDrillTime() {
     if (m_dRequiredDepth == m_dNoValue || m_Pile.m_dDrillLength < m_dRequiredDepth) return m_dBlank;
-    CNVBHBuga table(FALSE);
+    ReadTable<CNVBHBuga> table;
     double sum = 0.0;
     bool summed = false;
     for (int i = 0; i < 10; ++i) {
@@ -271,13 +274,13 @@ double CNVSekisanBH::CalcDrillTime() {
         double top = i == 0 ? 0.0 : m_dLayerDepth[i - 1];
         double bottom = m_dLayerDepth[i] < m_dRequiredDepth ? m_dLayerDepth[i] : m_dRequiredDepth;
         double thickness = bottom - top;
-        int rate = table.GetSoilDrillTime(m_nSoilKind[i], m_nMachineClass, m_dDrillDiameter);
-        if (thickness < 0.0 || rate == table.m_nNoData || rate < 0) return m_dBlank;
+        int rate = table->GetSoilDrillTime(m_nSoilKind[i], m_nMachineClass, m_dDrillDiameter);
+        if (thickness < 0.0 || rate == table->m_nNoData || rate < 0) return m_dBlank;
         sum += rate * thickness;
         summed = true;
         if (bottom == m_dRequiredDepth) break;
     }
-    double f = DrillFactor(table);
+    double f = DrillFactor(*table);
     if (!summed || IsBlank(f)) return m_dBlank;
     return f8_45(sum * f, 1.0);
 }
@@ -288,15 +291,15 @@ double CNVSekisanBH::CalcJointTime() {
     const CNVPileData& p = m_Pile;
     bool welded = m_nJointType == 0;
     int counted = 0;
-    CNVBHBuga table(FALSE);
+    ReadTable<CNVBHBuga> table;
 
     auto pipePart = [&](double diameter, double thickness, int n) {
         if (n == 0) return 0.0;
         if (n < 0 || IsMissing(diameter) || !(diameter > 0.0)) return -1.0;
-        int t0 = PipeJointTimeOf(table, diameter, welded);
+        int t0 = PipeJointTimeOf(*table, diameter, welded);
         // Screw joints take no thickness factor.
         double f = 1.0;
-        if (welded) f = IsMissing(thickness) ? -1.0 : ThicknessFactorOf(table, thickness);
+        if (welded) f = IsMissing(thickness) ? -1.0 : ThicknessFactorOf(*table, thickness);
         if (t0 < 0 || f < 0.0) return -1.0;
         counted += n;
         return n * static_cast<double>(t0) * f;
@@ -304,7 +307,7 @@ double CNVSekisanBH::CalcJointTime() {
     auto hPart = [&](int n) {
         if (n == 0) return 0.0;
         if (n < 0 || IsMissingInt(p.m_nH) || IsMissingInt(p.m_nB)) return -1.0;
-        int t0 = HJointTimeOf(table, p.m_nH, p.m_nB);
+        int t0 = HJointTimeOf(*table, p.m_nH, p.m_nB);
         if (t0 < 0) return -1.0;
         counted += n;
         return n * static_cast<double>(t0);
@@ -345,18 +348,18 @@ double CNVSekisanBH::CalcFillTime() {
 }
 
 double CNVSekisanBH::FillTime(int rateIndex) {
-    CNVBHBuga table(FALSE);
-    int rate = table.GetIntByKind(m_dDrillDiameter, rateIndex);
-    double f = DrillFactor(table);
-    if (rate == table.m_nNoData || rate < 0 || IsMissing(m_Pile.m_dLength) || IsBlank(f)) return m_dBlank;
+    ReadTable<CNVBHBuga> table;
+    int rate = table->GetIntByKind(m_dDrillDiameter, rateIndex);
+    double f = DrillFactor(*table);
+    if (rate == table->m_nNoData || rate < 0 || IsMissing(m_Pile.m_dLength) || IsBlank(f)) return m_dBlank;
     return f8_45(rate * m_Pile.m_dLength * f + 20.0, 1.0);
 }
 
 double CNVSekisanBH::MortarFillTime(int type, double deduction) {
-    CNVBHBuga table(FALSE);
-    double factor = table.GetDiameterTable1(m_dDrillDiameter);
+    ReadTable<CNVBHBuga> table;
+    double factor = table->GetDiameterTable1(m_dDrillDiameter);
     m_dMortarVolume = m_dNoVolume;
-    if (factor != table.m_dNoValue && !IsNull(deduction) && !IsMissing(m_Pile.m_dLength)) {
+    if (factor != table->m_dNoValue && !IsNull(deduction) && !IsMissing(m_Pile.m_dLength)) {
         CNVPileFillVolume volume(m_dEffectiveSize, m_Pile.m_dLength, type, m_dDrillDiameter);
         double v = volume.FillVolume(factor, deduction);
         if (v != volume.m_dResult) m_dMortarVolume = v;
@@ -381,20 +384,20 @@ double CNVSekisanBH::FillTimePipeWithH() {
 double CNVSekisanBH::FillTimeTwoPipes() { return MortarFillTime(3, m_Pile.m_dPileVolumeInner); }
 
 double CNVSekisanBH::FillTimeConcrete() {
-    CNVBHBuga table(FALSE);
-    double mortarFactor = table.GetDiameterTable2(m_dDrillDiameter);
-    double concreteFactor = table.GetDiameterTable3(m_dDrillDiameter);
+    ReadTable<CNVBHBuga> table;
+    double mortarFactor = table->GetDiameterTable2(m_dDrillDiameter);
+    double concreteFactor = table->GetDiameterTable3(m_dDrillDiameter);
     m_dMortarVolume = m_dNoVolume;
     m_dConcreteVolume = m_dNoVolume;
     if (!IsMissing(m_Pile.m_dLength)) {
         // A double pipe filled with concrete is filled whole: no inner pipe
         // is deducted.
         CNVHoleFillVolume volume(m_dEffectiveSize, m_Pile.m_dLength, m_dDrillDiameter);
-        if (mortarFactor != table.m_dNoValue) {
+        if (mortarFactor != table->m_dNoValue) {
             double v = volume.AnnulusVolume(mortarFactor);
             if (v != volume.m_dResult) m_dMortarVolume = v;
         }
-        if (concreteFactor != table.m_dNoValue) {
+        if (concreteFactor != table->m_dNoValue) {
             double v = volume.CircleVolume(concreteFactor);
             if (v != volume.m_dResult) m_dConcreteVolume = v;
         }
@@ -411,9 +414,9 @@ double CNVSekisanBH::CalcRodJointTime() {
     // The rod length is checked before it divides.
     if (!(m_dRodLength > 0.0 && m_dRodLength <= 9.9)) return m_dBlank;
     double joints = RoundDown(m_dNetDrillLength / m_dRodLength, 1.0);
-    CNVBHBuga table(FALSE);
-    int exchanges = m_bBeyondLimit == 1 ? table.GetCountLongest() : table.GetCountByLength(m_dNetDrillLength);
-    if (exchanges == table.m_nNoData || exchanges < 0) return m_dBlank;
+    ReadTable<CNVBHBuga> table;
+    int exchanges = m_bBeyondLimit == 1 ? table->GetCountLongest() : table->GetCountByLength(m_dNetDrillLength);
+    if (exchanges == table->m_nNoData || exchanges < 0) return m_dBlank;
     double perJoint = m_dRodLength <= 1.5 ? 15.0 : 25.0;
     return joints * perJoint + exchanges * 25.0;
 }
@@ -428,53 +431,53 @@ void CNVSekisanBH::CalcDays() {
 
 void CNVSekisanBH::AddLabourLine(const char* name, double crew, double crewNoValue, int labour) {
     double quantity = crew == crewNoValue || IsBlank(m_dPileDays) ? m_dNoQuantity : f8_45(crew * m_dPileDays, 0.01);
-    int price = dth_lines::LabourPrice(*this, labour);
+    int price = sheet_rows::LabourPrice(labour, m_nNoPrice);
     dth_lines::AddPriced(*this, 1, name, "", "人", price, quantity, "");
 }
 
 void CNVSekisanBH::AddForemanLine() {
-    CNVBHBuga table(FALSE);
-    AddLabourLine("世話役", table.GetCrew1(), table.m_dNoValue, 0);
+    ReadTable<CNVBHBuga> table;
+    AddLabourLine("世話役", table->GetCrew1(), table->m_dNoValue, 0);
 }
 
 void CNVSekisanBH::AddSpecialWorkerLine() {
-    CNVBHBuga table(FALSE);
-    AddLabourLine("特殊作業員", table.GetCrew2(), table.m_dNoValue, 1);
+    ReadTable<CNVBHBuga> table;
+    AddLabourLine("特殊作業員", table->GetCrew2(), table->m_dNoValue, 1);
 }
 
 void CNVSekisanBH::AddSpecialDriverLine() {
-    CNVBHBuga table(FALSE);
-    AddLabourLine("特殊運転手", table.GetCrew3(), table.m_dNoValue, 6);
+    ReadTable<CNVBHBuga> table;
+    AddLabourLine("特殊運転手", table->GetCrew3(), table->m_dNoValue, 6);
 }
 
 void CNVSekisanBH::AddOrdinaryWorkerLine() {
-    CNVBHBuga table(FALSE);
-    AddLabourLine("普通作業員", table.GetCrew4(), table.m_dNoValue, 2);
+    ReadTable<CNVBHBuga> table;
+    AddLabourLine("普通作業員", table->GetCrew4(), table->m_dNoValue, 2);
 }
 
 void CNVSekisanBH::AddWelderLine() {
     if (!(m_nJointType == 0 || m_nPileKind == 2) || m_nJointCount < 1) return;
-    CNVBHBuga table(FALSE);
-    AddLabourLine("溶接工", table.GetCrew5(), table.m_dNoValue, 3);
+    ReadTable<CNVBHBuga> table;
+    AddLabourLine("溶接工", table->GetCrew5(), table->m_dNoValue, 3);
 }
 
 void CNVSekisanBH::AddRebarLine() {
     double mass = m_Pile.m_dRebarMass;
     double quantity = IsNull(mass) ? m_dNoQuantity : f8_45(mass * 1.05, 0.001);
-    CNVTankaDirectZ14 prices(FALSE);
-    int price = prices.m_nRebar == prices.m_nNoData ? m_nNoPrice : prices.m_nRebar;
+    ReadTable<CNVTankaDirectZ14> prices;
+    int price = prices->m_nRebar == prices->m_nNoData ? m_nNoPrice : prices->m_nRebar;
     dth_lines::AddPriced(*this, 0, "鉄筋材料", "", "t", price, quantity, "");
 }
 
 void CNVSekisanBH::AddConcreteLine() {
-    CNVBHBuga table(FALSE);
-    double f = table.GetDiameterTable4(m_dDrillDiameter);
+    ReadTable<CNVBHBuga> table;
+    double f = table->GetDiameterTable4(m_dDrillDiameter);
     double d = m_dDrillDiameter;
     double quantity = m_dNoQuantity;
-    if (f != table.m_dNoValue && d != m_dNoValue && !IsMissing(m_Pile.m_dLength))
+    if (f != table->m_dNoValue && d != m_dNoValue && !IsMissing(m_Pile.m_dLength))
         quantity = f8_45(kQuarterPi * (d * 0.001) * (d * 0.001) * m_Pile.m_dLength * f, 0.1);
-    CNVTankaDirectZ14 prices(FALSE);
-    int price = prices.m_nConcrete == prices.m_nNoData ? m_nNoPrice : prices.m_nConcrete;
+    ReadTable<CNVTankaDirectZ14> prices;
+    int price = prices->m_nConcrete == prices->m_nNoData ? m_nNoPrice : prices->m_nConcrete;
     dth_lines::AddPriced(*this, 0, "コンクリート", "", "m^3", price, quantity, "");
 }
 
@@ -516,8 +519,8 @@ void CNVSekisanBH::AddBitWearLine(int soilCode, double top, double bottom) {
     std::string remark = soilClass != 0 ? soils.GetBHSoilName(soilClass) : std::string();
     int row;
     {
-        CNVBHBuga table(FALSE);
-        row = table.SoilRow(soilClass);
+        ReadTable<CNVBHBuga> table;
+        row = table->SoilRow(soilClass);
     }
     if (row == kNoDrillingRow) return;  // nothing is drilled in the layer
     CNVBHSyoumou sheet(row, m_dDrillDiameter, top, bottom, m_nNoPrice, m_dNoQuantity);
@@ -538,7 +541,7 @@ double CNVSekisanBH::MachineDays(double minutes, bool withWorkFactor, double k) 
 
 void CNVSekisanBH::AddMachineLine(const char* name, const char* spec, const char* unit, int item, double quantity,
                                   const char* remark) {
-    int price = item >= 0 ? dth_lines::MachinePrice(*this, item) : m_nNoPrice;
+    int price = item >= 0 ? sheet_rows::MachinePrice(item, m_nNoPrice) : m_nNoPrice;
     dth_lines::AddPriced(*this, 1, name, spec, unit, price, quantity, remark);
 }
 
@@ -593,7 +596,7 @@ void CNVSekisanBH::AddTruckCraneLine() {
 }
 
 void CNVSekisanBH::AddSundriesLine() {
-    CNVBHBuga table(FALSE);
-    double rate = table.m_dSundriesRate == table.m_dNoValue ? m_dNoQuantity : f8_45(table.m_dSundriesRate, 0.001);
+    ReadTable<CNVBHBuga> table;
+    double rate = table->m_dSundriesRate == table->m_dNoValue ? m_dNoQuantity : f8_45(table->m_dSundriesRate, 0.001);
     dth_lines::AddSundriesLine(*this, rate);
 }
