@@ -2,7 +2,7 @@
 // tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include "boring/boring_lines.h"
+#include "boring/fixtures.h"
 #include "common/temp_dir.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
@@ -14,52 +14,20 @@ namespace {
 using testing_support::TestHost;
 using namespace boring_testing;
 
-class Boring : public testing::Test {
+class Boring : public EstimateTest<CNVSekisanBoring> {
 protected:
     void SetUp() override {
-        // 0-5 m clay, 5-30 m gravelly soil
-        m.SetLayerDepth(0, 5.0);
-        m.SetSoilKind(0, 1);
-        m.SetLayerDepth(1, 30.0);
-        m.SetSoilKind(1, 3);
-        m.m_dSteelLength = 10.0;
-        m.m_nRegion = 1;
+        WorkedSite(m, 3);  // gravelly soil below 5 m
         m.m_nMachineMoving = 1;
-        CNVPileData& p = m.m_Pile;
-        p.m_dLength = 20.0;
-        p.m_dHeadDepth = 0.0;
-        p.m_dSpacing = 2.0;
-        p.m_dGradeQty[0] = 1.0;
     }
     // H-250 x 250 x 9 x 14, 72.4 kg/m.
-    void HSection() {
-        m.m_nPileKind = 1;
-        CNVPileData& p = m.m_Pile;
-        p.m_nH = 250;
-        p.m_nB = 250;
-        p.m_dT1 = 9.0;
-        p.m_dT2 = 14.0;
-        p.m_dUnitMassH = 72.4;
-    }
+    void HSection() { HSectionPile(m, 250, 9.0, 14.0, 72.4); }
     // Steel pipe 318.5 x 10.0, 76.1 kg/m, grade 490.
     void Pipe() {
-        m.m_nPileKind = 0;
-        CNVPileData& p = m.m_Pile;
-        p.m_dOuterDiameter = 318.5;
-        p.m_dOuterThickness = 10.0;
-        p.m_dUnitMassOuter = 76.1;
-        p.m_dGradeQty[0] = 0.0;
-        p.m_dGradeQty[1] = 1.0;
-        p.m_nOuterMaterial[0] = 1;
+        PipePile(m, 318.5, 10.0, 76.1);
+        m.m_Pile.m_dGradeQty[0] = 0.0;
+        m.m_Pile.m_dGradeQty[1] = 1.0;
     }
-    void Run() {
-        m.ComputeLayerBottom();
-        m.Calculate();
-    }
-    const CNVCostBreakdown& bd() const { return m.m_Breakdown; }
-
-    TestHost host;
-    CNVSekisanBoring m;
 };
 
 // Size 353.6 (diagonal), 30 kW class; W = 2.60 drilling + 0.90 setup + 0.47
