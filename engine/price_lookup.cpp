@@ -2,6 +2,7 @@
 
 #include "data/tanka_hkou14.h"
 #include "data/tanka_kani14.h"
+#include "data/tanka_koukan14.h"
 #include "data/tanka_sakkou14.h"
 
 namespace price_lookup {
@@ -11,8 +12,12 @@ namespace {
 int Price(int value, int noData) { return value == noData ? -1 : value; }
 }  // namespace
 
-// Placeholder until the steel-pipe table is in: no pipe is priced.
-int SteelPipePerTonne(signed char, short, double, double, double, signed char) { return -1; }
+int SteelPipePerTonne(signed char kind, short grade, double diameter, double thickness, double length,
+                      signed char region) {
+    CNVTankaKoukan14 table(FALSE);
+    int price = table.GetTanka(kind, grade, diameter, thickness, length, region);
+    return price == CNVTankaKoukan14::kNoLengthClass ? price : Price(price, table.GetNoData());
+}
 
 int HSteelPerTonne(int grade, int h, int b, double t1, double t2) {
     CNVTankaHKou14 table(FALSE);
