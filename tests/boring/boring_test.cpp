@@ -264,23 +264,37 @@ TEST_F(Boring, MissingDeductionLeavesTheFillingUnpriced) {
     EXPECT_NEAR(Find(bd(), "中詰材料")->m_dQuantity, 2.29, 1e-9);
 }
 
-// Screw joints replace the welder with the set lines after the material;
-// the H-section inside a pipe is still welded.
-TEST_F(Boring, ScrewJointsReplaceTheWelder) {
+// Screw joints replace the welder with the set lines after the material.
+// Pipe 318.5 x 10.0 of grade 490: W = 2.60 + 0.93 + 0.23 + 30 / 372 = 3.84;
+// one set at 90,000 yen counts in the material and the bit-wear base.
+TEST_F(Boring, WorkedPipeWithScrewJoints) {
     Pipe();
     m.m_nJointType = 1;
     Run();
-    EXPECT_EQ(Find(bd(), "溶接工"), nullptr);
-    EXPECT_EQ(Names(bd()),
-              "世話役|特殊作業員|普通作業員|中詰材料|杭材費|杭材費（ねじ継手）|大口径ﾎﾞｰﾘﾝｸﾞﾏｼﾝ運転|"
-              "ラフテレーンクレーン賃料|ビット等損耗費|諸 雑 費|計|");
+    const char* wear = "労務費，材料費，機械運転費計の 30%";
+    const char* misc = "労務費，機械運転費計の 23%";
+    ExpectLines(bd(), {
+                          {"世話役", "", "人", 20100, 3.84, 77184, ""},
+                          {"特殊作業員", "", "人", 17100, 7.68, 131328, ""},
+                          {"普通作業員", "", "人", 14000, 7.68, 107520, ""},
+                          {"中詰材料", "", "m^3", 15800, 2.39, 37762, "モルタル"},
+                          {"杭材費", "490材 径318.5×厚10.0", "t", 179000, 1.522, 272438, "SKK(SM)"},
+                          {"杭材費（ねじ継手）", "490材 径318.5×厚10.0", "ｾｯﾄ", 90000, 1.0, 90000, ""},
+                          {"大口径ﾎﾞｰﾘﾝｸﾞﾏｼﾝ運転", "19kW級", "日", 12180, 3.53, 42995, ""},
+                          {"ラフテレーンクレーン賃料", "排出ｶﾞｽ対策型 油圧伸縮ジブ型16t吊", "日", 35200, 0.93, 32736, ""},
+                          {"ビット等損耗費", "", "式", -1, 1.0, 227768, wear},
+                          {"諸 雑 費", "", "式", -1, 1.0, 82576, misc},
+                          {"計", "", "本", -1, 1.0, 1102307, ""},
+                      });
+    EXPECT_EQ(bd().m_nCostPerPile, 1102307);
+    EXPECT_EQ(bd().m_nCostPerWidth, 551153);
     EXPECT_NEAR(m.m_dDaysJoint, 30.0 / 372.0, 1e-12);
-    const CNVBreakdownLine* set = Find(bd(), "杭材費（ねじ継手）");
-    EXPECT_EQ(set->m_strSpec, "490材 径318.5×厚10.0");
-    EXPECT_EQ(set->m_strUnit, "ｾｯﾄ");
-    EXPECT_EQ(set->m_dQuantity, 1.0);
-    EXPECT_EQ(set->m_nAmount, 90000);
+}
 
+// The H-section inside a pipe is welded also with screw joints.
+TEST_F(Boring, HSectionInsideIsWelded) {
+    Pipe();
+    m.m_nJointType = 1;
     m.m_nPileKind = 2;
     m.m_Pile.m_nH = 150;
     m.m_Pile.m_nB = 150;  // 2H + 4B = 900: 0.08 days a joint
@@ -308,12 +322,17 @@ TEST_F(Boring, ScrewSetsWithoutPrice) {
     EXPECT_EQ(set->m_nUnitPrice, -1);
     EXPECT_EQ(set->m_nAmount, -1);
     EXPECT_EQ(set->m_strSpec, "");
+    Run();
+    EXPECT_GT(Find(bd(), "杭材費")->m_nAmount, 0);
+    EXPECT_EQ(bd().m_nCostPerPile, -1);
 
     m.m_Pile.m_dLength = 10.0;
     m.PrepareCalculation();
     EXPECT_EQ(m.AddScrewPipeLines(&maxJoints), 0);
     EXPECT_EQ(maxJoints, 0.0);
     EXPECT_EQ(Find(bd(), "杭材費（ねじ継手）"), nullptr);
+    Run();
+    EXPECT_GT(bd().m_nCostPerPile, 0);
 }
 
 // A steel length that allows no joint count returns at once and leaves the

@@ -136,6 +136,8 @@ TEST_F(Down, BeyondLimitIsDecidedForEveryPile) {
 // by screw joints of the standard steel length.
 TEST_F(Down, ScrewJointsCorrectTheDays) {
     Pipe(318.5);
+    m.m_Pile.m_dGradeQty[0] = 0.0;
+    m.m_Pile.m_dGradeQty[1] = 1.0;
     m.m_nJointType = 1;
     m.m_dSteelLength = 6.0;
     Run();
@@ -147,7 +149,10 @@ TEST_F(Down, ScrewJointsCorrectTheDays) {
     const CNVBreakdownLine* set = Find(bd(), "杭材費（ねじ継手）");
     ASSERT_TRUE(set);
     EXPECT_EQ(set->m_dQuantity, 3.0);
+    EXPECT_EQ(set->m_nUnitPrice, 90000);
+    EXPECT_EQ(set->m_nAmount, 270000);
     EXPECT_EQ(set->m_nFlag, 1);
+    EXPECT_GT(bd().m_nCostPerPile, 0);
 
     m.m_dSteelLength = -1.0;  // no count: returns, unpriced
     Run();
