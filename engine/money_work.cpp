@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/price_lookup.h"
+
 CNVMoneyWork::CNVMoneyWork() { ResetWork(); }
 
 CNVMoneyWork::~CNVMoneyWork() {
@@ -211,6 +213,8 @@ void CNVMoneyWork::RunBoring(CNVPileData* pile, CNVCostBreakdown* bd, CNVPileInf
 }
 
 void CNVMoneyWork::CalculateAll() {
+    // No table file changes during a calculation: each is read once.
+    price_lookup::PriceTableScope tables;
     DeleteOrders();
     DeleteBreakdowns();
 
@@ -337,25 +341,27 @@ void CNVMoneyWork::SortPiles(int k) {
     if (k < 0 || k > 3) return;
     const int n = m_OrderArray.GetSize();
     const bool ascending = k == 0 || k == 2;
-    auto value = [&](int row) {
+    struct Entry {
+        double value;
+        int index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) {
         const CNVPileOrder* order = m_OrderArray.GetAtOrNull(row);
-        const CNVCostBreakdown* bd = order ? m_BreakdownArray.GetAtOrNull(order->m_nIndex[k]) : nullptr;
+        if (!order) return;
+        const CNVCostBreakdown* bd = m_BreakdownArray.GetAtOrNull(order->m_nIndex[k]);
         double v = bd ? (k < 2 ? bd->m_nCostPerPile : bd->m_nCostPerWidth) : m_Kani.m_nNoPrice;
         if (ascending && v == m_Kani.m_nNoPrice) v = 99999999999.0;
-        return v;
-    };
-    // Odd-even transposition: only neighbours out of order exchange, so
-    // equal values keep the host's order.
-    for (int pass = 0; pass < n; ++pass) {
-        for (int j = pass % 2; j < n - 1; j += 2) {
-            double left = value(j), right = value(j + 1);
-            if (ascending ? left > right : left < right) {
-                CNVPileOrder* a = m_OrderArray.GetAtOrNull(j);
-                CNVPileOrder* b = m_OrderArray.GetAtOrNull(j + 1);
-                if (a && b) std::swap(a->m_nIndex[k], b->m_nIndex[k]);
-            }
-        }
+        entries.push_back({v, order->m_nIndex[k]});
     }
+    // A stable sort: equal values keep the host's order, as an odd-even
+    // transposition of neighbours would leave them, in far fewer steps.
+    std::stable_sort(entries.begin(), entries.end(), [ascending](const Entry& a, const Entry& b) {
+        return ascending ? a.value < b.value : a.value > b.value;
+    });
+    for (int row = 0; row < n; ++row)
+        m_OrderArray.GetAtOrNull(row)->m_nIndex[k] = entries[static_cast<size_t>(row)].index;
 }
 
 int CNVMoneyWork::GetSortedIndex(int row) const {
