@@ -68,7 +68,8 @@ std::unique_ptr<Row> MakeRow(const std::string& name, int n) {
     return row;
 }
 
-void BM_CalculateAll(benchmark::State& state, const char* site, int kind) {
+// jointType 0 welded, 1 screw joints, -1 as the site has it.
+void BM_CalculateAll(benchmark::State& state, const char* site, int kind, int jointType = -1) {
     Host();
     auto row = MakeRow(site, static_cast<int>(state.range(0)));
     if (!row) {
@@ -78,6 +79,7 @@ void BM_CalculateAll(benchmark::State& state, const char* site, int kind) {
     CNVMoneyWork doc;
     doc.SetSekisanJouken(row->site.conditions);
     doc.m_nSekisanKind = kind;
+    if (jointType >= 0) doc.SetJointType(jointType);
     doc.SetPileArray(row->array);
     for (auto _ : state) {
         doc.m_nSortMode = 1;
@@ -99,6 +101,13 @@ BENCHMARK_CAPTURE(BM_CalculateAll, simple_h_section, "h_section", 0)->Apply(Size
 BENCHMARK_CAPTURE(BM_CalculateAll, simple_double_pipe, "double_pipe", 0)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, boring_single_pipe, "single_pipe", 8)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, down_single_pipe, "single_pipe", 9)->Apply(Sizes);
+// Kinds 8 and 9 over the other steel pile kinds, and with screw joints (the
+// joint sets and the joint times of every pile); the double pipes of 700 to
+// 900 mm go to the association's down-the-hole hammer.
+BENCHMARK_CAPTURE(BM_CalculateAll, boring_h_section, "h_section", 8)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, boring_single_pipe_screw, "single_pipe", 8, 1)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, down_pipe_with_h, "pipe_with_h", 9)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, mdown_double_pipe_screw, "double_pipe", 9, 1)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, sinso_rc_shaft, "rc_shaft", 10)->Apply(Sizes);
 
 BENCHMARK_MAIN();
