@@ -69,8 +69,10 @@ std::unique_ptr<Row> MakeRow(const std::string& name, int n, double diameterScal
     return row;
 }
 
-// diameterScale scales the outer diameters of the site's piles.
-void BM_CalculateAll(benchmark::State& state, const char* site, int kind, double diameterScale = 1.0) {
+// jointType 0 welded, 1 screw joints, -1 as the site has it; diameterScale
+// scales the outer diameters of the site's piles.
+void BM_CalculateAll(benchmark::State& state, const char* site, int kind, int jointType = -1,
+                     double diameterScale = 1.0) {
     Host();
     auto row = MakeRow(site, static_cast<int>(state.range(0)), diameterScale);
     if (!row) {
@@ -80,6 +82,7 @@ void BM_CalculateAll(benchmark::State& state, const char* site, int kind, double
     CNVMoneyWork doc;
     doc.SetSekisanJouken(row->site.conditions);
     doc.m_nSekisanKind = kind;
+    if (jointType >= 0) doc.SetJointType(jointType);
     doc.SetPileArray(row->array);
     for (auto _ : state) {
         doc.m_nSortMode = 1;
@@ -101,10 +104,17 @@ BENCHMARK_CAPTURE(BM_CalculateAll, simple_h_section, "h_section", 0)->Apply(Size
 BENCHMARK_CAPTURE(BM_CalculateAll, simple_double_pipe, "double_pipe", 0)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, boring_single_pipe, "single_pipe", 8)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, down_single_pipe, "single_pipe", 9)->Apply(Sizes);
+// Kinds 8 and 9 over the other steel pile kinds, and with screw joints (the
+// joint sets and the joint times of every pile); the double pipes of 700 to
+// 900 mm go to the association's down-the-hole hammer.
+BENCHMARK_CAPTURE(BM_CalculateAll, boring_h_section, "h_section", 8)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, boring_single_pipe_screw, "single_pipe", 8, 1)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, down_pipe_with_h, "pipe_with_h", 9)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, mdown_double_pipe_screw, "double_pipe", 9, 1)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CalculateAll, sinso_rc_shaft, "rc_shaft", 10)->Apply(Sizes);
 // The BH method: pipes of 700-900 mm under kind 8, and shafts of 600-1000 mm
 // (with one of 1200 mm for the deep-foundation method) under kind 10.
 BENCHMARK_CAPTURE(BM_CalculateAll, bh_double_pipe, "double_pipe", 8)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_CalculateAll, bh_rc_small_shafts, "rc_shaft", 10, 0.4)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CalculateAll, bh_rc_small_shafts, "rc_shaft", 10, -1, 0.4)->Apply(Sizes);
 
 BENCHMARK_MAIN();

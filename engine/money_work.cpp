@@ -104,33 +104,31 @@ void CNVMoneyWork::SetMaterialOption(signed char index, unsigned char flag) {
     for (CNVSekisanKoukan* m : SteelMethods()) m->SetMaterialOption(index, flag);
 }
 
+// The four methods that drill with a boring machine, each with its own
+// members of the same names.
+template <class F>
+void CNVMoneyWork::ForDrillingMethods(F f) {
+    f(m_Boring);
+    f(m_Down);
+    f(m_MDown);
+    f(m_BH);
+}
+
 void CNVMoneyWork::SetMachineMoving(int moving) {
-    m_Boring.m_nMachineMoving = moving;
-    m_Down.m_nMachineMoving = moving;
-    m_MDown.m_nMachineMoving = moving;
-    m_BH.m_nMachineMoving = moving;
+    ForDrillingMethods([moving](auto& m) { m.m_nMachineMoving = moving; });
 }
 
 void CNVMoneyWork::SetRodLength(double length) {
-    m_Boring.m_dRodLength = length;
-    m_Down.m_dRodLength = length;
-    m_MDown.m_dRodLength = length;
-    m_BH.m_dRodLength = length;
+    ForDrillingMethods([length](auto& m) { m.m_dRodLength = length; });
 }
 
 void CNVMoneyWork::SetFillingMaterial(int filling) {
-    m_Boring.m_nFilling = filling;
-    m_Down.m_nFilling = filling;
-    m_MDown.m_nFilling = filling;
-    m_BH.m_nFilling = filling;
+    ForDrillingMethods([filling](auto& m) { m.m_nFilling = filling; });
 }
 
 void CNVMoneyWork::SetJointType(int type) {
     m_Kani.m_nJointType = type;
-    m_Boring.m_nJointType = type;
-    m_Down.m_nJointType = type;
-    m_MDown.m_nJointType = type;
-    m_BH.m_nJointType = type;
+    ForDrillingMethods([type](auto& m) { m.m_nJointType = type; });
 }
 
 void CNVMoneyWork::AdjustConditionsForPileKind() {
