@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/price_lookup.h"
+
 CNVMoneyWork::CNVMoneyWork() { ResetWork(); }
 
 CNVMoneyWork::~CNVMoneyWork() {
@@ -102,33 +104,31 @@ void CNVMoneyWork::SetMaterialOption(signed char index, unsigned char flag) {
     for (CNVSekisanKoukan* m : SteelMethods()) m->SetMaterialOption(index, flag);
 }
 
+// The four methods that drill with a boring machine, each with its own
+// members of the same names.
+template <class F>
+void CNVMoneyWork::ForDrillingMethods(F f) {
+    f(m_Boring);
+    f(m_Down);
+    f(m_MDown);
+    f(m_BH);
+}
+
 void CNVMoneyWork::SetMachineMoving(int moving) {
-    m_Boring.m_nMachineMoving = moving;
-    m_Down.m_nMachineMoving = moving;
-    m_MDown.m_nMachineMoving = moving;
-    m_BH.m_nMachineMoving = moving;
+    ForDrillingMethods([moving](auto& m) { m.m_nMachineMoving = moving; });
 }
 
 void CNVMoneyWork::SetRodLength(double length) {
-    m_Boring.m_dRodLength = length;
-    m_Down.m_dRodLength = length;
-    m_MDown.m_dRodLength = length;
-    m_BH.m_dRodLength = length;
+    ForDrillingMethods([length](auto& m) { m.m_dRodLength = length; });
 }
 
 void CNVMoneyWork::SetFillingMaterial(int filling) {
-    m_Boring.m_nFilling = filling;
-    m_Down.m_nFilling = filling;
-    m_MDown.m_nFilling = filling;
-    m_BH.m_nFilling = filling;
+    ForDrillingMethods([filling](auto& m) { m.m_nFilling = filling; });
 }
 
 void CNVMoneyWork::SetJointType(int type) {
     m_Kani.m_nJointType = type;
-    m_Boring.m_nJointType = type;
-    m_Down.m_nJointType = type;
-    m_MDown.m_nJointType = type;
-    m_BH.m_nJointType = type;
+    ForDrillingMethods([type](auto& m) { m.m_nJointType = type; });
 }
 
 void CNVMoneyWork::AdjustConditionsForPileKind() {
@@ -211,6 +211,8 @@ void CNVMoneyWork::RunBoring(CNVPileData* pile, CNVCostBreakdown* bd, CNVPileInf
 }
 
 void CNVMoneyWork::CalculateAll() {
+    // No table file changes during a calculation: each is read once.
+    price_lookup::PriceTableScope tables;
     DeleteOrders();
     DeleteBreakdowns();
 
@@ -337,25 +339,27 @@ void CNVMoneyWork::SortPiles(int k) {
     if (k < 0 || k > 3) return;
     const int n = m_OrderArray.GetSize();
     const bool ascending = k == 0 || k == 2;
-    auto value = [&](int row) {
+    struct Entry {
+        double value;
+        int index;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(n));
+    for (int row = 0; row < n; ++row) {
         const CNVPileOrder* order = m_OrderArray.GetAtOrNull(row);
-        const CNVCostBreakdown* bd = order ? m_BreakdownArray.GetAtOrNull(order->m_nIndex[k]) : nullptr;
+        if (!order) return;
+        const CNVCostBreakdown* bd = m_BreakdownArray.GetAtOrNull(order->m_nIndex[k]);
         double v = bd ? (k < 2 ? bd->m_nCostPerPile : bd->m_nCostPerWidth) : m_Kani.m_nNoPrice;
         if (ascending && v == m_Kani.m_nNoPrice) v = 99999999999.0;
-        return v;
-    };
-    // Odd-even transposition: only neighbours out of order exchange, so
-    // equal values keep the host's order.
-    for (int pass = 0; pass < n; ++pass) {
-        for (int j = pass % 2; j < n - 1; j += 2) {
-            double left = value(j), right = value(j + 1);
-            if (ascending ? left > right : left < right) {
-                CNVPileOrder* a = m_OrderArray.GetAtOrNull(j);
-                CNVPileOrder* b = m_OrderArray.GetAtOrNull(j + 1);
-                if (a && b) std::swap(a->m_nIndex[k], b->m_nIndex[k]);
-            }
-        }
+        entries.push_back({v, order->m_nIndex[k]});
     }
+    // A stable sort: equal values keep the host's order, as an odd-even
+    // transposition of neighbours would leave them, in far fewer steps.
+    std::stable_sort(entries.begin(), entries.end(), [ascending](const Entry& a, const Entry& b) {
+        return ascending ? a.value < b.value : a.value > b.value;
+    });
+    for (int row = 0; row < n; ++row)
+        m_OrderArray.GetAtOrNull(row)->m_nIndex[k] = entries[static_cast<size_t>(row)].index;
 }
 
 int CNVMoneyWork::GetSortedIndex(int row) const {

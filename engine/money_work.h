@@ -111,6 +111,8 @@ private:
     // The six method objects, and the five steel-pile ones.
     std::vector<CNVSekisan*> AllMethods();
     std::vector<CNVSekisanKoukan*> SteelMethods();
+    template <class F>
+    void ForDrillingMethods(F f);
     bool TwinModeWanted() const;
     void MakeTwinRows();
     void RemoveTwinRows();

@@ -275,6 +275,8 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
     if (m_nPileKind == 1)
         return AddHSteelMaterialLine(p.m_dMassH, grade, p.m_nH, p.m_nB, p.m_dT1, p.m_dT2, 0, flag);
 
+    // The steel-pipe table serves all the lookups of the pile.
+    price_lookup::PriceTableScope tables;
     signed char outerKind = -1;
     int outerPrice = m_nNoPrice;
     if (g >= 0)

@@ -7,6 +7,7 @@
 #include "data/tanka_directz14.h"
 #include "data/tanka_liner14.h"
 #include "engine/sinso_utiwake.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -30,11 +31,12 @@ void CNVSekisanSinso::InitDefaults() {
 }
 
 double CNVSekisanSinso::LookupDrillDiameter(double size) {
-    CNVTankaLiner14 table(FALSE);
-    return table.GetDiameterClass(size);
+    ReadTable<CNVTankaLiner14> table;
+    return table->GetDiameterClass(size);
 }
 
 void CNVSekisanSinso::Calculate() {
+    TableScope tables;  // every table read once for the pile
     PrepareCalculation();
     SelectExcavationType();
     AddExcavationLine();
@@ -121,23 +123,23 @@ void CNVSekisanSinso::AddScaffoldLine() {
     double diameter = m_Pile.m_dDrillDiameter;
     double quantity = m_dNoQuantity;
     if (diameter != m_dNoValue && depth != m_dNoValue) {
-        CNVSKussakuBuga table(FALSE);
-        int size = table.GetDiameterClass(diameter);
-        double area = size >= 0 && size < 12 ? table.m_dScaffoldArea[size] : table.m_dNoValue;
-        if (area != table.m_dNoValue) quantity = f8_45(area * depth, 1.0);
+        ReadTable<CNVSKussakuBuga> table;
+        int size = table->GetDiameterClass(diameter);
+        double area = size >= 0 && size < 12 ? table->m_dScaffoldArea[size] : table->m_dNoValue;
+        if (area != table->m_dNoValue) quantity = f8_45(area * depth, 1.0);
     }
-    CNVTankaDirectZ14 prices(FALSE);
-    int price = TablePrice(prices.m_nScaffold, prices.m_nNoData);
+    ReadTable<CNVTankaDirectZ14> prices;
+    int price = TablePrice(prices->m_nScaffold, prices->m_nNoData);
     AddLine(0, "杭内足場工", "枠組足場", "掛㎡", price, quantity, nullptr, CalcAmount(price, quantity), "");
 }
 
 void CNVSekisanSinso::AddConcreteLine() {
-    CNVTankaDirectZ14 prices(FALSE);
+    ReadTable<CNVTankaDirectZ14> prices;
     double d = m_Pile.m_dDrillDiameter;
     double quantity = m_dNoQuantity;
     if (d != m_dNoValue && !IsMissing(m_Pile.m_dLength))
-        quantity = f8_45(kQuarterPi * (d * 0.001) * (d * 0.001) * m_Pile.m_dLength * prices.m_dConcreteFactor, 0.1);
-    int price = TablePrice(prices.m_nConcreteWork, prices.m_nNoData);
+        quantity = f8_45(kQuarterPi * (d * 0.001) * (d * 0.001) * m_Pile.m_dLength * prices->m_dConcreteFactor, 0.1);
+    int price = TablePrice(prices->m_nConcreteWork, prices->m_nNoData);
     AddLine(0, "コンクリート工", "", "m^3", price, quantity, nullptr, CalcAmount(price, quantity), "");
 }
 
@@ -145,8 +147,8 @@ void CNVSekisanSinso::AddGroutLine() {
     double d = m_Pile.m_dDrillDiameter;
     double quantity = m_dNoQuantity;
     if (d != m_dNoValue && !IsMissing(m_Pile.m_dLength)) {
-        CNVTankaDirectZ14 prices(FALSE);
-        quantity = f8_45((d * 0.001 + 0.08) * kGroutRing * m_Pile.m_dLength * prices.m_dGroutFactor, 0.1);
+        ReadTable<CNVTankaDirectZ14> prices;
+        quantity = f8_45((d * 0.001 + 0.08) * kGroutRing * m_Pile.m_dLength * prices->m_dGroutFactor, 0.1);
     }
     CNVSGrautUtiwake sheet(m_nNoPrice, m_dNoQuantity);
     sheet.Build();
@@ -164,8 +166,8 @@ void CNVSekisanSinso::AddGroutLine() {
 void CNVSekisanSinso::AddRebarLine() {
     double mass = m_Pile.m_dRebarMass;
     double quantity = IsNull(mass) ? m_dNoQuantity : f8_45(mass, 0.001);
-    CNVTankaDirectZ14 prices(FALSE);
-    int price = TablePrice(prices.m_nRebarWork, prices.m_nNoData);
+    ReadTable<CNVTankaDirectZ14> prices;
+    int price = TablePrice(prices->m_nRebarWork, prices->m_nNoData);
     AddLine(0, "鉄筋工", "", "t", price, quantity, nullptr, CalcAmount(price, quantity), "");
 }
 
@@ -173,7 +175,7 @@ void CNVSekisanSinso::AddLinerPlateLine() {
     double d = m_Pile.m_dDrillDiameter;
     double quantity = m_dNoQuantity;
     if (m_dNetDrillLength != m_dNoValue && d != m_dNoValue && DepthKnown()) quantity = f8_45(m_dNetDrillLength, 0.01);
-    CNVTankaLiner14 prices(FALSE);
-    int price = TablePrice(prices.GetTanka(d, m_nLinerThickness), prices.m_nNoData);
+    ReadTable<CNVTankaLiner14> prices;
+    int price = TablePrice(prices->GetTanka(d, m_nLinerThickness), prices->m_nNoData);
     AddLine(0, "土留材", "ライナープレート", "m", price, quantity, nullptr, CalcAmount(price, quantity), "");
 }

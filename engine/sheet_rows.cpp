@@ -3,9 +3,34 @@
 #include <climits>
 #include <cmath>
 
+#include "data/tanka_jinken14.h"
+#include "data/tanka_kikaison14.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 namespace sheet_rows {
+
+int LabourPrice(int entry, int noPrice) {
+    ReadTable<CNVTankaJinken14> table;
+    int price;
+    switch (entry) {
+    case 0: price = table->m_nForeman; break;
+    case 1: price = table->m_nSpecialWorker; break;
+    case 2: price = table->m_nOrdinaryWorker; break;
+    case 3: price = table->m_nWelder; break;
+    case 4: price = table->m_nSteeplejack; break;
+    case 5: price = table->m_nTunnelWorker; break;
+    case 6: price = table->m_nSpecialDriver; break;
+    default: return noPrice;
+    }
+    return price == table->m_nNoData ? noPrice : price;
+}
+
+int MachinePrice(int item, int noPrice) {
+    ReadTable<CNVTankaKikaiSon14> table;
+    int price = table->GetPrice(item);
+    return price == table->m_nNoData ? noPrice : price;
+}
 
 int Price(const CNVUtiwake& sheet, int tablePrice, int tableNoData) {
     return tablePrice == tableNoData ? sheet.m_nNoPrice : tablePrice;

@@ -9,6 +9,11 @@
 
 namespace sheet_rows {
 
+// Labour entry 0-6 of the wage table and machine item 0-39 of the machine
+// table; noPrice when the table has no price.
+int LabourPrice(int entry, int noPrice);
+int MachinePrice(int item, int noPrice);
+
 // A table price: the sheet's no-price marker when it is the table's no-data
 // value, else the price.
 int Price(const CNVUtiwake& sheet, int tablePrice, int tableNoData);

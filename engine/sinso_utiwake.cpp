@@ -6,9 +6,8 @@
 #include "data/dositu_kind.h"
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
-#include "data/tanka_jinken14.h"
-#include "data/tanka_kikaison14.h"
 #include "engine/sheet_rows.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -17,25 +16,6 @@ constexpr int kNoDrilling = 10;  // soil code of a layer that is not drilled
 
 // Labour entries of the wage table.
 enum Labour { kForeman, kSpecialWorker, kOrdinaryWorker, kWelder, kSteeplejack, kTunnelWorker };
-
-int LabourPrice(const CNVUtiwake& sheet, int entry) {
-    CNVTankaJinken14 table(FALSE);
-    int price = table.m_nNoData;
-    switch (entry) {
-    case kForeman: price = table.m_nForeman; break;
-    case kSpecialWorker: price = table.m_nSpecialWorker; break;
-    case kOrdinaryWorker: price = table.m_nOrdinaryWorker; break;
-    case kWelder: price = table.m_nWelder; break;
-    case kSteeplejack: price = table.m_nSteeplejack; break;
-    case kTunnelWorker: price = table.m_nTunnelWorker; break;
-    }
-    return sheet_rows::Price(sheet, price, table.m_nNoData);
-}
-
-int MachinePrice(const CNVUtiwake& sheet, int item) {
-    CNVTankaKikaiSon14 table(FALSE);
-    return sheet_rows::Price(sheet, table.GetPrice(item), table.m_nNoData);
-}
 
 }  // namespace
 
@@ -85,20 +65,22 @@ void CNVSKussakuUtiwake::Build() {
     m_nRows = 0;
     m_strUnit = "杭1本";
     m_dSoilFactor = CalcSoilFactor();
-    AddLabourRow("世話役", 0, kForeman);
-    AddLabourRow("トンネル特殊工", 1, kTunnelWorker);
-    AddLabourRow("特殊作業員", 2, kSpecialWorker);
-    AddLabourRow("普通作業員", 3, kOrdinaryWorker);
-    AddMachineRow(0, "クラムシェル運転", "油圧ｸﾗﾑｼｪﾙﾃﾚｽｺﾋﾟｯｸ式ｸﾛｰﾗ型 平積0.4m＾3", 0, "");
-    AddMachineRow(1, "ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", 35, "");
-    AddMachineRow(2, "簡易やぐら", "鋼管φ70×5m×4本  0.5t吊  3.9kWﾓｰﾀｳｲﾝﾁ付", 1, "");
-    AddMachineRow(3, "小型バックホウ運転", "排出ガス対策型 クローラ型       平積0.08m＾3", 11, "超小旋回型");
+    // The table works out the days of this pile once; every row reads them.
+    const CNVSKussakuBuga days(m_dSoilFactor, m_dNetDrillLength, m_nExcavationType, m_dDiameter, -1);
+    AddLabourRow(days, "世話役", 0, kForeman);
+    AddLabourRow(days, "トンネル特殊工", 1, kTunnelWorker);
+    AddLabourRow(days, "特殊作業員", 2, kSpecialWorker);
+    AddLabourRow(days, "普通作業員", 3, kOrdinaryWorker);
+    AddMachineRow(days, 0, "クラムシェル運転", "油圧ｸﾗﾑｼｪﾙﾃﾚｽｺﾋﾟｯｸ式ｸﾛｰﾗ型 平積0.4m＾3", 0, "");
+    AddMachineRow(days, 1, "ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", 35, "");
+    AddMachineRow(days, 2, "簡易やぐら", "鋼管φ70×5m×4本  0.5t吊  3.9kWﾓｰﾀｳｲﾝﾁ付", 1, "");
+    AddMachineRow(days, 3, "小型バックホウ運転", "排出ガス対策型 クローラ型       平積0.08m＾3", 11,
+                  "超小旋回型");
     if (m_nRows > 0) AddSundriesRow();
     AddTotalLine("本", 1.0);
 }
 
-void CNVSKussakuUtiwake::AddLabourRow(const char* name, int crewRow, int labour) {
-    CNVSKussakuBuga table(m_dSoilFactor, m_dNetDrillLength, m_nExcavationType, m_dDiameter, -1);
+void CNVSKussakuUtiwake::AddLabourRow(const CNVSKussakuBuga& table, const char* name, int crewRow, int labour) {
     double value = table.m_dNoValue;
     switch (crewRow) {
     case 0: value = table.GetForemanQty(); break;
@@ -107,12 +89,11 @@ void CNVSKussakuUtiwake::AddLabourRow(const char* name, int crewRow, int labour)
     case 3: value = table.GetOrdinaryWorkerQty(); break;
     }
     double quantity = sheet_rows::Quantity(*this, value, table.m_dNoValue, 0.01);
-    sheet_rows::AddRow(*this, 1, name, "", "人", LabourPrice(*this, labour), quantity, "");
+    sheet_rows::AddRow(*this, 1, name, "", "人", sheet_rows::LabourPrice(labour, m_nNoPrice), quantity, "");
 }
 
-void CNVSKussakuUtiwake::AddMachineRow(int machineRow, const char* name, const char* spec, int item,
-                                       const char* remark) {
-    CNVSKussakuBuga table(m_dSoilFactor, m_dNetDrillLength, m_nExcavationType, m_dDiameter, -1);
+void CNVSKussakuUtiwake::AddMachineRow(const CNVSKussakuBuga& table, int machineRow, const char* name,
+                                       const char* spec, int item, const char* remark) {
     int used = 0;
     double value = table.m_dNoValue;
     switch (machineRow) {
@@ -125,12 +106,12 @@ void CNVSKussakuUtiwake::AddMachineRow(int machineRow, const char* name, const c
     // the lookup answers -1 and the row shows without a quantity.
     if (used == 0) return;
     double quantity = sheet_rows::Quantity(*this, value, table.m_dNoValue, 0.01);
-    sheet_rows::AddRow(*this, 0, name, spec, "日", MachinePrice(*this, item), quantity, remark);
+    sheet_rows::AddRow(*this, 0, name, spec, "日", sheet_rows::MachinePrice(item, m_nNoPrice), quantity, remark);
 }
 
 void CNVSKussakuUtiwake::AddSundriesRow() {
-    CNVSKussakuBuga table(FALSE);
-    double rate = sheet_rows::Quantity(*this, table.GetMiscRate(), table.m_dNoValue, 0.0001);
+    ReadTable<CNVSKussakuBuga> table;
+    double rate = sheet_rows::Quantity(*this, table->GetMiscRate(), table->m_dNoValue, 0.0001);
     // The rate is a fraction; its remark is formed even without a rate.
     sheet_rows::AddSundriesRow(*this, rate, 1.0, FormatFixed(rate * 100.0, 2, 0) + "%");
 }
@@ -160,10 +141,11 @@ void CNVSKumitateUtiwake::Build() {
         {0, "トラッククレーン賃料", "油圧式4.8～4.9t吊", "日", &CNVSKumitateBuga::GetTruckCraneDays, -1},
     };
     for (const Row& row : rows) {
-        CNVSKumitateBuga table(FALSE);
-        double quantity = sheet_rows::Quantity(*this, (table.*row.value)(m_dDiameter),
-                                               table.m_dNoValue, 0.01);
-        int price = row.labour >= 0 ? LabourPrice(*this, row.labour) : MachinePrice(*this, 39);
+        ReadTable<CNVSKumitateBuga> table;
+        double quantity = sheet_rows::Quantity(*this, ((*table).*row.value)(m_dDiameter),
+                                               table->m_dNoValue, 0.01);
+        int price = row.labour >= 0 ? sheet_rows::LabourPrice(row.labour, m_nNoPrice)
+                                    : sheet_rows::MachinePrice(39, m_nNoPrice);
         sheet_rows::AddRow(*this, row.flag, row.name, row.spec, row.unit, price, quantity, "");
     }
     if (m_nRows > 0) AddSundriesRow();
@@ -171,8 +153,8 @@ void CNVSKumitateUtiwake::Build() {
 }
 
 void CNVSKumitateUtiwake::AddSundriesRow() {
-    CNVSKumitateBuga table(FALSE);
-    double rate = sheet_rows::Quantity(*this, table.GetMiscRate(m_dDiameter), table.m_dNoValue, 0.0001);
+    ReadTable<CNVSKumitateBuga> table;
+    double rate = sheet_rows::Quantity(*this, table->GetMiscRate(m_dDiameter), table->m_dNoValue, 0.0001);
     sheet_rows::AddSundriesRow(*this, rate, 100.0, FormatDouble(rate, m_dNoQuantity, 2, 0) + "%");
 }
 
@@ -182,42 +164,42 @@ void CNVSKumitateUtiwake::AddSundriesRow() {
 CNVSGrautUtiwake::CNVSGrautUtiwake(int noPrice, double noQuantity) : CNVUtiwake(noPrice, noQuantity) {}
 
 double CNVSGrautUtiwake::GetUnitVolume() const {
-    CNVSGrautBuga table(FALSE);
-    return table.m_dUnitVolume;
+    ReadTable<CNVSGrautBuga> table;
+    return table->m_dUnitVolume;
 }
 
 void CNVSGrautUtiwake::Build() {
     m_nRows = 0;
     m_strUnit = "注入量10m＾3";
-    {
-        CNVSGrautBuga table(FALSE);
-        sheet_rows::AddRow(*this, 1, "世話役", "", "人", LabourPrice(*this, kForeman),
-                           sheet_rows::Quantity(*this, table.m_dForeman, table.m_dNoValue, 0.01), "");
-    }
-    {
-        CNVSGrautBuga table(FALSE);
-        sheet_rows::AddRow(*this, 1, "特殊作業員", "", "人", LabourPrice(*this, kSpecialWorker),
-                           sheet_rows::Quantity(*this, table.m_dSpecialWorker, table.m_dNoValue, 0.01), "");
-    }
-    {
-        CNVSGrautBuga table(FALSE);
-        sheet_rows::AddRow(*this, 1, "普通作業員", "", "人", LabourPrice(*this, kOrdinaryWorker),
-                           sheet_rows::Quantity(*this, table.m_dOrdinaryWorker, table.m_dNoValue, 0.01), "");
+    struct Row {
+        const char* name;
+        double CNVSGrautBuga::*value;
+        int labour;
+    };
+    static const Row rows[] = {
+        {"世話役", &CNVSGrautBuga::m_dForeman, kForeman},
+        {"特殊作業員", &CNVSGrautBuga::m_dSpecialWorker, kSpecialWorker},
+        {"普通作業員", &CNVSGrautBuga::m_dOrdinaryWorker, kOrdinaryWorker},
+    };
+    for (const Row& row : rows) {
+        ReadTable<CNVSGrautBuga> table;
+        sheet_rows::AddRow(*this, 1, row.name, "", "人", sheet_rows::LabourPrice(row.labour, m_nNoPrice),
+                           sheet_rows::Quantity(*this, (*table).*row.value, table->m_dNoValue, 0.01), "");
     }
     {
         // The mortar volume is taken as stored.
-        CNVSGrautBuga table(FALSE);
-        CNVTankaDirectZ14 prices(FALSE);
-        double quantity = table.m_dMortar == table.m_dNoValue ? m_dNoQuantity : table.m_dMortar;
+        ReadTable<CNVSGrautBuga> table;
+        ReadTable<CNVTankaDirectZ14> prices;
+        double quantity = table->m_dMortar == table->m_dNoValue ? m_dNoQuantity : table->m_dMortar;
         sheet_rows::AddRow(*this, 0, "モルタル", "", "m^3",
-                           sheet_rows::Price(*this, prices.m_nMortarRC, prices.m_nNoData), quantity, "");
+                           sheet_rows::Price(*this, prices->m_nMortarRC, prices->m_nNoData), quantity, "");
     }
     if (m_nRows > 0) AddSundriesRow();
     AddTotalLine("m^3", 10.0);
 }
 
 void CNVSGrautUtiwake::AddSundriesRow() {
-    CNVSGrautBuga table(FALSE);
-    double rate = sheet_rows::Quantity(*this, table.m_dMiscRate, table.m_dNoValue, 0.0001);
+    ReadTable<CNVSGrautBuga> table;
+    double rate = sheet_rows::Quantity(*this, table->m_dMiscRate, table->m_dNoValue, 0.0001);
     sheet_rows::AddSundriesRow(*this, rate, 100.0, FormatDouble(rate, m_dNoQuantity, 2, 0) + "%");
 }

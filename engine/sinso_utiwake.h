@@ -5,6 +5,8 @@
 
 #include "engine/breakdown.h"
 
+class CNVSKussakuBuga;
+
 // Excavation and earth retaining of one shaft ("杭1本").
 class CNVSKussakuUtiwake : public CNVUtiwake {
 public:
@@ -30,8 +32,9 @@ public:
     double m_dNoValue;
 
 private:
-    void AddLabourRow(const char* name, int crewRow, int price);
-    void AddMachineRow(int machineRow, const char* name, const char* spec, int price, const char* remark);
+    void AddLabourRow(const CNVSKussakuBuga& days, const char* name, int crewRow, int labour);
+    void AddMachineRow(const CNVSKussakuBuga& days, int machineRow, const char* name, const char* spec, int item,
+                       const char* remark);
     void AddSundriesRow();
 };
 

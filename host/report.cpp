@@ -1,7 +1,9 @@
 #include "host/report.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "ui/core/comparison_table.h"
 
@@ -98,6 +100,20 @@ std::string ComparisonReport(const CNVMoneyWork& doc) {
     return out.str();
 }
 
+Json PileInfoToJson(const CNVPileInfo& info) {
+    auto list = [](const auto& values) { return Json(std::vector<double>(std::begin(values), std::end(values))); };
+    Json obj = Json::object();
+    obj["m_nJointCount"] = info.m_nJointCount;
+    obj["m_nMachineClass"] = info.m_nMachineClass;
+    obj["m_dDays"] = list(info.m_dDays);
+    obj["m_dTotalTime"] = info.m_dTotalTime;
+    obj["m_dHoursPerDay"] = info.m_dHoursPerDay;
+    obj["m_dSubTotal"] = info.m_dSubTotal;
+    obj["m_dTime"] = list(info.m_dTime);
+    obj["m_dBlank"] = info.m_dBlank;
+    return obj;
+}
+
 Json ComparisonRowsJson(const CNVMoneyWork& doc, const CNVPileDataArray& sitePiles) {
     Json rows = Json::array();
     for (int r = 0; r < doc.m_BreakdownArray.GetSize(); ++r) {
@@ -131,6 +147,9 @@ Json ComparisonRowsJson(const CNVMoneyWork& doc, const CNVPileDataArray& sitePil
             lines.push_back(l);
         }
         row["lines"] = lines;
+        // A BH pile's working times and days, as its information dialogs show them.
+        const CNVPileInfo* info = doc.m_InfoArray.GetAtOrNull(index);
+        if (info && bd->m_strTitle == CNVMoneyWork::GetBHTitle()) row["pileInfo"] = PileInfoToJson(*info);
         rows.push_back(row);
     }
     return rows;

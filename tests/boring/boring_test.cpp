@@ -2,7 +2,7 @@
 // tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include "boring/boring_lines.h"
+#include "boring/fixtures.h"
 #include "common/temp_dir.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
@@ -14,52 +14,20 @@ namespace {
 using testing_support::TestHost;
 using namespace boring_testing;
 
-class Boring : public testing::Test {
+class Boring : public EstimateTest<CNVSekisanBoring> {
 protected:
     void SetUp() override {
-        // 0-5 m clay, 5-30 m gravelly soil
-        m.SetLayerDepth(0, 5.0);
-        m.SetSoilKind(0, 1);
-        m.SetLayerDepth(1, 30.0);
-        m.SetSoilKind(1, 3);
-        m.m_dSteelLength = 10.0;
-        m.m_nRegion = 1;
+        WorkedSite(m, 3);  // gravelly soil below 5 m
         m.m_nMachineMoving = 1;
-        CNVPileData& p = m.m_Pile;
-        p.m_dLength = 20.0;
-        p.m_dHeadDepth = 0.0;
-        p.m_dSpacing = 2.0;
-        p.m_dGradeQty[0] = 1.0;
     }
     // H-250 x 250 x 9 x 14, 72.4 kg/m.
-    void HSection() {
-        m.m_nPileKind = 1;
-        CNVPileData& p = m.m_Pile;
-        p.m_nH = 250;
-        p.m_nB = 250;
-        p.m_dT1 = 9.0;
-        p.m_dT2 = 14.0;
-        p.m_dUnitMassH = 72.4;
-    }
+    void HSection() { HSectionPile(m, 250, 9.0, 14.0, 72.4); }
     // Steel pipe 318.5 x 10.0, 76.1 kg/m, grade 490.
     void Pipe() {
-        m.m_nPileKind = 0;
-        CNVPileData& p = m.m_Pile;
-        p.m_dOuterDiameter = 318.5;
-        p.m_dOuterThickness = 10.0;
-        p.m_dUnitMassOuter = 76.1;
-        p.m_dGradeQty[0] = 0.0;
-        p.m_dGradeQty[1] = 1.0;
-        p.m_nOuterMaterial[0] = 1;
+        PipePile(m, 318.5, 10.0, 76.1);
+        m.m_Pile.m_dGradeQty[0] = 0.0;
+        m.m_Pile.m_dGradeQty[1] = 1.0;
     }
-    void Run() {
-        m.ComputeLayerBottom();
-        m.Calculate();
-    }
-    const CNVCostBreakdown& bd() const { return m.m_Breakdown; }
-
-    TestHost host;
-    CNVSekisanBoring m;
 };
 
 // Size 353.6 (diagonal), 30 kW class; W = 2.60 drilling + 0.90 setup + 0.47
@@ -296,23 +264,37 @@ TEST_F(Boring, MissingDeductionLeavesTheFillingUnpriced) {
     EXPECT_NEAR(Find(bd(), "中詰材料")->m_dQuantity, 2.29, 1e-9);
 }
 
-// Screw joints replace the welder with the set lines after the material;
-// the H-section inside a pipe is still welded.
-TEST_F(Boring, ScrewJointsReplaceTheWelder) {
+// Screw joints replace the welder with the set lines after the material.
+// Pipe 318.5 x 10.0 of grade 490: W = 2.60 + 0.93 + 0.23 + 30 / 372 = 3.84;
+// one set at 90,000 yen counts in the material and the bit-wear base.
+TEST_F(Boring, WorkedPipeWithScrewJoints) {
     Pipe();
     m.m_nJointType = 1;
     Run();
-    EXPECT_EQ(Find(bd(), "溶接工"), nullptr);
-    EXPECT_EQ(Names(bd()),
-              "世話役|特殊作業員|普通作業員|中詰材料|杭材費|杭材費（ねじ継手）|大口径ﾎﾞｰﾘﾝｸﾞﾏｼﾝ運転|"
-              "ラフテレーンクレーン賃料|ビット等損耗費|諸 雑 費|計|");
+    const char* wear = "労務費，材料費，機械運転費計の 30%";
+    const char* misc = "労務費，機械運転費計の 23%";
+    ExpectLines(bd(), {
+                          {"世話役", "", "人", 20100, 3.84, 77184, ""},
+                          {"特殊作業員", "", "人", 17100, 7.68, 131328, ""},
+                          {"普通作業員", "", "人", 14000, 7.68, 107520, ""},
+                          {"中詰材料", "", "m^3", 15800, 2.39, 37762, "モルタル"},
+                          {"杭材費", "490材 径318.5×厚10.0", "t", 179000, 1.522, 272438, "SKK(SM)"},
+                          {"杭材費（ねじ継手）", "490材 径318.5×厚10.0", "ｾｯﾄ", 90000, 1.0, 90000, ""},
+                          {"大口径ﾎﾞｰﾘﾝｸﾞﾏｼﾝ運転", "19kW級", "日", 12180, 3.53, 42995, ""},
+                          {"ラフテレーンクレーン賃料", "排出ｶﾞｽ対策型 油圧伸縮ジブ型16t吊", "日", 35200, 0.93, 32736, ""},
+                          {"ビット等損耗費", "", "式", -1, 1.0, 227768, wear},
+                          {"諸 雑 費", "", "式", -1, 1.0, 82576, misc},
+                          {"計", "", "本", -1, 1.0, 1102307, ""},
+                      });
+    EXPECT_EQ(bd().m_nCostPerPile, 1102307);
+    EXPECT_EQ(bd().m_nCostPerWidth, 551153);
     EXPECT_NEAR(m.m_dDaysJoint, 30.0 / 372.0, 1e-12);
-    const CNVBreakdownLine* set = Find(bd(), "杭材費（ねじ継手）");
-    EXPECT_EQ(set->m_strSpec, "490材 径318.5×厚10.0");
-    EXPECT_EQ(set->m_strUnit, "ｾｯﾄ");
-    EXPECT_EQ(set->m_dQuantity, 1.0);
-    EXPECT_EQ(set->m_nAmount, 90000);
+}
 
+// The H-section inside a pipe is welded also with screw joints.
+TEST_F(Boring, HSectionInsideIsWelded) {
+    Pipe();
+    m.m_nJointType = 1;
     m.m_nPileKind = 2;
     m.m_Pile.m_nH = 150;
     m.m_Pile.m_nB = 150;  // 2H + 4B = 900: 0.08 days a joint
@@ -340,12 +322,17 @@ TEST_F(Boring, ScrewSetsWithoutPrice) {
     EXPECT_EQ(set->m_nUnitPrice, -1);
     EXPECT_EQ(set->m_nAmount, -1);
     EXPECT_EQ(set->m_strSpec, "");
+    Run();
+    EXPECT_GT(Find(bd(), "杭材費")->m_nAmount, 0);
+    EXPECT_EQ(bd().m_nCostPerPile, -1);
 
     m.m_Pile.m_dLength = 10.0;
     m.PrepareCalculation();
     EXPECT_EQ(m.AddScrewPipeLines(&maxJoints), 0);
     EXPECT_EQ(maxJoints, 0.0);
     EXPECT_EQ(Find(bd(), "杭材費（ねじ継手）"), nullptr);
+    Run();
+    EXPECT_GT(bd().m_nCostPerPile, 0);
 }
 
 // A steel length that allows no joint count returns at once and leaves the

@@ -2,53 +2,21 @@
 // built-in tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include "boring/boring_lines.h"
-#include "common/temp_dir.h"
+#include "boring/fixtures.h"
 #include "data/tanka_jinken14.h"
 #include "engine/sekisan_down.h"
 
 namespace {
 
-using testing_support::TestHost;
 using namespace boring_testing;
 
-class Down : public testing::Test {
+class Down : public EstimateTest<CNVSekisanDown> {
 protected:
     void SetUp() override {
-        // 0-5 m clay, 5-30 m sandy soil
-        m.SetLayerDepth(0, 5.0);
-        m.SetSoilKind(0, 1);
-        m.SetLayerDepth(1, 30.0);
-        m.SetSoilKind(1, 2);
-        m.m_dSteelLength = 10.0;
-        m.m_nRegion = 1;
-        CNVPileData& p = m.m_Pile;
-        p.m_dLength = 20.0;
-        p.m_dHeadDepth = 0.0;
-        p.m_dSpacing = 2.0;
-        p.m_dGradeQty[0] = 1.0;
-        // H-250 x 250 x 9 x 14, 72.4 kg/m: effective size 353.6 mm
-        m.m_nPileKind = 1;
-        p.m_nH = 250;
-        p.m_nB = 250;
-        p.m_dT1 = 9.0;
-        p.m_dT2 = 14.0;
-        p.m_dUnitMassH = 72.4;
+        WorkedSite(m, 2);  // sandy soil below 5 m
+        HSectionPile(m, 250, 9.0, 14.0, 72.4);  // effective size 353.6 mm
     }
-    void Pipe(double diameter) {
-        m.m_nPileKind = 0;
-        m.m_Pile.m_dOuterDiameter = diameter;
-        m.m_Pile.m_dOuterThickness = 10.0;
-        m.m_Pile.m_dUnitMassOuter = 76.1;
-    }
-    void Run() {
-        m.ComputeLayerBottom();
-        m.Calculate();
-    }
-    const CNVCostBreakdown& bd() const { return m.m_Breakdown; }
-
-    TestHost host;
-    CNVSekisanDown m;
+    void Pipe(double diameter) { PipePile(m, diameter, 10.0, 76.1); }
 };
 
 // Crane method. Days = (5 x 0.95 + 15 x 0.68) / 20 x 1.61 = 1.203475
@@ -168,6 +136,8 @@ TEST_F(Down, BeyondLimitIsDecidedForEveryPile) {
 // by screw joints of the standard steel length.
 TEST_F(Down, ScrewJointsCorrectTheDays) {
     Pipe(318.5);
+    m.m_Pile.m_dGradeQty[0] = 0.0;
+    m.m_Pile.m_dGradeQty[1] = 1.0;
     m.m_nJointType = 1;
     m.m_dSteelLength = 6.0;
     Run();
@@ -179,7 +149,10 @@ TEST_F(Down, ScrewJointsCorrectTheDays) {
     const CNVBreakdownLine* set = Find(bd(), "杭材費（ねじ継手）");
     ASSERT_TRUE(set);
     EXPECT_EQ(set->m_dQuantity, 3.0);
+    EXPECT_EQ(set->m_nUnitPrice, 90000);
+    EXPECT_EQ(set->m_nAmount, 270000);
     EXPECT_EQ(set->m_nFlag, 1);
+    EXPECT_GT(bd().m_nCostPerPile, 0);
 
     m.m_dSteelLength = -1.0;  // no count: returns, unpriced
     Run();

@@ -2,52 +2,20 @@
 // built-in tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include "boring/boring_lines.h"
-#include "common/temp_dir.h"
+#include "boring/fixtures.h"
 #include "engine/sekisan_mdown.h"
 
 namespace {
 
-using testing_support::TestHost;
 using namespace boring_testing;
 
-class MDown : public testing::Test {
+class MDown : public EstimateTest<CNVSekisanMDown> {
 protected:
     void SetUp() override {
-        // 0-5 m clay, 5-30 m sandy soil
-        m.SetLayerDepth(0, 5.0);
-        m.SetSoilKind(0, 1);
-        m.SetLayerDepth(1, 30.0);
-        m.SetSoilKind(1, 2);
-        m.m_dSteelLength = 10.0;
-        m.m_nRegion = 1;
-        CNVPileData& p = m.m_Pile;
-        p.m_dLength = 20.0;
-        p.m_dHeadDepth = 0.0;
-        p.m_dSpacing = 2.0;
-        p.m_dGradeQty[0] = 1.0;
-        // H-400 x 400 x 13 x 21, 172 kg/m: effective size 565.7 mm
-        m.m_nPileKind = 1;
-        p.m_nH = 400;
-        p.m_nB = 400;
-        p.m_dT1 = 13.0;
-        p.m_dT2 = 21.0;
-        p.m_dUnitMassH = 172.0;
+        WorkedSite(m, 2);  // sandy soil below 5 m
+        HSectionPile(m, 400, 13.0, 21.0, 172.0);  // effective size 565.7 mm
     }
-    void Pipe(double diameter) {
-        m.m_nPileKind = 0;
-        m.m_Pile.m_dOuterDiameter = diameter;
-        m.m_Pile.m_dOuterThickness = 12.0;
-        m.m_Pile.m_dUnitMassOuter = 150.0;
-    }
-    void Run() {
-        m.ComputeLayerBottom();
-        m.Calculate();
-    }
-    const CNVCostBreakdown& bd() const { return m.m_Breakdown; }
-
-    TestHost host;
-    CNVSekisanMDown m;
+    void Pipe(double diameter) { PipePile(m, diameter, 12.0, 150.0); }
 };
 
 // Days = (5 x 0.91 + 15 x 0.71) / 20 x 1.0 x 1.56 = 1.1856 (H-section

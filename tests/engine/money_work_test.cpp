@@ -219,6 +219,35 @@ TEST(MoneyWork, SortOrdersPutUnpricedLastAndKeepTies) {
     EXPECT_EQ(doc.GetSortedBreakdownLine(0, 0), nullptr);
 }
 
+TEST(MoneyWork, SortOrdersEqualNeighbourTranspositionOnManyTies) {
+    std::vector<std::pair<int, int>> costs;
+    unsigned seed = 7;
+    for (int i = 0; i < 60; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        int pick = static_cast<int>((seed >> 16) % 5);
+        costs.push_back({pick == 0 ? -1 : pick * 1000, pick == 4 ? -1 : (5 - pick) * 300});
+    }
+    CNVMoneyWork doc;
+    Fill(doc, costs);
+    for (int k = 0; k < 4; ++k) {
+        // Odd-even transposition with one pass per row.
+        std::vector<int> idx(costs.size());
+        for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+        auto value = [&](int i) {
+            double v = k < 2 ? costs[static_cast<size_t>(i)].first : costs[static_cast<size_t>(i)].second;
+            return (k % 2 == 0 && v == -1) ? 99999999999.0 : v;
+        };
+        const int n = static_cast<int>(idx.size());
+        for (int pass = 0; pass < n; ++pass)
+            for (int j = pass % 2; j < n - 1; j += 2) {
+                double l = value(idx[static_cast<size_t>(j)]), r = value(idx[static_cast<size_t>(j) + 1]);
+                if (k % 2 == 0 ? l > r : l < r) std::swap(idx[static_cast<size_t>(j)], idx[static_cast<size_t>(j) + 1]);
+            }
+        doc.m_nSortMode = k + 1;
+        for (int r = 0; r < n; ++r) EXPECT_EQ(doc.GetSortedIndex(r), idx[static_cast<size_t>(r)]) << k << " " << r;
+    }
+}
+
 // Which method a pile goes to, by the title of its breakdown.
 std::string TitleFor(int kind, int pileKind, double size, int otherMethod) {
     Host host;
