@@ -15,6 +15,7 @@ struct ComparisonColumn {
     int column;          // 1-16
     std::string header;  // the header shown for the pile kind
     bool hidden;         // hidden for the pile kind
+    double width = 0.0;  // the width for the pile kind (characters); 0 keeps the stored one
 };
 
 // The sixteen data columns as the table shows them for a pile kind; a kind
