@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
 #include "platform/core/app.h"
 
 namespace testing_support {
@@ -78,5 +83,35 @@ private:
     TempDir m_dir;
     std::shared_ptr<platform::MemoryProfile> m_profile;
 };
+
+// Runs a check that needs file permissions to be honoured. Root ignores
+// them, so under root the folder is handed to an unprivileged user and the
+// check runs in a child process as that user.
+template <typename Fn>
+void RunWithPermissions(const std::string& folder, Fn fn) {
+    if (::geteuid() != 0) {
+        fn();
+        return;
+    }
+    const uid_t nobody = 65534;
+    for (auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (::lchown(e.path().c_str(), nobody, nobody) != 0) GTEST_SKIP() << "cannot hand the folder over";
+    if (::chown(folder.c_str(), nobody, nobody) != 0) GTEST_SKIP() << "cannot hand the folder over";
+    // The user must be able to reach the folder through its parents.
+    for (auto p = std::filesystem::path(folder).parent_path(); p.has_relative_path(); p = p.parent_path()) {
+        std::error_code ec;
+        std::filesystem::permissions(p, std::filesystem::perms::others_exec, std::filesystem::perm_options::add, ec);
+    }
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+        fn();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check failed as an unprivileged user";
+}
 
 }  // namespace testing_support

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/temp_dir.h"
 #include "platform/core/app.h"
@@ -27,15 +26,18 @@ TEST(AtomicWrite, ReplacesWholeFileAndLeavesNoTemporary) {
 }
 
 TEST(AtomicWrite, FailureLeavesOldFileIntact) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     TempDir dir;
-    std::string path = dir.Sub("t.bin");
+    std::string folder = dir.Sub("sets");
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/t.bin";
     ASSERT_TRUE(platform::WriteFileAtomic(path, std::string("keep me")));
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(platform::WriteFileAtomic(path, std::string("lost")));
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
-    auto bytes = ReadAll(path);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep me");
+    testing_support::RunWithPermissions(folder, [&] {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(platform::WriteFileAtomic(path, std::string("lost")));
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        auto bytes = ReadAll(path);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep me");
+    });
 }
 
 TEST(AtomicWrite, FailedRenameRemovesTheTemporary) {

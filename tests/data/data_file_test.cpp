@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/temp_dir.h"
 #include "data/data_file.h"
@@ -123,23 +122,24 @@ TEST(TableFile, ReadOnlyNeverWritesAndWritableRewritesUnchanged) {
 }
 
 TEST(TableFile, UnreadableFileKeepsDefaultsAndUnwritableSaveFails) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
     TestHost host;
     std::string folder = host.SetFolder("test");
     std::string path = folder + "/Sample14.TNK";
     { CNVTankaSample t(TRUE); t.m_nPrice[0] = 5; }
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    { CNVTankaSample t(FALSE); EXPECT_EQ(t.m_nPrice[0], 100); }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    {
-        CNVTankaSample t(TRUE);
-        t.m_nPrice[0] = 9;
-        EXPECT_FALSE(t.Save());
-    }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    CNVTankaSample t(FALSE);
-    EXPECT_EQ(t.m_nPrice[0], 5);  // the old file is whole
+    RunWithPermissions(folder, [&] {
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        { CNVTankaSample t(FALSE); EXPECT_EQ(t.m_nPrice[0], 100); }
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        {
+            CNVTankaSample t(TRUE);
+            t.m_nPrice[0] = 9;
+            EXPECT_FALSE(t.Save());
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        CNVTankaSample t(FALSE);
+        EXPECT_EQ(t.m_nPrice[0], 5);  // the old file is whole
+    });
 }
 
 TEST(TableFile, SaveIntoMissingFolderFails) {

@@ -1,0 +1,86 @@
+#include "engine/sheet_rows.h"
+
+#include <climits>
+#include <cmath>
+
+#include "data/tanka_jinken14.h"
+#include "data/tanka_kikaison14.h"
+#include "engine/table_scope.h"
+#include "platform/core/rounding.h"
+
+namespace sheet_rows {
+
+int LabourPrice(int entry, int noPrice) {
+    ReadTable<CNVTankaJinken14> table;
+    int price;
+    switch (entry) {
+    case 0: price = table->m_nForeman; break;
+    case 1: price = table->m_nSpecialWorker; break;
+    case 2: price = table->m_nOrdinaryWorker; break;
+    case 3: price = table->m_nWelder; break;
+    case 4: price = table->m_nSteeplejack; break;
+    case 5: price = table->m_nTunnelWorker; break;
+    case 6: price = table->m_nSpecialDriver; break;
+    default: return noPrice;
+    }
+    return price == table->m_nNoData ? noPrice : price;
+}
+
+int MachinePrice(int item, int noPrice) {
+    ReadTable<CNVTankaKikaiSon14> table;
+    int price = table->GetPrice(item);
+    return price == table->m_nNoData ? noPrice : price;
+}
+
+int Price(const CNVUtiwake& sheet, int tablePrice, int tableNoData) {
+    return tablePrice == tableNoData ? sheet.m_nNoPrice : tablePrice;
+}
+
+double Quantity(const CNVUtiwake& sheet, double tableValue, double tableNoValue, double step) {
+    if (tableValue == tableNoValue || !std::isfinite(tableValue)) return sheet.m_dNoQuantity;
+    return f8_45(tableValue, step);
+}
+
+namespace {
+
+int WholeYen(const CNVUtiwake& sheet, double value) {
+    double yen = RoundDown(value, 1.0);
+    if (!std::isfinite(yen) || yen > INT_MAX || yen < INT_MIN) return sheet.m_nNoPrice;
+    return static_cast<int>(yen);
+}
+
+}  // namespace
+
+int Amount(const CNVUtiwake& sheet, int price, double quantity) {
+    if (price == sheet.m_nNoPrice || quantity == sheet.m_dNoQuantity) return sheet.m_nNoPrice;
+    return WholeYen(sheet, quantity * static_cast<double>(price));
+}
+
+void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec,
+            const std::string& unit, int price, double quantity, const std::string& remark) {
+    if (sheet.SetLine(flag, name, spec, unit, price, quantity, Amount(sheet, price, quantity), remark))
+        ++sheet.m_nRows;
+}
+
+int SundriesBase(const CNVUtiwake& sheet) {
+    long long sum = 0;
+    for (int i = 0; i < sheet.m_nRows && i < CNVUtiwakeList::kMaxRows; ++i) {
+        const CNVUtiwakeItem& row = sheet.m_List.m_Items[i];
+        if (row.m_nFlag != 1) continue;
+        if (row.m_nAmount == sheet.m_nNoPrice) return sheet.m_nNoPrice;
+        sum += row.m_nAmount;
+    }
+    return sum > INT_MAX || sum < INT_MIN ? sheet.m_nNoPrice : static_cast<int>(sum);
+}
+
+int SundriesAmount(const CNVUtiwake& sheet, int base, double rate, double perUnit) {
+    if (base == sheet.m_nNoPrice || rate == sheet.m_dNoQuantity) return sheet.m_nNoPrice;
+    return WholeYen(sheet, static_cast<double>(base) * (rate / perUnit));
+}
+
+void AddSundriesRow(CNVUtiwake& sheet, double rate, double perUnit, const std::string& remark) {
+    int amount = SundriesAmount(sheet, SundriesBase(sheet), rate, perUnit);
+    if (sheet.SetLine(0, "諸雑費", "", "式", sheet.m_nNoPrice, 1.0, amount, remark)) ++sheet.m_nRows;
+}
+
+}  // namespace sheet_rows

@@ -1,0 +1,26 @@
+#include "engine/table_scope.h"
+
+#include "data/data_file.h"
+
+namespace {
+thread_local TableScope* t_scope = nullptr;
+}  // namespace
+
+TableScope::TableScope() : m_bOuter(t_scope == nullptr) {
+    if (m_bOuter) t_scope = this;
+}
+
+TableScope::~TableScope() {
+    if (m_bOuter) t_scope = nullptr;
+}
+
+TableScope* TableScope::Current() { return t_scope; }
+
+CNVDataFile* TableScope::Find(std::type_index type) const {
+    auto it = m_tables.find(type);
+    return it == m_tables.end() ? nullptr : it->second.get();
+}
+
+void TableScope::Keep(std::type_index type, std::unique_ptr<CNVDataFile> table) {
+    m_tables[type] = std::move(table);
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/temp_dir.h"
+#include "host/site_file.h"
+
+using testing_support::ReadAll;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Parse(const std::string& text, Site& site, std::string& error) { return ParseSite(text, site, error); }
+
+std::string ErrorOf(const std::string& text) {
+    Site site;
+    std::string error;
+    EXPECT_FALSE(Parse(text, site, error)) << text;
+    return error;
+}
+
+TEST(SiteFile, MissingAndNullMembersTakeThePilesMarkers) {
+    Site site;
+    std::string error;
+    ASSERT_TRUE(Parse(R"({"m_dNull": -9.0, "m_nNull": -99, "m_nPileKind": 3, "m_strGenbaName": "現場",
+        "piles": [ {"m_dOuterDiameter": 508, "m_dLength": null, "m_nOuterMaterial": [1, null, 0, 1, 1]},
+                   {"m_dNull": -1.5, "m_nH": 300} ]})",
+                      site, error))
+        << error;
+    ASSERT_EQ(site.array.GetSize(), 2);
+    EXPECT_EQ(site.array.m_nPileKind, 3);
+    EXPECT_EQ(site.array.m_strGenbaName, "現場");
+    const CNVPileData& a = *site.array[0];
+    EXPECT_EQ(a.m_dOuterDiameter, 508.0);
+    EXPECT_EQ(a.m_dLength, -9.0);
+    EXPECT_EQ(a.m_dSpacing, -9.0);
+    EXPECT_EQ(a.m_nH, -99);
+    EXPECT_EQ(a.m_nOuterMaterial[1], -99);
+    EXPECT_EQ(a.m_nOuterMaterial[4], 1);
+    EXPECT_EQ(a.m_dGradeQty[2], -9.0);
+    const CNVPileData& b = *site.array[1];
+    EXPECT_EQ(b.m_dNull, -1.5);
+    EXPECT_EQ(b.m_nNull, -99);
+    EXPECT_EQ(b.m_dLength, -1.5);
+    EXPECT_EQ(b.m_nH, 300);
+}
+
+TEST(SiteFile, MissingConditionsTakeAFreshDocumentsValues) {
+    Site site;
+    std::string error;
+    ASSERT_TRUE(Parse(R"({"conditions": {"m_nSekisanKind": 0, "m_nSoilKind": [1,2,0,0,0,0,0,0,0,0]}})", site, error));
+    SekisanJouken fresh = FreshConditions();
+    EXPECT_EQ(site.conditions.m_nSekisanKind, 0);
+    EXPECT_EQ(site.conditions.m_nSoilKind[1], 2);
+    EXPECT_EQ(site.conditions.m_dSteelLength, fresh.m_dSteelLength);
+    EXPECT_EQ(site.conditions.m_nKasetsuCost, fresh.m_nKasetsuCost);
+    EXPECT_EQ(site.conditions.m_bOtherMethod, fresh.m_bOtherMethod);
+    EXPECT_EQ(fresh.m_nSekisanKind, 8);
+}
+
+TEST(SiteFile, BadInputNamesTheKeyAndThePile) {
+    struct Case { const char* text; const char* error; } cases[] = {
+        {R"({"piles": [{}, {"m_dLenght": 1}]})", "piles[1].m_dLenght: unknown key"},
+        {R"({"piles": [{"m_dLength": "12"}]})", "piles[0].m_dLength: expected a number"},
+        {R"({"piles": [{"m_nH": 1.5}]})", "piles[0].m_nH: expected a whole number"},
+        {R"({"piles": [{"m_nB": 2147483648}]})", "piles[0].m_nB: expected a whole number from -2147483648"},
+        {R"({"piles": [{"m_byGridColumn": 256}]})", "piles[0].m_byGridColumn: expected a whole number from 0 to 255"},
+        {R"({"piles": [{"m_dGradeQty": [1, 0, 0]}]})", "piles[0].m_dGradeQty: expected an array of 4 values"},
+        {R"({"piles": [{"m_nOuterMaterial": [1, 0, "x", 0, 0]}]})", "piles[0].m_nOuterMaterial[2]: expected"},
+        {R"({"piles": [{"m_dNull": null}]})", "piles[0].m_dNull: expected a number"},
+        {R"({"piles": {}})", "piles: expected an array"},
+        {R"({"piles": [3]})", "piles[0]: expected an object"},
+        {R"({"m_nPileKind": "0"})", "m_nPileKind: expected a whole number"},
+        {R"({"extra": 1})", "extra: unknown key"},
+        {R"({"conditions": {"m_bCraneOnSite": 128}})", "conditions.m_bCraneOnSite: expected a whole number from -128 to 127"},
+        {R"({"conditions": {"m_nRegion": null}})", "conditions.m_nRegion: expected a whole number"},
+        {R"({"conditions": {"m_strMemo": 5}})", "conditions.m_strMemo: expected a text"},
+        {R"({"conditions": {"m_bMaterial": [1,1,1,1,1,1,1,0,0,0,0,-1]}})", "conditions.m_bMaterial[11]: expected a whole number from 0 to 255"},
+        {R"({"conditions": {"m_nSoilKind": [1]}})", "conditions.m_nSoilKind: expected an array of 10 values"},
+        {R"({"conditions": {"m_nSpare": 1}})", "conditions.m_nSpare: unknown key"},
+        {R"([1, 2])", "the site must be a JSON object"},
+        {R"({"piles": [)", "not a JSON document"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text).rfind(c.error, 0), 0u) << ErrorOf(c.text);
+}
+
+TEST(SiteFile, SavedTextCarriesTheResultsAndReadsBack) {
+    Site site;
+    std::string error;
+    ASSERT_TRUE(Parse(R"({"m_strBikou": "残す", "piles": [{"m_dLength": 10, "m_dSpacing": 2}]})", site, error));
+    site.array[0]->m_dDrillLength = 11.5;
+    site.array[0]->m_dMassOuter = 1.234;
+    site.array[0]->m_bPrint = 1;
+    site.conditions.m_strMemo = "戻り";
+    site.conditions.m_bMaterial[8] = 200;
+    std::string text = SavedSiteText(site);
+    Site again;
+    ASSERT_TRUE(Parse(text, again, error)) << error;
+    EXPECT_EQ(again.array.m_strBikou, "残す");
+    EXPECT_EQ(again.array[0]->m_dDrillLength, 11.5);
+    EXPECT_EQ(again.array[0]->m_dMassOuter, 1.234);
+    EXPECT_EQ(again.array[0]->m_bPrint, 1);
+    EXPECT_EQ(again.array[0]->m_dLength, 10.0);
+    EXPECT_EQ(again.conditions.m_strMemo, "戻り");
+    EXPECT_EQ(again.conditions.m_bMaterial[8], 200);
+}
+
+// The program itself.
+struct HostRun {
+    int status;
+    std::string out, err;
+};
+
+HostRun Host(const std::string& args, const TempDir& dir) {
+    std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
+    std::string cmd = std::string("\"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
+                      dir.Sub("profile.ini") + "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
+    int rc = std::system(cmd.c_str());
+    auto text = [](const std::string& p) {
+        auto b = ReadAll(p);
+        return std::string(b.begin(), b.end());
+    };
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, text(out), text(err)};
+}
+
+TEST(HostProgram, ReportsEverySampleSite) {
+    for (const char* name : {"single_pipe", "h_section", "pipe_with_h", "double_pipe", "rc_shaft"}) {
+        TempDir dir;
+        HostRun r = Host(std::string("--report \"") + MAVO_EXAMPLES + "/" + name + ".json\"", dir);
+        EXPECT_EQ(r.status, 0) << name << r.err;
+        EXPECT_NE(r.out.find("概算工費 (千円/本)"), std::string::npos) << name;
+        EXPECT_TRUE(r.err.empty()) << name << r.err;
+        EXPECT_TRUE(fs::exists(dir.Sub("app/Mavo/TANKA/初期単価/Koukan14.tnk")));
+    }
+}
+
+TEST(HostProgram, JsonAndSave) {
+    TempDir dir;
+    const std::string site = dir.Sub("site.json");
+    fs::copy_file(std::string(MAVO_EXAMPLES) + "/h_section.json", site);
+    HostRun r = Host("--report --json --save \"" + site + "\"", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json out = Json::parse(r.out);
+    ASSERT_EQ(out["rows"].size(), 4u);
+    EXPECT_EQ(out["rows"][0]["m_strTitle"], "簡易積算");
+    EXPECT_GT(out["rows"][0]["m_nCostPerPile"].get<int>(), 0);
+    EXPECT_EQ(out["rows"][0]["lines"].back()["m_strName"], "計");
+    EXPECT_EQ(out["conditions"]["m_nSekisanKind"], 0);
+    auto bytes = ReadAll(site);
+    Json saved = Json::parse(std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(saved["piles"][0]["m_dDrillLength"], 10.0);
+    EXPECT_EQ(saved["conditions"]["m_dLayerBottom"], 25.0);
+}
+
+TEST(HostProgram, ABadSiteWritesNothing) {
+    TempDir dir;
+    const std::string site = dir.Sub("bad.json");
+    const std::string text = R"({"piles": [{"m_dLength": 12}, {"m_dSpacing": true}]})";
+    std::ofstream(site) << text;
+    HostRun r = Host("--report --save \"" + site + "\"", dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("piles[1].m_dSpacing: expected a number"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    auto now = ReadAll(site);
+    EXPECT_EQ(std::string(now.begin(), now.end()), text);
+    EXPECT_FALSE(fs::exists(dir.Sub("app")));
+    EXPECT_FALSE(fs::exists(dir.Sub("profile.ini")));
+}
+
+TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
+    TempDir dir;
+    fs::create_directories(dir.Sub("app/Mavo/TANKA/初期単価"));
+    std::ofstream(dir.Sub("profile.ini")) << "[Path]\nMavoPath=" << dir.Sub("nowhere") << "\n";
+    HostRun r = Host(std::string("--report \"") + MAVO_EXAMPLES + "/h_section.json\"", dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find(dir.Sub("nowhere") + "\nが見つかりません。"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("初期単価に設定します。"), std::string::npos);
+    EXPECT_NE(r.out.find("単価: " + dir.Sub("app/Mavo/TANKA/初期単価")), std::string::npos) << r.out;
+}
+
+TEST(HostProgram, UsageErrors) {
+    TempDir dir;
+    EXPECT_EQ(Host("", dir).status, 2);
+    EXPECT_EQ(Host("--report --json", dir).status, 2);
+    EXPECT_EQ(Host("--frobnicate x.json", dir).status, 2);
+    EXPECT_EQ(Host("--report " + dir.Sub("missing.json"), dir).status, 2);
+    HostRun help = Host("--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--app-dir"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/temp_dir.h"
+#include "data/tanka_kani14.h"
+#include "ui/core/comparison_table.h"
+#include "ui/core/hikaku_controller.h"
+
+using testing_support::TestHost;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records what the controller asks of the windows.
+class FakeFrontEnd : public CNVHikakuFrontEnd {
+public:
+    void ShowExclamation(const std::string& text) override { messages.push_back(text); }
+    BOOL SelectTankaFolder(CNVMoneyWork& doc) override {
+        ++managerRuns;
+        managerSawFolder = doc.m_strTankaFolder;
+        if (chosen.empty()) return FALSE;
+        doc.m_strTankaFolder = chosen;
+        return TRUE;
+    }
+    void RunMainDialog(CNVMoneyWork& doc) override {
+        ++dialogRuns;
+        if (onDialog) onDialog(doc);
+    }
+
+    std::vector<std::string> messages;
+    int managerRuns = 0, dialogRuns = 0;
+    std::string managerSawFolder, chosen;
+    std::function<void(CNVMoneyWork&)> onDialog;
+};
+
+std::string ProfileSet(TestHost& host) { return host.Profile().GetString("Path", "MavoPath", ""); }
+
+TEST(PrepareTankaFolder, FirstUseWritesTheInitialSetQuietly) {
+    TestHost host("");
+    FakeFrontEnd ui;
+    CNVHikakuController c(ui);
+    std::string folder = c.PrepareTankaFolder();
+    const std::string initial = host.DataFolder() + "/TANKA/初期単価";
+    EXPECT_EQ(folder, initial);
+    EXPECT_EQ(ProfileSet(host), initial);
+    EXPECT_TRUE(ui.messages.empty());
+    for (const char* f : {"DirectZ14.TNK", "HKou14.tnk", "Jinken14.TNK", "KANI14.tnk", "KikaiSon14.TNK",
+                          "Koukan14.tnk", "Liner14.tnk", "Sakkou14.tnk", "Supply14.tnk"})
+        EXPECT_TRUE(fs::exists(initial + "/" + f)) << f;
+    EXPECT_EQ(CNVTankaKani14(FALSE, initial).m_nWeldPrice, 3600);
+}
+
+TEST(PrepareTankaFolder, ASelectedSetThatExistsIsKept) {
+    TestHost host("mine");
+    FakeFrontEnd ui;
+    CNVHikakuController c(ui);
+    EXPECT_EQ(c.PrepareTankaFolder(), host.SetFolder("mine"));
+    EXPECT_EQ(ProfileSet(host), host.SetFolder("mine"));
+    // The sets folder was there already: no initial set is made.
+    EXPECT_FALSE(fs::exists(host.DataFolder() + "/TANKA/初期単価"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(PrepareTankaFolder, MissingSetOffersTheManagerThenFallsBack) {
+    TestHost host("gone");
+    fs::remove_all(host.SetFolder("gone"));
+    const std::string initial = host.DataFolder() + "/TANKA/初期単価";
+    {
+        FakeFrontEnd ui;
+        CNVHikakuController c(ui);
+        EXPECT_EQ(c.PrepareTankaFolder(), initial);
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0], host.SetFolder("gone") + "\nが見つかりません。\nファイルの有無を確認してください。");
+        EXPECT_EQ(ui.messages[1], "初期単価に設定します。");
+        EXPECT_EQ(ui.managerRuns, 1);
+        EXPECT_EQ(ui.managerSawFolder, host.SetFolder("gone"));
+        EXPECT_EQ(ProfileSet(host), initial);
+    }
+    host.Profile().WriteString("Path", "MavoPath", host.SetFolder("gone"));
+    FakeFrontEnd ui;
+    ui.chosen = host.UseSet("other");
+    host.Profile().WriteString("Path", "MavoPath", host.SetFolder("gone"));
+    CNVHikakuController c(ui);
+    EXPECT_EQ(c.PrepareTankaFolder(), host.SetFolder("other"));
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST(PrepareTankaFolder, SetsFolderWithoutInitialSetCreatesNothing) {
+    TestHost host("");
+    fs::create_directories(host.DataFolder() + "/TANKA");
+    FakeFrontEnd ui;
+    CNVHikakuController c(ui);
+    c.PrepareTankaFolder();
+    EXPECT_FALSE(fs::exists(host.DataFolder() + "/TANKA/初期単価"));
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST(Controller, HandOverRunsTheDialogAndCopiesTheConditionsBack) {
+    TestHost host("set");
+    for (int kind : {0, 1, 4}) {
+        CNVPileData pile;
+        pile.m_dOuterDiameter = 508.0;
+        CNVPileDataArray piles;
+        piles.push_back(&pile);
+        piles.m_nPileKind = kind;
+        piles.m_strGenbaName = "現場";
+        SekisanJouken j;
+        j.m_nJointType = 1;
+        j.m_strMemo = "memo";
+        j.m_bMaterial[9] = 0x5A;
+        FakeFrontEnd ui;
+        ui.onDialog = [&](CNVMoneyWork& doc) {
+            EXPECT_EQ(doc.m_PileArray.GetAtOrNull(0), &pile);
+            EXPECT_EQ(doc.GetGenbaName(), "現場");
+            EXPECT_EQ(doc.m_strTankaFolder, host.SetFolder("set"));
+            doc.SetMemo("changed in the dialog");
+        };
+        {
+            CNVHikakuController c(ui);
+            c.OpenSI(&piles, &j);
+        }
+        EXPECT_EQ(ui.dialogRuns, 1);
+        EXPECT_EQ(j.m_nJointType, kind == 0 ? 1 : 0) << kind;
+        EXPECT_EQ(j.m_strMemo, "changed in the dialog");
+        EXPECT_EQ(j.m_bMaterial[9], 0x5A);
+        pile.m_bPrint = 1;  // the host's pile outlives the call
+    }
+}
+
+TEST(Controller, PlainCallTouchesNoProfile) {
+    TestHost host("");
+    FakeFrontEnd ui;
+    CNVHikakuController c(ui);
+    c.Open();
+    EXPECT_EQ(ui.dialogRuns, 1);
+    EXPECT_EQ(ProfileSet(host), "");
+    EXPECT_EQ(c.Document()->m_BreakdownArray.GetSize(), 0);
+}
+
+TEST(ComparisonTable, ColumnsAndCellsOfAPipeRow) {
+    TestHost host("set");
+    CNVMoneyWork doc;
+    CNVPileData pile;
+    pile.m_dOuterDiameter = 508.0;
+    pile.m_dOuterThickness = 12.0;
+    pile.m_dGradeQty[1] = 3.0;
+    pile.m_dUnitMassOuter = 146.8;
+    pile.m_dLength = 16.0;
+    pile.m_dHeadDepth = 0.5;
+    pile.m_dSpacing = 2.0;
+    CNVPileDataArray piles;
+    piles.push_back(&pile);
+    doc.SetPileArray(piles);
+    doc.m_nSekisanKind = 0;
+    doc.SetMaterialOption(4, 0);
+    doc.CalculateAll();
+    auto cells = ComparisonCells(doc, 0);
+    EXPECT_EQ(cells[0], "0");
+    EXPECT_EQ(cells[1], "508.0×12.0");
+    EXPECT_EQ(cells[2], " 490材");
+    EXPECT_EQ(cells[4], "2.0");
+    EXPECT_EQ(cells[5], " 16.00");
+    EXPECT_EQ(cells[6], "");  // no layers: not priced
+    EXPECT_EQ(cells[8], "");  // no excavation length
+    EXPECT_EQ(cells[9], "  550");
+    EXPECT_EQ(cells[10], "147");
+    EXPECT_EQ(cells[11], "2.349");
+    EXPECT_EQ(cells[12], "");
+    EXPECT_TRUE(ComparisonCells(doc, 1)[0].empty());
+
+    auto cols = ComparisonColumnsFor(0);
+    EXPECT_EQ(cols[3].header, "材質と製法   単鋼管");
+    EXPECT_FALSE(cols[3].hidden);
+    EXPECT_TRUE(cols[12].hidden);
+    auto rc = ComparisonColumnsFor(4);
+    EXPECT_EQ(rc[9].header, "公称径 (mm)");
+    EXPECT_TRUE(rc[1].hidden);
+}
+
+}  // namespace

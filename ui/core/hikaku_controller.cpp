@@ -1,0 +1,81 @@
+#include "ui/core/hikaku_controller.h"
+
+#include <filesystem>
+
+#include "data/data_file.h"
+#include "data/module_path.h"
+#include "data/tanka_set.h"
+#include "platform/core/app.h"
+#include "platform/core/files.h"
+
+namespace {
+
+// Creates one folder whose parent exists; false when it was there already or
+// cannot be made.
+bool CreateFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::create_directory(std::filesystem::path(path), ec) && !ec;
+}
+
+}  // namespace
+
+std::string TankaSetsFolder() { return CNVModulePath().m_strDataPath + "/TANKA"; }
+
+std::string TankaMissingMessage(const std::string& folder) {
+    return folder + "\nが見つかりません。\nファイルの有無を確認してください。";
+}
+
+CNVHikakuController::CNVHikakuController(CNVHikakuFrontEnd& frontEnd)
+    : m_FrontEnd(frontEnd), m_pDoc(std::make_unique<CNVMoneyWork>()) {}
+
+CNVHikakuController::~CNVHikakuController() = default;
+
+void CNVHikakuController::Open() {
+    m_pDoc->ResetWork();
+    m_FrontEnd.RunMainDialog(*m_pDoc);
+}
+
+void CNVHikakuController::OpenSI(CNVPileDataArray* piles, SekisanJouken* jouken) {
+    if (!piles || !jouken) return;
+    HandOver(*piles, *jouken);
+    m_FrontEnd.RunMainDialog(*m_pDoc);
+    CopyBack(*jouken);
+}
+
+void CNVHikakuController::HandOver(CNVPileDataArray& piles, SekisanJouken& jouken) {
+    m_pDoc->ResetWork();
+    m_pDoc->m_strTankaFolder = PrepareTankaFolder();
+    if (piles.m_nPileKind == 1 || piles.m_nPileKind == 4) jouken.m_nJointType = 0;
+    m_pDoc->SetSekisanJouken(jouken);
+    m_pDoc->SetPileArray(piles);
+}
+
+void CNVHikakuController::CopyBack(SekisanJouken& jouken) {
+    SekisanJouken back = m_pDoc->GetSekisanJouken();
+    jouken = back;
+}
+
+std::string CNVHikakuController::PrepareTankaFolder() {
+    platform::Profile& profile = platform::AppProfile();
+    const std::string sets = TankaSetsFolder();
+    const std::string initial = sets + "/" + kInitialTankaName;
+    std::string current = profile.GetString(kProfileSectionPath, kProfileKeyMavoPath, "");
+
+    // First use: the sets folder and the initial set with the built-in prices.
+    if (!platform::FolderExists(initial) && CreateFolder(sets) && CreateFolder(initial)) {
+        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
+        WriteTankaSet(initial);
+    }
+    if (current.empty()) current = initial;
+    if (platform::FolderExists(current)) {
+        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, current);
+        return current;
+    }
+
+    m_FrontEnd.ShowExclamation(TankaMissingMessage(current));
+    m_pDoc->m_strTankaFolder = current;
+    if (m_FrontEnd.SelectTankaFolder(*m_pDoc)) return m_pDoc->m_strTankaFolder;
+    m_FrontEnd.ShowExclamation(kTankaFallbackText);
+    profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
+    return initial;
+}
