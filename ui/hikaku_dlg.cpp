@@ -158,7 +158,8 @@ void CNVHikakuDlg::OnCalculate() {
 void CNVHikakuDlg::SetData() {
     if (!m_bRecalc || !m_pDoc) return;
     if (!m_bNoRecalc) OnCalculate();
-    if (!m_bKeepGrid) ClearGridText(&m_Grid, 1);
+    // (An empty block would be taken as reaching back to the header row.)
+    if (!m_bKeepGrid && m_Grid.GetMaxRows() > 0) ClearGridText(&m_Grid, 1);
     m_strKindText.clear();
 
     const int piles = PileCount();

@@ -104,7 +104,7 @@ public:
             return orientation == Qt::Horizontal ? m_grid->DisplayText(section + 1, 0)
                                                  : m_grid->DisplayText(0, section + 1);
         }
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter | Qt::TextWordWrap);
         return {};
     }
 
