@@ -28,7 +28,8 @@ site file, as a design application does.
   (no output option)  open the module's windows on the site
   --report            calculate without windows and print the comparison
                       table in the display order (cost per pile, ascending)
-  --json              the same, printed as one JSON document: "rows" (one
+  --json              with or without --report: calculate without windows
+                      and print instead one JSON document: "rows" (one
                       object per display row with its breakdown lines and
                       detail sheets) and "conditions" (the record handed back)
   --save              write the conditions handed back and the computed pile
@@ -111,7 +112,6 @@ int ParseOptions(int argc, char** argv, Options& o) {
         }
     }
     if (o.site.empty()) return Usage("no site file given");
-    if (o.report && o.json) return Usage("--report and --json exclude each other");
     return -1;
 }
 
@@ -155,16 +155,16 @@ int main(int argc, char** argv) {
         std::string text;
         Json rows;
         HeadlessFrontEnd frontEnd(std::cerr, [&](CNVMoneyWork& doc) {
-            if (o.report)
-                text = ComparisonReport(doc);
-            else
+            if (o.json)
                 rows = ComparisonRowsJson(doc, site.array);
+            else
+                text = ComparisonReport(doc);
         });
         {
             CNVHikakuController controller(frontEnd);
             controller.OpenSI(&site.array, &site.conditions);
         }
-        if (o.report) {
+        if (!o.json) {
             std::cout << text;
         } else {
             Json out = Json::object();

@@ -142,7 +142,7 @@ TEST(HostProgram, JsonAndSave) {
     TempDir dir;
     const std::string site = dir.Sub("site.json");
     fs::copy_file(std::string(MAVO_EXAMPLES) + "/h_section.json", site);
-    HostRun r = Host("--json --save \"" + site + "\"", dir);
+    HostRun r = Host("--report --json --save \"" + site + "\"", dir);
     ASSERT_EQ(r.status, 0) << r.err;
     Json out = Json::parse(r.out);
     ASSERT_EQ(out["rows"].size(), 4u);
@@ -185,7 +185,7 @@ TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
 TEST(HostProgram, UsageErrors) {
     TempDir dir;
     EXPECT_EQ(Host("", dir).status, 2);
-    EXPECT_EQ(Host("--report --json x.json", dir).status, 2);
+    EXPECT_EQ(Host("--report --json", dir).status, 2);
     EXPECT_EQ(Host("--frobnicate x.json", dir).status, 2);
     EXPECT_EQ(Host("--report " + dir.Sub("missing.json"), dir).status, 2);
     HostRun help = Host("--help", dir);
