@@ -1,0 +1,473 @@
+#include "platform/gui/grid_widget.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+#include "platform/gui/frame.h"
+#include "platform/gui/widgets.h"
+
+namespace platform::gui {
+
+CellType CellType::EditText(int maxLength) {
+    CellType t;
+    t.kind = Edit;
+    t.maxLength = maxLength;
+    return t;
+}
+CellType CellType::Real(int decimals, double min, double max, bool enforceRange) {
+    CellType t;
+    t.kind = Float;
+    t.decimals = decimals;
+    t.min = min;
+    t.max = max;
+    t.enforceRange = enforceRange;
+    return t;
+}
+CellType CellType::Whole(double min, double max, bool enforceRange) {
+    CellType t = Real(0, min, max, enforceRange);
+    t.kind = Integer;
+    return t;
+}
+CellType CellType::NumberType(int decimals, double min, double max, bool enforceRange) {
+    CellType t = Real(decimals, min, max, enforceRange);
+    t.kind = Number;
+    return t;
+}
+CellType CellType::StaticText() {
+    CellType t;
+    t.kind = Static;
+    return t;
+}
+CellType CellType::CheckBox() {
+    CellType t;
+    t.kind = Check;
+    return t;
+}
+CellType CellType::ComboList(std::vector<std::string> items) {
+    CellType t;
+    t.kind = Combo;
+    t.items = std::move(items);
+    return t;
+}
+
+namespace {
+
+QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+bool IsNumeric(CellType::Kind k) {
+    return k == CellType::Float || k == CellType::Integer || k == CellType::Number;
+}
+
+}  // namespace
+
+class GridWidget::Model : public QAbstractTableModel {
+public:
+    explicit Model(GridWidget* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid->m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid->m_cols; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Cell* c = m_grid->At(index.column() + 1, index.row() + 1);
+        if (!c) return {};
+        const CellType& t = m_grid->TypeOf(*c);
+        switch (role) {
+        case Qt::DisplayRole:
+            return t.kind == CellType::Check ? QVariant() : QVariant(c->text);
+        case Qt::EditRole:
+            return c->text;
+        case Qt::CheckStateRole:
+            if (t.kind != CellType::Check) return {};
+            return c->text.trimmed() == "1" ? Qt::Checked : Qt::Unchecked;
+        case Qt::ForegroundRole:
+            return c->fore == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->fore)));
+        case Qt::BackgroundRole:
+            return c->back == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->back)));
+        case Qt::TextAlignmentRole:
+            if (t.kind == CellType::Check) return int(Qt::AlignCenter);
+            return int((IsNumeric(t.kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::DisplayRole) {
+            return orientation == Qt::Horizontal ? m_grid->DisplayText(section + 1, 0)
+                                                 : m_grid->DisplayText(0, section + 1);
+        }
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        long col = index.column() + 1, row = index.row() + 1;
+        const Cell* c = m_grid->At(col, row);
+        if (!c || m_grid->IsLocked(col, row) || m_grid->operationMode == 1) return f;
+        const CellType& t = m_grid->TypeOf(*c);
+        if (t.kind == CellType::Check) return f | Qt::ItemIsUserCheckable;
+        if (t.kind != CellType::Static) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        long col = index.column() + 1, row = index.row() + 1;
+        if (role == Qt::CheckStateRole)
+            return m_grid->CommitUserText(col, row, value.toInt() == Qt::Checked ? "1" : "0");
+        if (role == Qt::EditRole) return m_grid->CommitUserText(col, row, value.toString());
+        return false;
+    }
+
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    void Refresh() {
+        if (m_grid->m_rows > 0 && m_grid->m_cols > 0)
+            emit dataChanged(index(0, 0), index(m_grid->m_rows - 1, m_grid->m_cols - 1));
+        emit headerDataChanged(Qt::Horizontal, 0, m_grid->m_cols - 1);
+        emit headerDataChanged(Qt::Vertical, 0, m_grid->m_rows - 1);
+    }
+
+private:
+    GridWidget* m_grid;
+};
+
+// Editors of the cells: a line edit that takes only what the cell type can
+// hold, or the drop-down list of a list cell.
+class GridWidget::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(GridWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const Cell* c = m_grid->At(index.column() + 1, index.row() + 1);
+        if (!c) return nullptr;
+        const CellType& t = m_grid->TypeOf(*c);
+        if (t.kind == CellType::Combo) {
+            auto* combo = new QComboBox(parent);
+            for (const auto& item : t.items) combo->addItem(ToQt(item));
+            return combo;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+        if (!edit) return nullptr;
+        if (t.maxLength > 0) edit->setMaxLength(t.maxLength);
+        if (IsNumeric(t.kind)) {
+            QString pattern = t.min < 0 ? "-?" : "";
+            if (t.kind == CellType::Integer || t.decimals <= 0)
+                pattern += "\\d*";
+            else
+                pattern += QString("\\d*\\.?\\d{0,%1}").arg(t.decimals);
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+            edit->setAlignment(Qt::AlignRight);
+        }
+        return edit;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const Cell* c = m_grid->At(index.column() + 1, index.row() + 1);
+            combo->setCurrentIndex(c ? c->comboIndex : -1);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            m_grid->CommitUserText(index.column() + 1, index.row() + 1, combo->currentText(), combo->currentIndex());
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    GridWidget* m_grid;
+};
+
+GridWidget::GridWidget(int cols, int rows, QWidget* parent)
+    : QTableView(parent), m_cols(0), m_rows(0), m_model(new Model(this)), m_corner(new QLabel(this)) {
+    m_types.push_back(CellType::EditText());
+    m_columns.resize(1);
+    m_cells.resize(1);
+    m_rowHeights.resize(1, -1.0);
+    Resize(cols, rows);
+    setModel(m_model);
+    setItemDelegate(new Delegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    m_corner->setAlignment(Qt::AlignCenter);
+    m_corner->setTextFormat(Qt::PlainText);
+    m_corner->setAutoFillBackground(true);
+    m_corner->setBackgroundRole(QPalette::Button);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (onClick) onClick(i.column() + 1, i.row() + 1);
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (onDblClick) onDblClick(i.column() + 1, i.row() + 1);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
+        if (onClick) onClick(s + 1, 0);
+    });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
+        if (onClick) onClick(0, s + 1);
+    });
+    for (int c = 1; c <= m_cols; ++c) SetColumnWidth(c, 9.0);
+}
+
+GridWidget::~GridWidget() = default;
+
+void GridWidget::Resize(int cols, int rows) {
+    cols = std::max(0, cols);
+    rows = std::max(0, rows);
+    std::vector<Cell> cells(std::size_t(rows + 1) * std::size_t(cols + 1));
+    m_columns.resize(std::size_t(cols + 1));
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= cols; ++c) {
+            Cell& dst = cells[std::size_t(r) * std::size_t(cols + 1) + std::size_t(c)];
+            if (r <= m_rows && c <= m_cols) {
+                dst = m_cells[std::size_t(r) * std::size_t(m_cols + 1) + std::size_t(c)];
+            } else if (r > 0 && c > 0) {
+                const Column& k = m_columns[std::size_t(c)];
+                dst.type = k.type;
+                dst.fore = k.fore;
+                dst.back = k.back;
+            }
+        }
+    }
+    m_cells = std::move(cells);
+    m_rowHeights.resize(std::size_t(rows + 1), -1.0);
+    int oldCols = m_cols;
+    m_cols = cols;
+    m_rows = rows;
+    m_model->Reset();
+    for (int c = 1; c <= m_cols; ++c) {
+        if (c > oldCols) m_columns[std::size_t(c)].width = 9.0;
+        SetColumnWidth(c, m_columns[std::size_t(c)].width);
+        setColumnHidden(c - 1, m_columns[std::size_t(c)].hidden);
+    }
+    for (int r = 1; r <= m_rows; ++r) SetRowHeightPoints(r, m_rowHeights[std::size_t(r)]);
+}
+
+GridWidget::Cell* GridWidget::At(long c, long r) {
+    if (c < 0 || r < 0 || c > m_cols || r > m_rows) return nullptr;
+    return &m_cells[std::size_t(r) * std::size_t(m_cols + 1) + std::size_t(c)];
+}
+
+const GridWidget::Cell* GridWidget::At(long c, long r) const {
+    return const_cast<GridWidget*>(this)->At(c, r);
+}
+
+int GridWidget::AddType(const CellType& type) {
+    for (std::size_t i = 0; i < m_types.size(); ++i)
+        if (m_types[i] == type) return int(i);
+    m_types.push_back(type);
+    return int(m_types.size() - 1);
+}
+
+bool GridWidget::IsLocked(long c, long r) const {
+    if (r == 0 || c == 0) return true;
+    const Cell* cell = At(c, r);
+    if (!cell || !protect) return false;
+    int lock = cell->lock >= 0 ? cell->lock : m_columns[std::size_t(c)].lock;
+    return lock != 0;
+}
+
+QString GridWidget::DisplayText(long c, long r) const {
+    const Cell* cell = At(c, r);
+    if (!cell) return {};
+    if (c == 0 && r > 0 && cell->text.isEmpty() && rowHeaderNumbers) return QString::number(r);
+    return cell->text;
+}
+
+double GridWidget::CharPixels() const { return std::max(4, fontMetrics().horizontalAdvance('0')); }
+
+void GridWidget::SetColumnWidth(long c, double chars) {
+    if (c < 0 || c > m_cols) return;
+    m_columns[std::size_t(c)].width = chars;
+    int px = int(std::lround(chars * CharPixels())) + 8;
+    if (c == 0)
+        verticalHeader()->setFixedWidth(px);
+    else
+        setColumnWidth(int(c - 1), px);
+    updateGeometry();
+}
+
+void GridWidget::SetRowHeightPoints(long r, double points) {
+    if (r < 0 || r > m_rows) return;
+    m_rowHeights[std::size_t(r)] = points;
+    if (r == 0) {
+        if (points >= 0) horizontalHeader()->setFixedHeight(int(std::lround(points * logicalDpiY() / 72.0)));
+        return;
+    }
+    if (points == 0) {
+        setRowHidden(int(r - 1), true);
+        return;
+    }
+    setRowHidden(int(r - 1), false);
+    int px = points < 0 ? verticalHeader()->defaultSectionSize() : int(std::lround(points * logicalDpiY() / 72.0));
+    verticalHeader()->resizeSection(int(r - 1), px);
+}
+
+double GridWidget::RowHeightPoints(long r) const {
+    if (r < 0 || r > m_rows) return 0;
+    double h = m_rowHeights[std::size_t(r)];
+    if (h >= 0) return h;
+    return verticalHeader()->defaultSectionSize() * 72.0 / logicalDpiY();
+}
+
+void GridWidget::SetScrollBarMode(int mode) {
+    setHorizontalScrollBarPolicy((mode & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((mode & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void GridWidget::ApplyOperationMode() {
+    setSelectionBehavior(operationMode >= 2 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(operationMode >= 2 ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+}
+
+void GridWidget::SetCornerText(const QString& text) {
+    At(0, 0)->text = text;
+    m_corner->setText(text);
+}
+
+long GridWidget::ActiveCol() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + 1 : (m_cols > 0 ? 1 : 0);
+}
+
+long GridWidget::ActiveRow() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : (m_rows > 0 ? 1 : 0);
+}
+
+void GridWidget::SetActiveCell(long c, long r) {
+    if (c < 1 || r < 1 || c > m_cols || r > m_rows) return;
+    m_quiet = true;
+    setCurrentIndex(m_model->index(int(r - 1), int(c - 1)));
+    m_quiet = false;
+}
+
+void GridWidget::ShowCell(long c, long r) {
+    if (c < 1 || r < 1 || c > m_cols || r > m_rows) return;
+    scrollTo(m_model->index(int(r - 1), int(c - 1)));
+}
+
+void GridWidget::SelectBlock(long c, long r, long c2, long r2) {
+    selection = {c, r, c2, r2, true};
+    long c0 = std::max(1L, std::min(c, c2)), r0 = std::max(1L, std::min(r, r2));
+    long c1 = std::min<long>(m_cols, std::max(c, c2)), r1 = std::min<long>(m_rows, std::max(r, r2));
+    if (c0 > c1 || r0 > r1) return;
+    QItemSelection s(m_model->index(int(r0 - 1), int(c0 - 1)), m_model->index(int(r1 - 1), int(c1 - 1)));
+    selectionModel()->select(s, QItemSelectionModel::ClearAndSelect);
+}
+
+void GridWidget::Changed() {
+    m_model->Refresh();
+    m_corner->setText(At(0, 0)->text);
+}
+
+bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboIndex) {
+    Cell* cell = At(c, r);
+    if (!cell || IsLocked(c, r)) return false;
+    const CellType& t = TypeOf(*cell);
+    QString text = typed;
+    if (IsNumeric(t.kind) && !text.trimmed().isEmpty()) {
+        double v = 0;
+        if (!ParseNumberText(text, &v)) return false;
+        if (t.enforceRange && (v < t.min || v > t.max)) {
+            QApplication::beep();
+            return false;
+        }
+        text = t.kind == CellType::Integer ? QString::number(std::llround(v))
+                                           : QString::number(v, 'f', std::max(0, t.decimals));
+    }
+    if (t.kind == CellType::Combo && comboIndex < 0) {
+        comboIndex = -1;
+        for (std::size_t i = 0; i < t.items.size(); ++i)
+            if (ToQt(t.items[i]) == text) comboIndex = int(i);
+    }
+    bool changed = cell->text != text;
+    cell->text = text;
+    if (t.kind == CellType::Combo) cell->comboIndex = comboIndex;
+    QModelIndex i = m_model->index(int(r - 1), int(c - 1));
+    emit m_model->dataChanged(i, i);
+    if (changed && onChange) onChange(c, r);
+    return true;
+}
+
+void GridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);  // commits an open editor first
+    if (m_quiet || m_inLeave || !previous.isValid() || !onLeaveCell) return;
+    BOOL cancel = FALSE;
+    m_inLeave = true;
+    onLeaveCell(previous.column() + 1, previous.row() + 1, current.isValid() ? current.column() + 1 : -1,
+                current.isValid() ? current.row() + 1 : -1, &cancel);
+    if (cancel) setCurrentIndex(previous);
+    m_inLeave = false;
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && state() != EditingState) {
+        QModelIndex i = currentIndex();
+        if (i.isValid()) CommitUserText(i.column() + 1, i.row() + 1, QString());
+        return;
+    }
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridWidget::updateGeometries() {
+    QTableView::updateGeometries();
+    int fw = frameWidth();
+    m_corner->setGeometry(fw, fw, verticalHeader()->width(), horizontalHeader()->height());
+    m_corner->raise();
+}
+
+QSize GridWidget::sizeHint() const {
+    int w = verticalHeader()->sizeHint().width() + 2 * frameWidth();
+    int shown = 0;
+    for (int c = 1; c <= m_cols; ++c) {
+        if (isColumnHidden(c - 1)) continue;
+        if (visibleCols > 0 && shown >= visibleCols) break;
+        w += columnWidth(c - 1);
+        ++shown;
+    }
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) w += verticalScrollBar()->sizeHint().width();
+    int h = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
+    int rowsShown = 0;
+    int limit = visibleRows > 0 ? visibleRows : std::min(m_rows, 20);
+    for (int r = 1; r <= m_rows && rowsShown < limit; ++r) {
+        if (isRowHidden(r - 1)) continue;
+        h += rowHeight(r - 1);
+        ++rowsShown;
+    }
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && shown < m_cols)
+        h += horizontalScrollBar()->sizeHint().height();
+    return {w, h};
+}
+
+QSize GridWidget::minimumSizeHint() const {
+    QSize s = sizeHint();
+    return {std::min(s.width(), 200), std::min(s.height(), 120)};
+}
+
+}  // namespace platform::gui

@@ -1,0 +1,141 @@
+// The grid control behind CSpreadSheet and CSpreadSheet6: a table whose
+// header row 0 and header column 0 are addressable cells, with cell types
+// (edit, real, integer, number, check box, drop-down list, static text)
+// carrying decimals and limits, locked and coloured cells, widths in
+// character units, hidden rows and columns, and the events Click, DblClick,
+// Change and LeaveCell. The Spread-style operations are those of
+// CSpreadSheet (platform/gui/controls.h); this class holds the data and the
+// view.
+#pragma once
+
+#include <QTableView>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/win_types.h"
+
+class QLabel;
+
+namespace platform::gui {
+
+struct CellType {
+    enum Kind { Edit = 1, Float = 2, Integer = 3, Static = 5, Combo = 8, Check = 10, Number = 13 };
+    Kind kind = Edit;
+    int decimals = 2;
+    double min = -99999999999.0;
+    double max = 99999999999.0;
+    int maxLength = 0;
+    std::vector<std::string> items;  // drop-down list
+    // When set, the grid itself refuses a typed value outside min..max
+    // (the old text stays). Dialogs that check their cells themselves leave
+    // it off.
+    bool enforceRange = false;
+
+    static CellType EditText(int maxLength = 0);
+    static CellType Real(int decimals, double min, double max, bool enforceRange = false);
+    static CellType Whole(double min, double max, bool enforceRange = false);
+    static CellType NumberType(int decimals, double min, double max, bool enforceRange = false);
+    static CellType StaticText();
+    static CellType CheckBox();
+    static CellType ComboList(std::vector<std::string> items);
+    bool operator==(const CellType&) const = default;
+};
+
+class GridWidget : public QTableView {
+public:
+    GridWidget(int cols, int rows, QWidget* parent = nullptr);
+    ~GridWidget() override;
+
+    struct Cell {
+        QString text;
+        int type = 0;  // index into the grid's types
+        COLORREF fore = CLR_DEFAULT;
+        COLORREF back = CLR_DEFAULT;
+        int lock = -1;  // -1: the column's
+        int comboIndex = -1;
+    };
+
+    // Size; cells of new rows take their column's type, lock and colours.
+    int MaxCols() const { return m_cols; }
+    int MaxRows() const { return m_rows; }
+    void Resize(int cols, int rows);
+    // Cell (col, row), headers included; null outside the grid.
+    Cell* At(long col, long row);
+    const Cell* At(long col, long row) const;
+    int AddType(const CellType& type);
+    const CellType& TypeOf(const Cell& cell) const { return m_types[std::size_t(cell.type)]; }
+    // The column defaults that new rows take.
+    struct Column {
+        int type = 0;
+        int lock = 0;
+        COLORREF fore = CLR_DEFAULT, back = CLR_DEFAULT;
+        double width = 9.0;  // character units
+        bool hidden = false;
+    };
+    Column& ColumnAt(long col) { return m_columns[std::size_t(col)]; }
+    bool IsLocked(long col, long row) const;
+    // The text shown for a cell: a row header without text shows its number.
+    QString DisplayText(long col, long row) const;
+
+    // The Spread-style state shared by every wrapper of this control.
+    long col = 1, row = 1, col2 = 1, row2 = 1;
+    BOOL blockMode = FALSE;
+    BOOL protect = TRUE;
+    int operationMode = 0;
+    int visibleCols = 0, visibleRows = 0;
+    int sortBy = 0;
+    std::vector<std::pair<long, int>> sortKeys;  // (column, 1 ascending / 2 descending)
+    bool rowHeaderNumbers = true;
+    struct Block { long col = -1, row = -1, col2 = -1, row2 = -1; bool set = false; } selection;
+
+    void SetColumnWidth(long col, double chars);
+    double CharPixels() const;
+    void SetRowHeightPoints(long row, double points);
+    double RowHeightPoints(long row) const;
+    void SetScrollBarMode(int mode);
+    void ApplyOperationMode();
+    void SetCornerText(const QString& text);
+
+    // The active cell (the one the user is on): 1-based; 0 when none.
+    long ActiveCol() const;
+    long ActiveRow() const;
+    // Moves the active cell without firing events.
+    void SetActiveCell(long col, long row);
+    void ShowCell(long col, long row);
+    void SelectBlock(long col, long row, long col2, long row2);
+    // The cells changed: repaint (rows or columns may have been added).
+    void Changed();
+    // The user typed a text into a cell: checked against its type, stored,
+    // and Change fired when it differs. FALSE when refused.
+    bool CommitUserText(long col, long row, const QString& text, int comboIndex = -1);
+
+    // Events of the control.
+    std::function<void(long, long)> onClick, onDblClick, onChange;
+    std::function<void(long, long, long, long, BOOL*)> onLeaveCell;
+
+    bool IsEditing() const { return state() == EditingState; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
+
+private:
+    class Model;
+    class Delegate;
+    friend class Model;
+    int m_cols, m_rows;
+    std::vector<Cell> m_cells;  // (rows + 1) x (cols + 1), row-major
+    std::vector<Column> m_columns;
+    std::vector<double> m_rowHeights;  // points; < 0: default; 0: hidden
+    std::vector<CellType> m_types;
+    Model* m_model;
+    QLabel* m_corner;
+    bool m_quiet = false;
+    bool m_inLeave = false;
+};
+
+}  // namespace platform::gui

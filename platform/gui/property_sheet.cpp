@@ -1,0 +1,159 @@
+#include "platform/gui/property_sheet.h"
+
+#include <QFrame>
+#include <QLayout>
+
+#include "platform/gui/dialog_template.h"
+#include "platform/gui/frame.h"
+
+CPropertyPage::CPropertyPage(UINT templateId) : CDialog(templateId, nullptr) {}
+
+bool CPropertyPage::BuildWindow(platform::gui::TemplateBuilder& builder) {
+    if (!CDialog::BuildWindow(builder)) return false;
+    builder.Child();
+    return true;
+}
+
+BOOL CPropertyPage::OnSetActive() {
+    if (m_bFirstSetActive) {
+        m_bFirstSetActive = FALSE;
+        return TRUE;
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+LRESULT CPropertyPage::OnWizardNext() { return 0; }
+LRESULT CPropertyPage::OnWizardBack() { return 0; }
+BOOL CPropertyPage::OnWizardFinish() { return TRUE; }
+
+CPropertySheet::CPropertySheet(const std::string& caption, CWnd* parent, UINT selectPage)
+    : CDialog(0, parent), m_strCaption(caption), m_nStartPage(int(selectPage)) {}
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    if (!page) return;
+    page->m_pOwnerSheet = this;
+    m_pages.push_back(page);
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+    return index >= 0 && index < int(m_pages.size()) ? m_pages[std::size_t(index)] : nullptr;
+}
+
+void CPropertySheet::SetTitle(const std::string& caption) {
+    m_strCaption = caption;
+    SetWindowText(caption);
+}
+
+bool CPropertySheet::BuildWindow(platform::gui::TemplateBuilder& b) {
+    b.Caption(m_strCaption);
+    b.PageArea();
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    b.Layout()->addWidget(line);
+    auto& row = b.Row();
+    row.Stretch();
+    row.Button(ID_WIZBACK, "< 戻る(&B)");
+    row.Button(ID_WIZNEXT, "次へ(&N) >", true);
+    row.Button(ID_WIZFINISH, "完了");
+    row.Button(IDCANCEL, "キャンセル");
+    return true;
+}
+
+BOOL CPropertySheet::OnInitDialog() {
+    SetWizardButtons(m_dwWizButtons);
+    SetActivePage(m_pages.empty() ? -1 : std::min(m_nStartPage, int(m_pages.size()) - 1));
+    return TRUE;
+}
+
+BOOL CPropertySheet::SetActivePage(int index) {
+    CPropertyPage* page = GetPage(index);
+    if (!page || !GetSafeHwnd()) return FALSE;
+    if (CPropertyPage* old = GetActivePage(); old && old != page) old->ShowWindow(SW_HIDE);
+    m_nActive = index;
+    if (!page->GetSafeHwnd()) {
+        page->m_bFirstSetActive = TRUE;
+        if (!page->Create(page->GetTemplateID(), this)) return FALSE;
+    }
+    page->OnSetActive();
+    page->ShowWindow(SW_SHOW);
+    if (auto* f = Frame()) f->adjustSize();
+    return TRUE;
+}
+
+void CPropertySheet::SetWizardButtons(DWORD flags) {
+    m_dwWizButtons = flags;
+    if (!GetSafeHwnd()) return;
+    bool finish = flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH);
+    if (CWnd* back = GetDlgItem(ID_WIZBACK)) back->EnableWindow((flags & PSWIZB_BACK) ? TRUE : FALSE);
+    if (CWnd* next = GetDlgItem(ID_WIZNEXT)) {
+        next->ShowWindow(finish ? SW_HIDE : SW_SHOW);
+        next->EnableWindow((flags & PSWIZB_NEXT) ? TRUE : FALSE);
+    }
+    if (CWnd* fin = GetDlgItem(ID_WIZFINISH)) {
+        fin->ShowWindow(finish ? SW_SHOW : SW_HIDE);
+        fin->EnableWindow((flags & PSWIZB_FINISH) ? TRUE : FALSE);
+    }
+    SetDefID(finish ? ID_WIZFINISH : ID_WIZNEXT);
+}
+
+int CPropertySheet::IndexOfTemplate(UINT templateId) const {
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i]->GetTemplateID() == templateId) return int(i);
+    return -1;
+}
+
+BOOL CPropertySheet::LeaveTo(int index) {
+    CPropertyPage* page = GetActivePage();
+    if (!GetPage(index)) return FALSE;
+    if (page && !page->OnKillActive()) return FALSE;
+    return SetActivePage(index);
+}
+
+void CPropertySheet::PressNext() {
+    CWnd* next = GetDlgItem(ID_WIZNEXT);
+    if (!next || !next->IsWindowEnabled() || !next->IsWindowVisible()) return;
+    CPropertyPage* page = GetActivePage();
+    LRESULT r = page ? page->OnWizardNext() : 0;
+    if (r == -1) return;
+    LeaveTo(r == 0 ? m_nActive + 1 : IndexOfTemplate(UINT(r)));
+}
+
+void CPropertySheet::PressBack() {
+    CWnd* back = GetDlgItem(ID_WIZBACK);
+    if (!back || !back->IsWindowEnabled()) return;
+    CPropertyPage* page = GetActivePage();
+    LRESULT r = page ? page->OnWizardBack() : 0;
+    if (r == -1) return;
+    LeaveTo(r == 0 ? m_nActive - 1 : IndexOfTemplate(UINT(r)));
+}
+
+void CPropertySheet::PressFinish() {
+    CWnd* fin = GetDlgItem(ID_WIZFINISH);
+    if (!fin || !fin->IsWindowEnabled() || !fin->IsWindowVisible()) return;
+    CPropertyPage* page = GetActivePage();
+    if (page && !page->OnKillActive()) return;
+    if (page && !page->OnWizardFinish()) return;
+    EndDialog(IDOK);
+}
+
+BOOL CPropertySheet::OnCmdMsg(UINT id, UINT code) {
+    if (code == kCodeCommand) {
+        switch (id) {
+        case ID_WIZBACK: PressBack(); return TRUE;
+        case ID_WIZNEXT: PressNext(); return TRUE;
+        case ID_WIZFINISH: PressFinish(); return TRUE;
+        case IDOK:  // Enter without a default button
+            return TRUE;
+        default: break;
+        }
+    }
+    return CDialog::OnCmdMsg(id, code);
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
+    if (m_bWizard && (pMsg->message == WM_KEYDOWN) && pMsg->wParam == WPARAM(VK_ESCAPE)) return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}

@@ -1,0 +1,169 @@
+#include "platform/gui/recording_seams.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+
+#include "platform/gui/dialog.h"
+
+namespace platform::gui {
+
+int RecordingMessageBoxes::Show(QWidget*, const std::string& text, const std::string& caption, UINT type) {
+    calls.push_back({text, caption, type});
+    if (!answers.empty()) {
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDYES;
+    case MB_RETRYCANCEL: return IDRETRY;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDOK;
+    }
+}
+
+void ScriptedModal::Push(UINT templateId, Script script) { m_scripts.emplace_back(templateId, std::move(script)); }
+
+void ScriptedModal::RunModalLoop(CDialog& dialog) {
+    runs.push_back(dialog.GetTemplateID());
+    // Let the window appear and become active, as the user would see it.
+    if (QWidget* w = dialog.GetSafeHwnd()) {
+        QElapsedTimer t;
+        t.start();
+        do {
+            QCoreApplication::processEvents();
+        } while (QApplication::activeWindow() != w->window() && t.elapsed() < 500);
+    }
+    if (m_scripts.empty()) {
+        unscripted.push_back(dialog.GetTemplateID());
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
+    auto [id, script] = std::move(m_scripts.front());
+    m_scripts.pop_front();
+    if (id != 0 && id != dialog.GetTemplateID()) {
+        mismatches.push_back(dialog.GetTemplateID());
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
+    if (script) script(dialog);
+    QCoreApplication::processEvents();
+    if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
+}
+
+int FakePrintDevice::StartDoc(const DOCINFO& info) {
+    events.push_back("StartDoc");
+    docName = info.lpszDocName;
+    return failStartDoc ? -1 : 1;
+}
+
+int FakePrintDevice::StartPage() {
+    events.push_back("StartPage");
+    ++pagesStarted;
+    if (failStartPage == pagesStarted) return -1;
+    bool landscape = m_devMode.dmOrientation == DMORIENT_LANDSCAPE;
+    m_image = QImage(landscape ? 842 : 595, landscape ? 595 : 842, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    m_painter = std::make_unique<QPainter>(&m_image);
+    return 1;
+}
+
+int FakePrintDevice::EndPage() {
+    events.push_back("EndPage");
+    if (m_painter) m_painter->end();
+    m_painter.reset();
+    ++pagesEnded;
+    if (failEndPage == pagesEnded) return -1;
+    pages.push_back(m_image);
+    return 1;
+}
+
+int FakePrintDevice::EndDoc() {
+    events.push_back("EndDoc");
+    return 1;
+}
+
+int FakePrintDevice::AbortDoc() {
+    events.push_back("AbortDoc");
+    return 1;
+}
+
+int FakePrintDevice::GetDeviceCaps(int index) const {
+    bool landscape = m_devMode.dmOrientation == DMORIENT_LANDSCAPE;
+    switch (index) {
+    case HORZRES: return landscape ? 842 : 595;
+    case VERTRES: return landscape ? 595 : 842;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 72;
+    default: return 0;
+    }
+}
+
+void FakePrintDevice::ResetDC(const DEVMODE& mode) {
+    events.push_back("ResetDC");
+    m_devMode = mode;
+}
+
+QPainter* FakePrintDevice::Painter() { return m_painter.get(); }
+
+std::unique_ptr<PrintDevice> RecordingPrinting::Make() {
+    if (makeDevice) {
+        device = nullptr;
+        return makeDevice();
+    }
+    auto d = std::make_unique<FakePrintDevice>();
+    device = d.get();
+    return d;
+}
+
+int RecordingPrinting::RunPrintDialog(QWidget*, CPrintDialog& data) {
+    ++dialogs;
+    lastFlags = data.m_pd.Flags;
+    lastMinPage = data.m_pd.nMinPage;
+    lastMaxPage = data.m_pd.nMaxPage;
+    if (answer != IDOK) return answer;
+    if (fromPage || toPage) {
+        data.m_pd.Flags |= PD_PAGENUMS;
+        data.m_pd.nFromPage = fromPage;
+        data.m_pd.nToPage = toPage;
+    } else {
+        data.m_pd.nFromPage = data.m_pd.nMinPage;
+        data.m_pd.nToPage = data.m_pd.nMaxPage;
+    }
+    if (printToFile) data.m_pd.Flags |= PD_PRINTTOFILE;
+    data.m_device = Make();
+    return IDOK;
+}
+
+std::unique_ptr<PrintDevice> RecordingPrinting::DefaultPrinter() {
+    if (!hasDefaultPrinter) return nullptr;
+    return Make();
+}
+
+bool RecordingPrinting::AskPrintFile(QWidget*, std::string& path) {
+    if (printFile.empty()) return false;
+    path = printFile;
+    return true;
+}
+
+RecordingSeams::RecordingSeams()
+    : messages(std::make_shared<RecordingMessageBoxes>()),
+      modal(std::make_shared<ScriptedModal>()),
+      printing(std::make_shared<RecordingPrinting>()),
+      desktop(std::make_shared<RecordingDesktop>()) {
+    SetMessageBoxes(messages);
+    SetModalLoop(modal);
+    SetPrinting(printing);
+    SetDesktop(desktop);
+}
+
+RecordingSeams::~RecordingSeams() {
+    SetMessageBoxes(nullptr);
+    SetModalLoop(nullptr);
+    SetPrinting(nullptr);
+    SetDesktop(nullptr);
+}
+
+}  // namespace platform::gui

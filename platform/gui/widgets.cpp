@@ -1,0 +1,120 @@
+#include "platform/gui/widgets.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+namespace platform::gui {
+
+bool ParseNumberText(const QString& text, double* out) {
+    static const QRegularExpression re("^-?(\\d+\\.?\\d*|\\.\\d+)$");
+    QString t = text.trimmed();
+    if (!re.match(t).hasMatch()) return false;
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (ok && out) *out = v;
+    return ok;
+}
+
+EditSettings EditSettings::Text(int widthChars, int maxLength) {
+    EditSettings s;
+    s.mode = Mode::Text;
+    s.widthChars = widthChars;
+    s.maxLength = maxLength;
+    s.align = Align::Left;
+    return s;
+}
+
+EditSettings EditSettings::Integer(double min, double max, int widthChars) {
+    EditSettings s;
+    s.mode = Mode::Integer;
+    s.min = min;
+    s.max = max;
+    s.widthChars = widthChars;
+    return s;
+}
+
+EditSettings EditSettings::Real(int decimals, double min, double max, int widthChars) {
+    EditSettings s = Integer(min, max, widthChars);
+    s.mode = Mode::Real;
+    s.decimals = decimals;
+    return s;
+}
+
+EditWidget::EditWidget(const EditSettings& s, QWidget* parent) : QLineEdit(parent), settings(s) { ApplySettings(); }
+
+void EditWidget::ApplySettings() {
+    setMaxLength(settings.maxLength > 0 ? settings.maxLength : 32767);
+    switch (settings.align) {
+    case Align::Left: setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
+    case Align::Center: setAlignment(Qt::AlignCenter); break;
+    case Align::Right: setAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+    }
+    if (settings.mode == EditSettings::Mode::Text) {
+        setValidator(nullptr);
+        return;
+    }
+    QString pattern = settings.min < 0 ? "-?" : "";
+    if (settings.mode == EditSettings::Mode::Integer || settings.decimals == 0)
+        pattern += "\\d*";
+    else if (settings.decimals < 0)
+        pattern += "\\d*\\.?\\d*";
+    else
+        pattern += QString("\\d*\\.?\\d{0,%1}").arg(settings.decimals);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+}
+
+bool EditWidget::IsValidText() const {
+    if (settings.mode == EditSettings::Mode::Text) return true;
+    QString t = text().trimmed();
+    if (t.isEmpty()) return true;
+    double v = 0;
+    if (!ParseNumberText(t, &v)) return false;
+    return v >= settings.min && v <= settings.max;
+}
+
+void EditWidget::UpdateIndication() {
+    setStyleSheet(IsValidText() ? QString() : QString("QLineEdit { color: #c00000; background: #fff0f0; }"));
+}
+
+void EditWidget::SetTextQuietly(const QString& t) {
+    setText(t);
+    committed = t;
+    UpdateIndication();
+}
+
+void EditWidget::Commit() {
+    UpdateIndication();
+    if (text() == committed) return;
+    committed = text();
+    if (onChange) onChange();
+}
+
+void EditWidget::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    Commit();
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Commit();
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QSize EditWidget::sizeHint() const {
+    QSize s = QLineEdit::sizeHint();
+    s.setWidth(fontMetrics().horizontalAdvance('0') * std::max(2, settings.widthChars) + 12);
+    return s;
+}
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setTextFormat(Qt::PlainText);
+    setMargin(2);
+}
+
+}  // namespace platform::gui
