@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/core/comparison_table.h"
 #include "ui/core/hikaku_rules.h"
 
 namespace {
@@ -167,6 +168,33 @@ TEST(PrintRowTexts, OneFixture) {
     EXPECT_EQ(t[26], "SKK400");
     EXPECT_EQ(PrintRowsPerPage(0), 13);
     EXPECT_EQ(PrintRowsPerPage(3), 9);
+}
+
+// The cells of a row: costs in thousands of yen cut down with separators,
+// the no-price marker empty; values the methods write tested against the
+// module's marker, the host's against the host's.
+TEST(ComparisonCells, FormatsOfOneRow) {
+    DocFixture f(2);
+    for (auto& p : f.piles) p->m_dNull = -9999.0;
+    CNVPileData& p = *f.piles[0];
+    p.m_dGradeQty[2] = 1.0;
+    p.m_dOuterDiameter = 508.0, p.m_dOuterThickness = 9.0;
+    p.m_dSpacing = 2.0, p.m_dLength = -9999.0;
+    p.m_dDrillLength = -1.0, p.m_dDrillDiameter = -1.0;
+    p.m_dUnitMassOuter = 110.7, p.m_dMassOuter = 1.7712;
+    f.doc.m_BreakdownArray.GetAtOrNull(0)->m_nCostPerPile = 1234567;
+    f.doc.m_BreakdownArray.GetAtOrNull(0)->m_nCostPerWidth = -1;
+    std::vector<std::string> c = ComparisonCells(f.doc, 0);
+    EXPECT_EQ(c[1], "508.0×9.0");
+    EXPECT_EQ(c[2], " 520材");
+    EXPECT_EQ(c[5], "");  // the host's marker
+    EXPECT_EQ(c[6], "1,234");
+    EXPECT_EQ(c[7], "");
+    EXPECT_EQ(c[8], "");  // the module's marker
+    EXPECT_EQ(c[9], "");
+    EXPECT_EQ(c[10], "111");
+    EXPECT_EQ(c[11], "1.771");
+    EXPECT_EQ(ComparisonCells(f.doc, 1)[2], "");  // no positive grade
 }
 
 }  // namespace
