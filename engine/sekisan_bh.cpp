@@ -463,7 +463,7 @@ void CNVSekisanBH::AddWelderLine() {
 
 void CNVSekisanBH::AddRebarLine() {
     double mass = m_Pile.m_dRebarMass;
-    double quantity = IsNull(mass) ? m_dNoQuantity : f8_45(mass * 1.05, 0.001);
+    double quantity = IsMissing(mass) ? m_dNoQuantity : f8_45(mass * 1.05, 0.001);
     ReadTable<CNVTankaDirectZ14> prices;
     int price = prices->m_nRebar == prices->m_nNoData ? m_nNoPrice : prices->m_nRebar;
     dth_lines::AddPriced(*this, 0, "鉄筋材料", "", "t", price, quantity, "");

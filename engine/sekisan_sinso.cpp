@@ -39,6 +39,8 @@ void CNVSekisanSinso::Calculate() {
     TableScope tables;  // every table read once for the pile
     PrepareCalculation();
     SelectExcavationType();
+    // A pile of no known kind is not priced.
+    if (m_nPileKind < 0 || m_nPileKind > 4) m_nExcavationType = m_nNoType;
     AddExcavationLine();
     AddRigAssemblyLine();
     AddScaffoldLine();
@@ -165,7 +167,7 @@ void CNVSekisanSinso::AddGroutLine() {
 
 void CNVSekisanSinso::AddRebarLine() {
     double mass = m_Pile.m_dRebarMass;
-    double quantity = IsNull(mass) ? m_dNoQuantity : f8_45(mass, 0.001);
+    double quantity = IsMissing(mass) ? m_dNoQuantity : f8_45(mass, 0.001);
     ReadTable<CNVTankaDirectZ14> prices;
     int price = TablePrice(prices->m_nRebarWork, prices->m_nNoData);
     AddLine(0, "鉄筋工", "", "t", price, quantity, nullptr, CalcAmount(price, quantity), "");

@@ -448,6 +448,10 @@ TEST(BHFailures, UnpricedPiles) {
              m.m_nPileKind = 4;
              p.m_dRebarMass = p.m_dNull;
          }, kSteelLayers},
+        {"rebar at the module's marker", [](CNVPileData& p, CNVSekisanBH& m) {
+             m.m_nPileKind = 4;
+             p.m_dRebarMass = -1.0;
+         }, kSteelLayers},
     };
     for (const Case& c : cases) {
         testing_support::TestHost host;

@@ -259,15 +259,16 @@ TEST(SinsoFailures, UnpricedPiles) {
              p.m_dLength = 25.0;
          }, {{30.0, 1}}},
         {"no soil set", [](CNVPileData&, CNVSekisanSinso&) {}, {{20.0, 11}}},
+        {"pile of no known kind", [](CNVPileData&, CNVSekisanSinso& s) { s.m_nPileKind = 5; }, {{20.0, 1}}},
     };
     for (const Case& c : cases) {
         testing_support::TestHost fresh;
         CNVSekisanSinso s;
         s.m_nLinerThickness = 2;
         CNVPileData p = Shaft();
+        s.m_nPileKind = 4;
         c.change(p, s);
         SetLayers(s, c.layers);
-        s.m_nPileKind = 4;
         s.m_Pile = p;
         s.Calculate();
         EXPECT_EQ(s.m_Breakdown.m_nCostPerPile, -1) << c.what;
