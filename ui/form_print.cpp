@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/gui/ins_all3.h"
+#include "platform/gui/form_engine.h"
 
 namespace form_print {
 

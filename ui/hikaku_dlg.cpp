@@ -8,7 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/seams.h"
 #include "ui/core/comparison_table.h"
-#include "ui/small_dlgs.h"
+#include "ui/small_dialogs.h"
 
 using namespace hikaku;
 
@@ -143,9 +143,8 @@ void CNVHikakuDlg::OnUpdateView() {
 void CNVHikakuDlg::OnCalculate() {
     if (!m_pDoc) return;
     CNVKeisanTyuDlg box(this);
-    box.Create(CNVKeisanTyuDlg::kTemplateId, this);
-    box.ShowWindow(SW_SHOW);
-    box.UpdateWindow();
+    box.Create(334, this);
+    box.Show();
     {
         WaitCursor wait;
         m_pDoc->m_nSortMode = 1;  // cost per pile, ascending
@@ -315,7 +314,7 @@ void CNVHikakuDlg::OnInsatuTaisyou() {
     switch (dlg.m_nChoice) {
     case 0: SetAllPrintFlags(TRUE); break;
     case 1: SetAllPrintFlags(FALSE); break;
-    case 2: SetPrintFlagsByStrength(dlg.m_bGrade400, dlg.m_bGrade490, dlg.m_bGrade520, dlg.m_bGrade570); break;
+    case 2: SetPrintFlagsByStrength(dlg.m_nGrade400, dlg.m_nGrade490, dlg.m_nGrade520, dlg.m_nGrade570); break;
     case 3: SetPrintFlagsByRows(dlg.m_nFirstRow - 1, dlg.m_nLastRow - 1); break;
     default: return;
     }
@@ -335,7 +334,7 @@ void CNVHikakuDlg::OnPrintAllOff() {
 void CNVHikakuDlg::OnPrintByStrength() {
     CNVKyoudoBetuDlg dlg(nullptr);
     if (dlg.DoModal() != IDOK) return;
-    SetPrintFlagsByStrength(dlg.m_bGrade400, dlg.m_bGrade490, dlg.m_bGrade520, dlg.m_bGrade570);
+    SetPrintFlagsByStrength(dlg.m_nGrade400, dlg.m_nGrade490, dlg.m_nGrade520, dlg.m_nGrade570);
     Refill(false);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/module_path.h"
-#include "platform/gui/ins_all3.h"
+#include "platform/gui/form_engine.h"
 #include "ui/form_print.h"
 #include "ui/hikaku_dlg.h"
 
