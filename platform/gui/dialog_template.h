@@ -51,6 +51,9 @@ struct EditSettings {
     double nullValue = 0.0;    // the blank value (empty text)
     int maxLength = 0;         // 0: no limit
     int widthChars = 10;       // the field's width in characters
+    // When set, a committed value outside min..max is refused: the field
+    // goes back to its last value.
+    bool enforceRange = false;
     Align align = Align::Right;
 
     static EditSettings Text(int widthChars = 20, int maxLength = 0);
@@ -87,6 +90,7 @@ public:
     QWidget* Combo(int id, const std::vector<std::string>& items, bool dropList = true, int widthChars = 0);
     GridWidget* Grid(int id, int cols, int rows);
     LabelWidget* Label(int id, const std::string& caption, int widthChars = 0);
+    // A list control (report view).
     QWidget* List(int id, int widthChars = 30, int heightLines = 10);
     QWidget* Picture(int id, int width, int height);
     // The area where the dialog's child pages are placed.

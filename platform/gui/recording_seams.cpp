@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <filesystem>
 
 #include "platform/gui/dialog.h"
 
@@ -108,14 +109,33 @@ void FakePrintDevice::ResetDC(const DEVMODE& mode) {
 
 QPainter* FakePrintDevice::Painter() { return m_painter.get(); }
 
+namespace {
+
+// A run's device that forwards to one the recording keeps.
+class Forwarding : public PrintDevice {
+public:
+    explicit Forwarding(PrintDevice* target) : m_target(target) {}
+    int StartDoc(const DOCINFO& info) override { return m_target->StartDoc(info); }
+    int StartPage() override { return m_target->StartPage(); }
+    int EndPage() override { return m_target->EndPage(); }
+    int EndDoc() override { return m_target->EndDoc(); }
+    int AbortDoc() override { return m_target->AbortDoc(); }
+    int GetDeviceCaps(int index) const override { return m_target->GetDeviceCaps(index); }
+    void ResetDC(const DEVMODE& mode) override { m_target->ResetDC(mode); }
+    QPainter* Painter() override { return m_target->Painter(); }
+    bool IsPrinter() const override { return m_target->IsPrinter(); }
+
+private:
+    PrintDevice* m_target;
+};
+
+}  // namespace
+
 std::unique_ptr<PrintDevice> RecordingPrinting::Make() {
-    if (makeDevice) {
-        device = nullptr;
-        return makeDevice();
-    }
-    auto d = std::make_unique<FakePrintDevice>();
-    device = d.get();
-    return d;
+    std::unique_ptr<PrintDevice> d = makeDevice ? makeDevice() : std::make_unique<FakePrintDevice>();
+    device = dynamic_cast<FakePrintDevice*>(d.get());
+    devices.push_back(std::move(d));
+    return std::make_unique<Forwarding>(devices.back().get());
 }
 
 int RecordingPrinting::RunPrintDialog(QWidget*, CPrintDialog& data) {
@@ -146,6 +166,17 @@ bool RecordingPrinting::AskPrintFile(QWidget*, std::string& path) {
     if (printFile.empty()) return false;
     path = printFile;
     return true;
+}
+
+bool RecordingDesktop::MoveToTrash(const std::string& path) {
+    trashed.push_back(path);
+    if (trashFolder.empty()) return trashResult;
+    std::error_code ec;
+    std::filesystem::path from(path);
+    std::filesystem::create_directories(trashFolder, ec);
+    std::filesystem::path to = std::filesystem::path(trashFolder) / (from.filename().string() + "." + std::to_string(trashed.size()));
+    std::filesystem::rename(from, to, ec);
+    return !ec;
 }
 
 RecordingSeams::RecordingSeams()
