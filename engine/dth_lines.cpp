@@ -10,6 +10,7 @@
 #include "engine/sekisan_boring.h"
 #include "engine/volume.h"
 #include "platform/core/rounding.h"
+#include "engine/table_scope.h"
 
 namespace dth_lines {
 
@@ -23,7 +24,8 @@ int OrNoPrice(const CNVSekisan& m, int price, int noData) { return price == noDa
 }  // namespace
 
 int LabourPrice(const CNVSekisan& m, int item) {
-    CNVTankaJinken14 t(FALSE);
+    ReadTable<CNVTankaJinken14> t_table;
+    CNVTankaJinken14& t = *t_table;
     int price;
     switch (item) {
     case 0: price = t.m_nForeman; break;
@@ -39,7 +41,8 @@ int LabourPrice(const CNVSekisan& m, int item) {
 }
 
 int MachinePrice(const CNVSekisan& m, int item) {
-    CNVTankaKikaiSon14 t(FALSE);
+    ReadTable<CNVTankaKikaiSon14> t_table;
+    CNVTankaKikaiSon14& t = *t_table;
     return OrNoPrice(m, t.GetPrice(item), t.GetNoData());
 }
 
@@ -118,7 +121,8 @@ double ConcreteVolume(const CNVSekisan& m, double lossRate, bool rateMissing) {
 }
 
 void AddFillLine(CNVSekisan& m, int flag, bool concrete, double volume) {
-    CNVTankaDirectZ14 t(FALSE);
+    ReadTable<CNVTankaDirectZ14> t_table;
+    CNVTankaDirectZ14& t = *t_table;
     int price = OrNoPrice(m, concrete ? t.m_nConcrete : t.m_nMortarSteel, t.GetNoData());
     double quantity = volume == -1.0 ? m.m_dNoQuantity : f8_45(volume, 0.01);
     AddPriced(m, flag, "中詰材料", "", "m^3", price, quantity, concrete ? "コンクリート" : "モルタル");

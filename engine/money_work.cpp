@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/price_lookup.h"
+#include "engine/table_scope.h"
 
 CNVMoneyWork::CNVMoneyWork() { ResetWork(); }
 
@@ -212,7 +213,7 @@ void CNVMoneyWork::RunBoring(CNVPileData* pile, CNVCostBreakdown* bd, CNVPileInf
 
 void CNVMoneyWork::CalculateAll() {
     // No table file changes during a calculation: each is read once.
-    price_lookup::PriceTableScope tables;
+    TableScope tables;
     DeleteOrders();
     DeleteBreakdowns();
 

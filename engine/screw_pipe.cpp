@@ -6,6 +6,7 @@
 #include "data/numbers.h"
 #include "data/tanka_koukan14.h"
 #include "engine/sekisan_boring.h"
+#include "engine/table_scope.h"
 
 CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength, const double gradeQty[4],
                                                    double outerDia, double innerDia, double outerThickness,
@@ -20,7 +21,9 @@ CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength,
     for (int i = 0; i < 4 && g < 0; ++i)
         if (gradeQty[i] > 0.0) g = i;
 
-    CNVTankaKoukan14 prices(FALSE);
+    ReadTable<CNVTankaKoukan14> prices_table;
+
+    CNVTankaKoukan14& prices = *prices_table;
     double joints = SiteJoints(pileLength, steelLength);
     for (int p = 0; p < r.m_nCount; ++p) {
         double d = p == 0 ? outerDia : innerDia;

@@ -6,6 +6,7 @@
 #include "data/numbers.h"
 #include "engine/geometry.h"
 #include "engine/price_lookup.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 CNVSekisan::CNVSekisan() { CNVSekisan::InitDefaults(); }
@@ -276,7 +277,7 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
         return AddHSteelMaterialLine(p.m_dMassH, grade, p.m_nH, p.m_nB, p.m_dT1, p.m_dT2, 0, flag);
 
     // The steel-pipe table serves all the lookups of the pile.
-    price_lookup::PriceTableScope tables;
+    TableScope tables;
     signed char outerKind = -1;
     int outerPrice = m_nNoPrice;
     if (g >= 0)

@@ -11,6 +11,7 @@
 #include "data/tanka_kikaison14.h"
 #include "engine/volume.h"
 #include "platform/core/rounding.h"
+#include "engine/table_scope.h"
 
 namespace {
 
@@ -276,17 +277,17 @@ int CNVSekisanBoring::AddLabourLine(const char* name, int price, double crew, do
 
 int CNVSekisanBoring::AddForemanLine(double days) {
     BoringTable table;
-    return AddLabourLine("世話役", CNVTankaJinken14(FALSE).m_nForeman, table.GetCrew(0), days);
+    return AddLabourLine("世話役", ReadTable<CNVTankaJinken14>()->m_nForeman, table.GetCrew(0), days);
 }
 
 int CNVSekisanBoring::AddSpecialWorkerLine(double days) {
     BoringTable table;
-    return AddLabourLine("特殊作業員", CNVTankaJinken14(FALSE).m_nSpecialWorker, table.GetCrew(1), days);
+    return AddLabourLine("特殊作業員", ReadTable<CNVTankaJinken14>()->m_nSpecialWorker, table.GetCrew(1), days);
 }
 
 int CNVSekisanBoring::AddOrdinaryWorkerLine(double days) {
     BoringTable table;
-    return AddLabourLine("普通作業員", CNVTankaJinken14(FALSE).m_nOrdinaryWorker, table.GetCrew(2), days);
+    return AddLabourLine("普通作業員", ReadTable<CNVTankaJinken14>()->m_nOrdinaryWorker, table.GetCrew(2), days);
 }
 
 int CNVSekisanBoring::AddWelderLine(double* quantity) {
@@ -306,7 +307,7 @@ int CNVSekisanBoring::AddWelderLine(double* quantity) {
         *quantity = 0.0;
         return 0;
     }
-    int price = CNVTankaJinken14(FALSE).m_nWelder;
+    int price = ReadTable<CNVTankaJinken14>()->m_nWelder;
     if (price < 0) price = 0;
     int amount = Truncated(price, *quantity);
     AddLine(1, "溶接工", "", "人", price, *quantity, nullptr, amount, "");
@@ -314,7 +315,8 @@ int CNVSekisanBoring::AddWelderLine(double* quantity) {
 }
 
 int CNVSekisanBoring::AddFillingLines() {
-    CNVTankaDirectZ14 prices(FALSE);
+    ReadTable<CNVTankaDirectZ14> prices_table;
+    CNVTankaDirectZ14& prices = *prices_table;
     auto line = [this](int price, double volume, const char* remark) {
         if (price < 0) price = m_nNoPrice;
         int amount = Truncated(price, volume);
@@ -367,7 +369,7 @@ int CNVSekisanBoring::AddScrewPipeLines(double* maxJoints) {
 
 int CNVSekisanBoring::AddMachineLine(int machineClass) {
     // Hourly rates of six hours a day.
-    int hourly = CNVTankaKikaiSon14(FALSE).GetPrice(machineClass == 0 ? 3 : 5);
+    int hourly = ReadTable<CNVTankaKikaiSon14>()->GetPrice(machineClass == 0 ? 3 : 5);
     long long daily = hourly < 0 ? m_nNoPrice : 6LL * hourly;
     int price = daily > INT_MAX ? m_nNoPrice : static_cast<int>(daily);
     BoringTable table;
@@ -379,7 +381,7 @@ int CNVSekisanBoring::AddMachineLine(int machineClass) {
 }
 
 int CNVSekisanBoring::AddCraneLine() {
-    int price = CNVTankaKikaiSon14(FALSE).GetPrice(34);
+    int price = ReadTable<CNVTankaKikaiSon14>()->GetPrice(34);
     if (price < 0) price = m_nNoPrice;
     BoringTable table;
     double quantity = table.LookupSetupDays(m_nPileKind, ClassLength());

@@ -50,8 +50,8 @@ public:
             scope->Keep(typeid(T), std::move(table));
         }
     }
-    const T& operator*() const { return *m_table; }
-    const T* operator->() const { return m_table; }
+    T& operator*() const { return *m_table; }
+    T* operator->() const { return m_table; }
 
 private:
     std::unique_ptr<T> m_own;

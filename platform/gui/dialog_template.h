@@ -51,6 +51,9 @@ struct EditSettings {
     double nullValue = 0.0;    // the blank value (empty text)
     int maxLength = 0;         // 0: no limit
     int widthChars = 10;       // the field's width in characters
+    // When set, a committed value outside min..max is refused: the field
+    // goes back to its last value.
+    bool enforceRange = false;
     Align align = Align::Right;
 
     static EditSettings Text(int widthChars = 20, int maxLength = 0);

@@ -108,14 +108,33 @@ void FakePrintDevice::ResetDC(const DEVMODE& mode) {
 
 QPainter* FakePrintDevice::Painter() { return m_painter.get(); }
 
+namespace {
+
+// A run's device that forwards to one the recording keeps.
+class Forwarding : public PrintDevice {
+public:
+    explicit Forwarding(PrintDevice* target) : m_target(target) {}
+    int StartDoc(const DOCINFO& info) override { return m_target->StartDoc(info); }
+    int StartPage() override { return m_target->StartPage(); }
+    int EndPage() override { return m_target->EndPage(); }
+    int EndDoc() override { return m_target->EndDoc(); }
+    int AbortDoc() override { return m_target->AbortDoc(); }
+    int GetDeviceCaps(int index) const override { return m_target->GetDeviceCaps(index); }
+    void ResetDC(const DEVMODE& mode) override { m_target->ResetDC(mode); }
+    QPainter* Painter() override { return m_target->Painter(); }
+    bool IsPrinter() const override { return m_target->IsPrinter(); }
+
+private:
+    PrintDevice* m_target;
+};
+
+}  // namespace
+
 std::unique_ptr<PrintDevice> RecordingPrinting::Make() {
-    if (makeDevice) {
-        device = nullptr;
-        return makeDevice();
-    }
-    auto d = std::make_unique<FakePrintDevice>();
-    device = d.get();
-    return d;
+    std::unique_ptr<PrintDevice> d = makeDevice ? makeDevice() : std::make_unique<FakePrintDevice>();
+    device = dynamic_cast<FakePrintDevice*>(d.get());
+    devices.push_back(std::move(d));
+    return std::make_unique<Forwarding>(devices.back().get());
 }
 
 int RecordingPrinting::RunPrintDialog(QWidget*, CPrintDialog& data) {

@@ -87,9 +87,11 @@ public:
     bool printToFile = false;
     std::string printFile;
     bool hasDefaultPrinter = true;
-    // Makes the device of a run; by default a FakePrintDevice kept in `device`.
+    // Makes the device of a run; by default a FakePrintDevice, the last one
+    // in `device`. The devices stay here after their run, for the test to read.
     std::function<std::unique_ptr<PrintDevice>()> makeDevice;
-    FakePrintDevice* device = nullptr;  // the last device made (owned by the run)
+    FakePrintDevice* device = nullptr;
+    std::vector<std::unique_ptr<PrintDevice>> devices;
     int dialogs = 0;
     DWORD lastFlags = 0;
     UINT lastMinPage = 0, lastMaxPage = 0;

@@ -1,5 +1,6 @@
 #include "platform/gui/widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -84,6 +85,10 @@ void EditWidget::SetTextQuietly(const QString& t) {
 }
 
 void EditWidget::Commit() {
+    if (settings.enforceRange && !IsValidText()) {
+        QApplication::beep();
+        setText(committed);
+    }
     UpdateIndication();
     if (text() == committed) return;
     committed = text();

@@ -157,6 +157,15 @@ private:
     QPointer<QWidget> m_bar;
 };
 
+// The wait cursor for the life of the object.
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
 // A message box of the module with no owner: the host's name as caption.
 // Without an icon, MB_OK and MB_OKCANCEL get the exclamation and the
 // yes/no styles the question icon.

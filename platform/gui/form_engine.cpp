@@ -1,0 +1,230 @@
+#include "platform/gui/form_engine.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/frame.h"
+#include "platform/gui/odt_writer.h"
+#include "platform/gui/seams.h"
+#include "platform/gui/wnd.h"
+
+using platform::gui::Form;
+using platform::gui::FormAlign;
+using platform::gui::FormFont;
+using platform::gui::FormItem;
+using platform::gui::ToQt;
+
+namespace {
+
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+QString FontFamily(FormFont f) {
+    switch (f) {
+    case FormFont::Sans: return "Noto Sans CJK JP";
+    case FormFont::Mono: return "Noto Sans Mono CJK JP";
+    default: return "Noto Serif CJK JP";
+    }
+}
+
+// A text in its box: vertically centred, aligned, and squeezed sideways
+// when it is wider than the box (never cut).
+void DrawText(QPainter& p, const QRectF& box, const QString& text, const FormItem& item, double formSize) {
+    if (text.isEmpty()) return;
+    QFont f(FontFamily(item.font));
+    double pt = item.size > 0 ? item.size : formSize;
+    // The painter's unit is a twip: sized in those units, not in points
+    // (a point size would be scaled by the device's resolution again).
+    f.setPixelSize(std::max(1, int(std::lround(pt * 20.0))));
+    f.setBold(item.bold);
+    p.setFont(f);
+    QStringList lines = text.split('\n');
+    QFontMetricsF fm(f);
+    double width = 0;
+    for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+    double sx = width > box.width() && width > 0 ? box.width() / width : 1.0;
+    Qt::Alignment a = item.align == FormAlign::Right    ? Qt::AlignRight
+                      : item.align == FormAlign::Center ? Qt::AlignHCenter
+                                                        : Qt::AlignLeft;
+    p.save();
+    p.translate(box.left(), box.top());
+    p.scale(sx, 1.0);
+    p.drawText(QRectF(0, 0, box.width() / sx, box.height()), int(a | Qt::AlignVCenter), text);
+    p.restore();
+}
+
+}  // namespace
+
+CInsAll3::CInsAll3() = default;
+CInsAll3::~CInsAll3() = default;
+
+void CInsAll3::SetOutputToWord(int toWord) { m_bWord = toWord != 0; }
+
+bool CInsAll3::BeginPrinting() {
+    if (m_bBegun) return false;
+    m_bBegun = true;
+    m_bFailed = false;
+    m_pages.clear();
+    m_exported.clear();
+    m_nPageCount = 0;
+    return true;
+}
+
+void CInsAll3::SetSpace(int left, int top) {
+    m_nLeft = std::clamp(left, 0, 14400);
+    m_nTop = std::clamp(top, 0, 14400);
+}
+
+void CInsAll3::SetStart(std::vector<std::string>* texts, const std::string& name) {
+    m_pTexts = texts;
+    m_strName = name;
+    m_pages.assign(1, Page());
+}
+
+std::shared_ptr<const Form> CInsAll3::FormOf(const std::string& path) {
+    auto it = m_forms.find(path);
+    if (it != m_forms.end()) return it->second;
+    auto form = std::make_shared<Form>();
+    std::string error;
+    std::shared_ptr<const Form> result;
+    if (platform::gui::LoadForm(path, *form, &error))
+        result = form;
+    else
+        m_errors.push_back(path + ": " + error);
+    m_forms[path] = result;
+    return result;
+}
+
+std::string CInsAll3::EntryText(int entry) const {
+    if (!m_pTexts || entry < 0 || std::size_t(entry) >= m_pTexts->size()) return {};
+    return (*m_pTexts)[std::size_t(entry)];
+}
+
+void CInsAll3::SetPage(const std::string& formPath, int count, const std::string&) {
+    if (m_pages.empty()) return;
+    auto form = FormOf(formPath);
+    if (!form) return;
+    Band band{form, {}};
+    for (const auto& item : form->items)
+        if (item.kind == FormItem::Kind::Field) band.values[item.entry] = EntryText(item.entry);
+    for (int i = 0; i < count; ++i) m_pages.back().push_back(band);
+}
+
+void CInsAll3::SetReturn() {
+    if (!m_pages.empty()) m_pages.emplace_back();
+}
+
+void CInsAll3::SetEnd() { m_nPageCount = int(m_pages.size()); }
+
+void CInsAll3::SetDrawPaper(DEVMODE* mode, UINT page) {
+    if (!mode) return;
+    mode->dmPaperSize = DMPAPER_A4;
+    mode->dmOrientation = DMORIENT_PORTRAIT;
+    if (page < 1 || page > m_pages.size() || m_pages[page - 1].empty()) return;
+    const Form& f = *m_pages[page - 1].front().form;
+    mode->dmPaperSize = f.paper;
+    mode->dmOrientation = f.orientation;
+}
+
+void CInsAll3::RenderPage(QPainter& p, UINT page) const {
+    if (page < 1 || page > m_pages.size()) return;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    double y = m_nTop;
+    for (const Band& band : m_pages[page - 1]) {
+        const Form& form = *band.form;
+        auto at = [&](double xmm, double ymm) { return QPointF(m_nLeft + xmm * kTwipsPerMm, y + ymm * kTwipsPerMm); };
+        for (const FormItem& item : form.items) {
+            QRectF box(at(item.x, item.y), QSizeF(item.w * kTwipsPerMm, item.h * kTwipsPerMm));
+            switch (item.kind) {
+            case FormItem::Kind::Shade: {
+                int g = int(std::lround(item.gray * 255));
+                p.fillRect(box, QColor(g, g, g));
+                break;
+            }
+            case FormItem::Kind::Line:
+                p.setPen(QPen(Qt::black, item.width * kTwipsPerMm));
+                p.drawLine(at(item.x, item.y), at(item.w, item.h));
+                break;
+            case FormItem::Kind::Box:
+                p.setPen(QPen(Qt::black, item.width * kTwipsPerMm));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(box);
+                break;
+            case FormItem::Kind::Text:
+                p.setPen(Qt::black);
+                DrawText(p, box, ToQt(item.text), item, form.size);
+                break;
+            case FormItem::Kind::Field: {
+                p.setPen(Qt::black);
+                auto v = band.values.find(item.entry);
+                DrawText(p, box, v == band.values.end() ? QString() : ToQt(v->second), item, form.size);
+                break;
+            }
+            }
+        }
+        y += form.height * kTwipsPerMm;
+    }
+}
+
+void CInsAll3::DrawPage(CDC* dc, UINT from, UINT to) {
+    for (UINT page = from; page <= to && page >= 1 && page <= m_pages.size(); ++page) {
+        if (m_bWord) {
+            m_exported.push_back(page);
+            continue;
+        }
+        QPainter* p = dc ? dc->Painter() : nullptr;
+        if (!p) continue;
+        p->save();
+        p->resetTransform();
+        int dpi = dc->GetDeviceCaps(LOGPIXELSX);
+        double s = dpi > 0 ? dpi / 1440.0 : 1.0;
+        p->scale(s, s);
+        RenderPage(*p, page);
+        p->restore();
+    }
+}
+
+void CInsAll3::OnPrintEnd(CDC*) {}
+
+bool CInsAll3::IsContinue() const { return m_bBegun && !m_bFailed; }
+
+bool CInsAll3::WriteDocument(const std::string& path) const {
+    platform::gui::OdtDocument doc;
+    doc.leftMarginMm = m_nLeft / kTwipsPerMm;
+    doc.topMarginMm = m_nTop / kTwipsPerMm;
+    for (UINT page : m_exported) {
+        if (page < 1 || page > m_pages.size()) continue;
+        std::vector<platform::gui::OdtBand> bands;
+        for (const Band& b : m_pages[page - 1]) bands.push_back({b.form.get(), &b.values});
+        doc.AddPage(bands);
+    }
+    return doc.Write(path);
+}
+
+void CInsAll3::EndPrinting() {
+    if (m_bWord && m_bBegun && !m_exported.empty()) {
+        QTemporaryFile file(QDir::tempPath() + "/概算工事費-XXXXXX.odt");
+        file.setAutoRemove(false);
+        if (file.open()) {
+            std::string path = platform::gui::ToStd(file.fileName());
+            file.close();
+            if (WriteDocument(path)) {
+                m_exportPath = path;
+                if (!platform::gui::Desktop().OpenFile(path))
+                    AfxMessageBox("Word出力の文書を開くアプリケーションがありません。\n文書: " + path, MB_OK | MB_ICONEXCLAMATION);
+            } else {
+                QFile::remove(file.fileName());
+                m_bFailed = true;
+            }
+        } else {
+            m_bFailed = true;
+        }
+        if (m_bFailed) AfxMessageBox("Word出力の文書を作成できませんでした。", MB_OK | MB_ICONEXCLAMATION);
+    }
+    m_bBegun = false;
+}

@@ -1,0 +1,48 @@
+// Print forms (".gfm"): one band of a printed page, read from a small text
+// format (see platform/gui/README.md, "Forms"). Lengths are millimetres from
+// the band's top left; texts are UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/win_types.h"
+
+namespace platform::gui {
+
+enum class FormFont { Serif, Sans, Mono };
+enum class FormAlign { Left, Center, Right };
+
+struct FormItem {
+    enum class Kind { Text, Field, Line, Box, Shade };
+    Kind kind = Kind::Text;
+    double x = 0, y = 0, w = 0, h = 0;  // a line: from (x, y) to (w, h)
+    std::string text;                   // Text
+    int entry = -1;                     // Field: index into the text array
+    FormAlign align = FormAlign::Left;
+    double size = 0;                    // points; 0: the form's
+    bool bold = false;
+    FormFont font = FormFont::Serif;
+    double width = 0.2;                 // lines and boxes, mm
+    double gray = 0.9;                  // shades: 0 black .. 1 white
+};
+
+struct Form {
+    short paper = DMPAPER_A4;
+    short orientation = DMORIENT_PORTRAIT;
+    double height = 10.0;  // mm
+    double size = 9.0;     // points
+    FormFont font = FormFont::Serif;
+    std::vector<FormItem> items;
+};
+
+// Reads a form from its text. FALSE with a message ("line 3: ...") on the
+// first line it cannot read; the form is then not to be used.
+bool ParseForm(const std::string& text, Form& form, std::string* error = nullptr);
+// Reads a form file (at most 1 MB).
+bool LoadForm(const std::string& path, Form& form, std::string* error = nullptr);
+
+// The paper size in millimetres (width, height) for the orientation.
+void PaperSize(short paper, short orientation, double* widthMm, double* heightMm);
+
+}  // namespace platform::gui

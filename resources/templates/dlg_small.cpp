@@ -1,0 +1,105 @@
+// Templates of the print-target, sort, version and calculating dialogs.
+#include <QWidget>
+
+#include "platform/gui/dialog_template.h"
+
+using platform::gui::Align;
+using platform::gui::EditSettings;
+using platform::gui::kGroupStart;
+
+namespace {
+
+// A row field of the print-target dialogs: whole numbers 1 to 100, blank
+// when empty; the field itself refuses other values.
+EditSettings RowField() {
+    EditSettings s = EditSettings::Integer(1, 100, 4);
+    s.enforceRange = true;
+    return s;
+}
+
+}  // namespace
+
+// 印刷対象: one choice among all rows on, all off, by grade, or a row range.
+MAVO_DIALOG_TEMPLATE(345) {
+    b.Caption("印刷対象");
+    auto& g = b.Group("印刷対象の選択");
+    g.Radio(1605, "すべてON(&A)", kGroupStart);
+    g.Radio(1606, "すべてOFF(&B)");
+    g.Radio(1607, "強度別(&C)");
+    auto& grades = g.Row();
+    grades.Space(24);
+    grades.Check(1631, "400材(&1)");
+    grades.Check(1625, "490材(&2)");
+    grades.Check(1626, "520材(&3)");
+    grades.Check(1627, "570材(&4)");
+    grades.Text("ON");
+    grades.Stretch();
+    g.Radio(1608, "連続行の選択(&D)");
+    auto& rows = g.Row();
+    rows.Space(24);
+    rows.Edit(1614, RowField());
+    rows.Text("行目から");
+    rows.Edit(1615, RowField());
+    rows.Text("行目まで");
+    rows.Text("ON");
+    rows.Text("(既存に追加)");
+    rows.Stretch();
+    b.OkCancel();
+}
+
+// 印刷対象 by steel grade.
+MAVO_DIALOG_TEMPLATE(336) {
+    b.Caption("印刷対象");
+    auto& g = b.GroupRow("強度");
+    g.Check(1631, "400材(&A)");
+    g.Check(1625, "490材(&B)");
+    g.Check(1626, "520材(&C)");
+    g.Check(1627, "570材(&D)");
+    b.OkCancel();
+}
+
+// 印刷対象 連続行選択: a range of display rows.
+MAVO_DIALOG_TEMPLATE(337) {
+    b.Caption("印刷対象 連続行選択");
+    auto& rows = b.Row();
+    rows.Edit(1614, RowField());
+    rows.Text("行目から");
+    rows.Edit(1615, RowField());
+    rows.Text("行目まで");
+    rows.Stretch();
+    b.Text("印刷対象にする(既存に追加)");
+    b.OkCancel();
+}
+
+// 並べ替え: the display order of the comparison table.
+MAVO_DIALOG_TEMPLATE(344) {
+    b.Caption("並べ替え");
+    auto& g = b.Group("条件");
+    g.Radio(1605, "構造計算結果順(&A)", kGroupStart);
+    g.Radio(1606, "杭1本当たりの合計金額(昇順)(&B)");
+    g.Radio(1607, "杭1本当たりの合計金額(降順)(&C)");
+    g.Radio(1608, "単位幅当たりの合計金額(昇順)(&D)");
+    g.Radio(1609, "単位幅当たりの合計金額(降順)(&E)");
+    b.OkCancel();
+}
+
+// バージョン情報.
+MAVO_DIALOG_TEMPLATE(342) {
+    b.Caption("バージョン情報");
+    auto& row = b.Row();
+    auto& texts = row.Column();
+    texts.Text("地すべり抑止杭 概算工事費算出 MAVO");
+    texts.Text("算出される工事費は概算です。単価は最新のものをご確認ください。");
+    texts.Text("Ver. 8.01");
+    row.Stretch();
+    b.OkOnly();
+}
+
+// 概算工事費: shown while every pile is calculated; no buttons, no close box.
+MAVO_DIALOG_TEMPLATE(334) {
+    b.Caption("概算工事費");
+    b.NoSysMenu();
+    b.Space(8);
+    b.Static(IDC_STATIC, "計算中...", Align::Center)->setMinimumWidth(220);
+    b.Space(8);
+}

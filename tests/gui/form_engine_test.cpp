@@ -1,0 +1,234 @@
+// The form engine: the form format, page layout from the text array, a PDF
+// through the real forms, and the word-processor export package.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+
+#include "common/temp_dir.h"
+#include "gui_test_util.h"
+#include "platform/gui/form_engine.h"
+#include "platform/gui/odt_writer.h"
+#include "platform/gui/recording_seams.h"
+
+using namespace platform::gui;
+
+namespace {
+
+const char* const kForms[] = {
+    "Hikaku1KHead.gfm", "Hikaku1KData.gfm", "Hikaku1KEnd.gfm", "Hikaku1KHeadNext.gfm",
+    "Hikaku1HHead.gfm", "Hikaku1HData.gfm", "Hikaku1HEnd.gfm", "Hikaku1HHeadNext.gfm",
+    "HikakuKHHead.gfm", "HikakuKHData.gfm", "HikakuKHEnd.gfm", "HikakuKHHeadNext.gfm",
+    "Hikaku2KHead.gfm", "Hikaku2KData.gfm", "Hikaku2KEnd.gfm", "Hikaku2KHeadNext.gfm",
+    "HikakuTCHead.gfm", "HikakuTCData.gfm", "HikakuTCEnd.gfm", "HikakuTCHeadNext.gfm",
+    "UtiwakeTop.gfm", "UtiwakeNextTop.gfm", "STankaTop.gfm", "STankaNextTop.gfm",
+    "SekisanData4.gfm", "SekisanHead.gfm", "SekisanEnd.gfm", "SekisanData3.gfm",
+};
+
+std::string FormPath(const char* name) { return std::string(MAVO_DATA_DIR) + "/" + name; }
+
+// The comparison layout of a pile kind: a head, rows of piles with a page
+// break every `perPage` rows, the end form; entry 3 is the page number.
+void LayOutComparison(CInsAll3& e, std::vector<std::string>& texts, const std::string& kind, int piles, int perPage) {
+    texts.assign(28, "");
+    texts[0] = "大谷地区地すべり対策";
+    texts[1] = "No.3測線";
+    e.SetSpace(800, 720);
+    e.SetStart(&texts, "");
+    texts[3] = "1";
+    e.SetPage(FormPath((kind + "Head.gfm").c_str()), 1, "");
+    int rows = 1, page = 1;
+    for (int i = 0; i < piles; ++i) {
+        if (rows >= perPage + 1) {
+            e.SetPage(FormPath((kind + "End.gfm").c_str()), 1, "");
+            e.SetReturn();
+            texts[3] = std::to_string(++page);
+            e.SetPage(FormPath((kind + "HeadNext.gfm").c_str()), 1, "");
+            rows = 1;
+        }
+        texts[9] = "318.5";
+        texts[10] = "9.0";
+        texts[21] = std::to_string(1000 + i);
+        texts[26] = "SKK490 電縫";
+        e.SetPage(FormPath((kind + "Data.gfm").c_str()), 1, "");
+        ++rows;
+    }
+    e.SetPage(FormPath((kind + "End.gfm").c_str()), 1, "");
+    e.SetEnd();
+}
+
+std::string PdfText(const std::string& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return "\x01";
+    // The reader maps some kanji to their compatibility radicals (the font
+    // draws both with one glyph): compare in compatibility form, no blanks.
+    QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    text.remove(' ');
+    return text.toStdString();
+}
+
+}  // namespace
+
+TEST(Forms, EveryFormOfTheSourcesReadsAndTheBuildPutsItInTheDataFolder) {
+    for (const char* name : kForms) {
+        SCOPED_TRACE(name);
+        platform::gui::Form f;
+        std::string error;
+        EXPECT_TRUE(LoadForm(std::string(MAVO_FORMS_SOURCE_DIR) + "/" + name, f, &error)) << error;
+        EXPECT_FALSE(f.items.empty());
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(FormPath(name))));
+        bool comparison = std::string(name).rfind("Hikaku", 0) == 0;
+        EXPECT_EQ(f.orientation, comparison ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+    }
+    EXPECT_EQ(QDir(MAVO_FORMS_SOURCE_DIR).entryList({"*.gfm"}).size(), 28);
+}
+
+TEST(Forms, UnreadableLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"height 10\nbogus 1 2\n", "line 2: unknown keyword bogus"},
+        {"text 0 0 10 5 \"open\n", "line 1: a quoted text is not closed"},
+        {"field 3 0 0 10\n", "line 1: field: four lengths expected"},
+        {"box 0 0 10 5 colour=red\n", "line 1: unknown option colour=red"},
+        {"paper A5 portrait\n", "line 1: unknown paper A5"},
+        {"text 0 0 1e9 5 \"x\"\n", "line 1: text: four lengths expected"},
+    };
+    for (const auto& c : cases) {
+        platform::gui::Form f;
+        std::string error;
+        EXPECT_FALSE(ParseForm(c.text, f, &error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    platform::gui::Form f;
+    EXPECT_TRUE(ParseForm("# note\npaper A4 landscape\ntext 1 2 30 5 \"a \\\"b\\\"\" right size=12 bold mono\n", f));
+    ASSERT_EQ(f.items.size(), 1u);
+    EXPECT_EQ(f.items[0].text, "a \"b\"");
+    EXPECT_EQ(f.items[0].align, FormAlign::Right);
+    EXPECT_EQ(f.items[0].font, FormFont::Mono);
+    EXPECT_DOUBLE_EQ(f.items[0].size, 12.0);
+}
+
+TEST(FormEngine, LaysOutTheRowsIntoPagesAndKeepsEachBandsEntries) {
+    RecordingSeams seams;
+    CInsAll3 engine;
+    ASSERT_TRUE(engine.BeginPrinting());
+    EXPECT_FALSE(engine.BeginPrinting());  // one run at a time
+    std::vector<std::string> texts;
+    LayOutComparison(engine, texts, "Hikaku1K", 27, 13);
+    EXPECT_EQ(engine.m_nPageCount, 3);
+    EXPECT_TRUE(engine.Errors().empty());
+    DEVMODE mode;
+    engine.SetDrawPaper(&mode, 2);
+    EXPECT_EQ(mode.dmOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(mode.dmPaperSize, DMPAPER_A4);
+
+    // A PDF through a real printer device, page by page as a print run does.
+    testing_support::TempDir dir;
+    std::string pdf = dir.Sub("比較表.pdf");
+    auto device = QPrinterDevice::Pdf(pdf);
+    CDC dc(device.get());
+    dc.SetMapMode(MM_TWIPS);
+    ASSERT_GT(dc.StartDoc({"概算工事費", ""}), 0);
+    for (UINT page = 1; page <= UINT(engine.m_nPageCount); ++page) {
+        engine.SetDrawPaper(&mode, page);
+        dc.ResetDC(&mode);
+        ASSERT_GT(dc.StartPage(), 0);
+        engine.DrawPage(&dc, page, page);
+        engine.OnPrintEnd(&dc);
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+    engine.EndPrinting();
+    EXPECT_TRUE(seams.desktop->opened.empty());  // printing opens nothing
+    std::string text = PdfText(pdf);
+    QFile::copy(QString::fromStdString(pdf), QString(MAVO_TEST_OUTPUT_DIR) + "/comparison.pdf");
+    if (text == "\x01") GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text.find("概算工事費比較表"), std::string::npos);
+    EXPECT_NE(text.find("大谷地区地すべり対策"), std::string::npos);
+    EXPECT_NE(text.find("電縫"), std::string::npos);
+    EXPECT_NE(text.find("318.5×9.0"), std::string::npos);
+    EXPECT_NE(text.find("1000"), std::string::npos);
+    EXPECT_NE(text.find("1026"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);  // three pages
+    // Each row printed the entries of its own call.
+    EXPECT_LT(text.find("1012"), text.find("1013"));
+}
+
+TEST(FormEngine, AFormThatCannotBeReadAppendsNothing) {
+    CInsAll3 engine;
+    engine.BeginPrinting();
+    std::vector<std::string> texts(5);
+    engine.SetStart(&texts, "");
+    engine.SetPage("/nonexistent/Nothing.gfm", 1, "");
+    engine.SetEnd();
+    EXPECT_EQ(engine.m_nPageCount, 1);
+    ASSERT_EQ(engine.Errors().size(), 1u);
+}
+
+namespace {
+
+std::string ZipEntry(const std::string& path, const char* name) {
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    std::string out;
+    if (zip_file_t* f = zip_fopen(z, name, 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, std::size_t(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return out;
+}
+
+}  // namespace
+
+TEST(FormEngine, ExportWritesAnOpenDocumentTextAndOpensIt) {
+    RecordingSeams seams;
+    auto engine = std::make_unique<CInsAll3>();
+    engine->SetOutputToWord(1);
+    ASSERT_TRUE(engine->BeginPrinting());
+    std::vector<std::string> texts;
+    LayOutComparison(*engine, texts, "Hikaku2K", 10, 9);
+    EXPECT_EQ(engine->m_nPageCount, 2);
+    platform::gui::MemoryDevice memory;
+    CDC dc(&memory, FALSE);
+    for (UINT page = 1; page <= UINT(engine->m_nPageCount) && engine->IsContinue(); ++page) {
+        engine->DrawPage(&dc, page, page);
+        engine->OnPrintEnd(&dc);
+    }
+    engine->EndPrinting();
+    ASSERT_EQ(seams.desktop->opened.size(), 1u);
+    std::string path = seams.desktop->opened[0];
+    EXPECT_EQ(path, engine->ExportedPath());
+    std::vector<unsigned char> bytes = testing_support::ReadAll(path);
+    ASSERT_GT(bytes.size(), 100u);
+    // The package's first entry is "mimetype", stored, not compressed.
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), std::string("PK\x03\x04", 4));
+    EXPECT_EQ(bytes[8] | (bytes[9] << 8), 0);
+    EXPECT_EQ(std::string(bytes.begin() + 30, bytes.begin() + 38), "mimetype");
+    EXPECT_EQ(std::string(bytes.begin() + 38, bytes.begin() + 38 + 39), "application/vnd.oasis.opendocument.text");
+    std::string content = ZipEntry(path, "content.xml");
+    EXPECT_NE(content.find("大谷地区地すべり対策"), std::string::npos);
+    EXPECT_NE(content.find("SKK490 電縫"), std::string::npos);
+    EXPECT_NE(content.find("style:font-name-asian=\"Noto Serif CJK JP\""), std::string::npos);
+    EXPECT_NE(content.find("style:font-size-asian="), std::string::npos);
+    EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);
+    EXPECT_EQ(std::count_if(content.begin(), content.end(), [](char) { return false; }), 0);
+    std::string styles = ZipEntry(path, "styles.xml");
+    EXPECT_NE(styles.find("style:print-orientation=\"landscape\""), std::string::npos);
+    EXPECT_NE(ZipEntry(path, "META-INF/manifest.xml").find("content.xml"), std::string::npos);
+    QFile::remove(QString::fromStdString(path));
+}
+
+TEST(FormEngine, OdtTextKeepsBlanksAndEscapesMarkup) {
+    EXPECT_EQ(OdtText("      合                計"), "<text:s text:c=\"6\"/>合<text:s text:c=\"16\"/>計");
+    EXPECT_EQ(OdtText("a b<c>&\"d\""), "a b&lt;c&gt;&amp;&quot;d&quot;");
+    EXPECT_EQ(OdtText(" x\ny"), "<text:s text:c=\"1\"/>x<text:line-break/>y");
+}

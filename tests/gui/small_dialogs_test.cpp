@@ -1,0 +1,209 @@
+// The print-target, sort, version and calculating dialogs.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/temp_dir.h"
+#include "gui_test_util.h"
+#include "platform/gui/recording_seams.h"
+#include "ui/small_dialogs.h"
+
+using namespace platform::gui;
+using gui_test::Control;
+
+namespace {
+
+class SmallDialogs : public ::testing::Test {
+protected:
+    testing_support::TestHost host;
+    RecordingSeams seams;
+};
+
+bool Checked(const CDialog& d, int id) { return qobject_cast<QAbstractButton*>(Control(d, id))->isChecked(); }
+
+}  // namespace
+
+TEST_F(SmallDialogs, PrintTargetsOkWithoutChangesIsAllRowsOn) {
+    CNVInsatuTaisyouDlg dlg;
+    seams.modal->Push(345, [](CDialog& d) {
+        EXPECT_TRUE(Checked(d, 1605));
+        gui_test::Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kAllOn);
+    EXPECT_EQ(dlg.m_nGrade400 + dlg.m_nGrade490 + dlg.m_nGrade520 + dlg.m_nGrade570, 0);
+}
+
+TEST_F(SmallDialogs, PrintTargetsGradeBoxSelectsByGradeAndARowFieldSelectsTheRange) {
+    CNVInsatuTaisyouDlg dlg;
+    seams.modal->Push(345, [](CDialog& d) {
+        gui_test::Click(Control(d, 1626));  // 520材(&3)
+        EXPECT_TRUE(Checked(d, 1607));
+        EXPECT_TRUE(Checked(d, 1626));
+        gui_test::Click(Control(d, 1614));  // into 行目から
+        EXPECT_TRUE(Checked(d, 1608));
+        gui_test::Type(Control(d, 1614), "3");
+        gui_test::Focus(Control(d, 1615));
+        gui_test::Type(Control(d, 1615), "7");
+        gui_test::Key(Control(d, 1615), Qt::Key_Return);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows);
+    EXPECT_EQ(dlg.m_nGrade520, 1);
+    EXPECT_EQ(dlg.m_nFirstRow, 3);
+    EXPECT_EQ(dlg.m_nLastRow, 7);
+}
+
+TEST_F(SmallDialogs, PrintTargetsTabIntoARowFieldSelectsTheRange) {
+    CNVInsatuTaisyouDlg dlg;
+    seams.modal->Push(345, [](CDialog& d) {
+        gui_test::Focus(Control(d, 1608));
+        gui_test::Click(Control(d, 1605));
+        gui_test::Focus(Control(d, 1608));
+        ASSERT_TRUE(Checked(d, 1605));
+        gui_test::KeyToFocus(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(d, 1614));
+        EXPECT_TRUE(Checked(d, 1608));
+        gui_test::KeyToFocus(Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(SmallDialogs, RowFieldsRefuseRowsOutsideOneToHundred) {
+    CNVRenzokuGyouDlg dlg;
+    seams.modal->Push(337, [](CDialog& d) {
+        for (const char* bad : {"0", "150"}) {
+            gui_test::Focus(Control(d, 1614));
+            qobject_cast<QLineEdit*>(Control(d, 1614))->clear();
+            gui_test::Type(Control(d, 1614), bad);
+            gui_test::Focus(Control(d, 1615));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(Control(d, 1614))->text(), "") << bad;
+        }
+        gui_test::Focus(Control(d, 1614));
+        gui_test::Type(Control(d, 1614), "5");
+        gui_test::Focus(Control(d, 1615));
+        gui_test::Type(Control(d, 1615), "3");
+        gui_test::Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    // No order is imposed: the rows between the two are taken by the opener.
+    EXPECT_EQ(dlg.m_nFirstRow, 5);
+    EXPECT_EQ(dlg.m_nLastRow, 3);
+}
+
+TEST_F(SmallDialogs, SortAlwaysOpensAtTheHostsOrder) {
+    {
+        CNVNarabekaeDlg dlg;
+        seams.modal->Push(344, [](CDialog& d) {
+            gui_test::Click(Control(d, 1608));
+            gui_test::Click(Control(d, IDOK));
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_nChoice, 3);
+    }
+    CNVNarabekaeDlg again;
+    seams.modal->Push(344, [](CDialog& d) { EXPECT_TRUE(Checked(d, 1605)); });
+    EXPECT_EQ(again.DoModal(), IDCANCEL);
+    EXPECT_EQ(again.m_nChoice, 0);
+}
+
+TEST_F(SmallDialogs, CancelChangesNothing) {
+    CNVKyoudoBetuDlg grades;
+    seams.modal->Push(336, [](CDialog& d) {
+        gui_test::Click(Control(d, 1631));
+        gui_test::Click(Control(d, IDCANCEL));
+    });
+    EXPECT_EQ(grades.DoModal(), IDCANCEL);
+    EXPECT_EQ(grades.m_nGrade400, 0);
+    CNVInsatuTaisyouDlg targets;
+    seams.modal->Push(345, [](CDialog& d) {
+        gui_test::Click(Control(d, 1606));
+        gui_test::Key(Control(d, 1606), Qt::Key_Escape);
+    });
+    EXPECT_EQ(targets.DoModal(), IDCANCEL);
+    EXPECT_EQ(targets.m_nChoice, CNVInsatuTaisyouDlg::kAllOn);
+}
+
+TEST_F(SmallDialogs, GradesDialogReturnsItsFourBoxes) {
+    CNVKyoudoBetuDlg dlg;
+    seams.modal->Push(336, [](CDialog& d) {
+        gui_test::Click(Control(d, 1625));
+        gui_test::Click(Control(d, 1627));
+        gui_test::Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ((std::vector<int>{dlg.m_nGrade400, dlg.m_nGrade490, dlg.m_nGrade520, dlg.m_nGrade570}),
+              (std::vector<int>{0, 1, 0, 1}));
+}
+
+TEST_F(SmallDialogs, F1GivesTheContextOfEachTemplate) {
+    CNVNarabekaeDlg sort;
+    seams.modal->Push(344, [](CDialog& d) {
+        gui_test::Focus(Control(d, 1605));
+        gui_test::KeyToFocus(Qt::Key_F1);
+    });
+    sort.DoModal();
+    ASSERT_EQ(seams.desktop->help.size(), 1u);
+    EXPECT_EQ(seams.desktop->help[0].context, 0x20000u + 344u);
+}
+
+TEST_F(SmallDialogs, CalculatingBoxIsModelessCentredAndHasNoWayToClose) {
+    CNVVersionDlg owner;
+    seams.modal->Push(342, [&](CDialog& d) {
+        CNVKeisanTyuDlg box(&d);
+        ASSERT_TRUE(box.Create(334, &d));
+        box.Show();
+        QWidget* w = box.GetSafeHwnd();
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(w->windowTitle().toStdString(), "概算工事費");
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        w->close();  // the close box is not there; a close request does nothing
+        EXPECT_TRUE(box.GetSafeHwnd() && w->isVisible());
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_TRUE(box.DestroyWindow());
+        EXPECT_FALSE(box.GetSafeHwnd());
+    });
+    owner.DoModal();
+}
+
+TEST_F(SmallDialogs, VersionBoxShowsTheVersion) {
+    CNVVersionDlg dlg;
+    std::string texts;
+    seams.modal->Push(342, [&](CDialog& d) {
+        for (QLabel* l : d.GetSafeHwnd()->findChildren<QLabel*>()) texts += l->text().toStdString() + "\n";
+        gui_test::Click(Control(d, IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NE(texts.find("Ver. 8.01"), std::string::npos);
+}
+
+TEST_F(SmallDialogs, RenderEachDialog) {
+    auto shoot = [&](CDialog& dlg, UINT id, const char* name) {
+        seams.modal->Push(id, [name](CDialog& d) {
+            std::string path = gui_test::Render(d.GetSafeHwnd(), name);
+            EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull()) << path;
+        });
+        dlg.DoModal();
+    };
+    CNVInsatuTaisyouDlg d345;
+    shoot(d345, 345, "dlg345_insatu_taisyou");
+    CNVKyoudoBetuDlg d336;
+    shoot(d336, 336, "dlg336_kyoudo_betu");
+    CNVRenzokuGyouDlg d337;
+    shoot(d337, 337, "dlg337_renzoku_gyou");
+    CNVNarabekaeDlg d344;
+    shoot(d344, 344, "dlg344_narabekae");
+    CNVVersionDlg d342;
+    seams.modal->Push(342, [](CDialog& d) {
+        gui_test::Render(d.GetSafeHwnd(), "dlg342_version");
+        CNVKeisanTyuDlg box(&d);
+        box.Create(334, &d);
+        box.Show();
+        gui_test::Render(box.GetSafeHwnd(), "dlg334_keisan_tyu");
+        box.DestroyWindow();
+    });
+    d342.DoModal();
+    EXPECT_TRUE(seams.modal->unscripted.empty());
+}
