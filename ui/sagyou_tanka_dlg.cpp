@@ -1,12 +1,19 @@
 #include "ui/sagyou_tanka_dlg.h"
 
+#include <algorithm>
+
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "platform/core/rounding.h"
+#include "platform/gui/form_engine.h"
+#include "ui/form_print.h"
 #include "ui/utiwake_dlg.h"
 
 using namespace sagyou_tanka;
 
 CNVSagyouTankaDlg::CNVSagyouTankaDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
+    MapCommand(kPrintId, [this] { OnFilePrint(); });
+    MapCommand(kWordId, [this] { OnWordOutput(); });
     MapCommand(kCopyId, [this] { OnCopyTable(); });
 }
 
@@ -73,3 +80,58 @@ BOOL CNVSagyouTankaDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CNVSagyouTankaDlg::OnCopyTable() { utiwake::CopyWholeTable(m_Grid); }
+
+void CNVSagyouTankaDlg::OnFilePrint() {
+    const CNVBreakdownLine* line = GetLine();
+    if (!line || line->m_Detail.m_nRowCount <= 0) {
+        MessageBox(utiwake::kNoDataText, nullptr, MB_OK);
+        return;
+    }
+    NVBaseDlg::OnFilePrint();
+}
+
+void CNVSagyouTankaDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
+
+void CNVSagyouTankaDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+}
+
+void CNVSagyouTankaDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
+
+void CNVSagyouTankaDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this, dc, info); }
+
+void CNVSagyouTankaDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+
+void CNVSagyouTankaDlg::SetPrintHeaderTexts() {
+    CNVMoneyWork* doc = GetDocument();
+    std::vector<std::string>& texts = doc->m_arrPrintText;
+    texts.assign(16, "");
+    texts[0] = doc->GetGenbaName();
+    texts[1] = doc->GetSokusenName();
+    texts[2] = doc->GetBikou();
+    texts[15] = doc->GetMemo();
+}
+
+void CNVSagyouTankaDlg::BuildPrintPages() {
+    CNVMoneyWork* doc = GetDocument();
+    if (!doc || !m_pInsAll) return;
+    const CNVBreakdownLine* line = GetLine();
+    const CNVUtiwakeList* sheet = line ? &line->m_Detail : nullptr;
+    const int rowCount = sheet ? std::min(sheet->m_nRowCount, CNVUtiwakeList::kMaxRows) : 0;
+    SetPrintHeaderTexts();
+    std::vector<std::string>& texts = doc->m_arrPrintText;
+    const int noPrice = doc->m_Kani.m_nNoPrice;
+    m_pInsAll->SetSpace(1200, 720);
+    m_pInsAll->SetStart(&texts, "");
+    const std::string total = AdjustPointStr(FormatIntComma(rowCount > 0 ? sheet->m_nTotal : noPrice, noPrice, 1.0), 13, 0);
+    texts[3] = "1";
+    texts[4] = total;
+    texts[12] = line ? line->m_strName : std::string();
+    texts[13] = line ? line->m_strRemark : std::string();
+    texts[14] = sheet ? sheet->m_strCaption : std::string();
+    // The item rows; the sheet's own total row gives way to the printed one.
+    std::vector<const CNVUtiwakeItem*> rows;
+    for (int j = 0; j < rowCount; ++j) rows.push_back(&sheet->m_Items[j]);
+    utiwake::LayOutTable(*m_pInsAll, texts, {"STankaTop.gfm", "STankaNextTop.gfm", "SekisanData4.gfm", 10, 5}, rows,
+                         total, noPrice, doc->m_Kani.m_dNoQuantity);
+}

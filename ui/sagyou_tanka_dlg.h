@@ -36,6 +36,15 @@ public:
     void SetData() override;
     void GetData() override {}
 
+    void OnFilePrint() override;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnDraw(CDC*) override {}
+    void SetPrintHeaderTexts();
+    void BuildPrintPages();
+    void OnWordOutput();
     void OnCopyTable();
 
     // The document of the breakdown dialog that opened this one.
@@ -50,4 +59,7 @@ public:
     std::string m_strTotal;
     std::string m_strCaption;
     int m_nLine = 0;
+
+private:
+    BOOL m_bExportRun = FALSE;
 };

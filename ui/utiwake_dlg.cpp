@@ -64,6 +64,8 @@ CNVUtiwakeDlg::CNVUtiwakeDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
     MapCommand(kWorkUnitPriceId, [this] { OnWorkUnitPrice(); });
     MapCommand(kInfoId, [this] { OnInfo(); });
     MapCommand(kSteelPriceId, [this] { OnSteelPipePrice(); });
+    MapCommand(kPrintId, [this] { OnFilePrint(); });
+    MapCommand(kWordId, [this] { OnWordOutput(); });
     MapCommand(kCopyId, [this] { OnCopyTable(); });
     MapGridClick(kGridId, [this](long col, long row) { UpdateButtons(col, row); });
     MapGridLeaveCell(kGridId, [this](long col, long row, long newCol, long newRow, BOOL* cancel) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
@@ -16,6 +17,8 @@ class CNVMoneyWork;
 class CNVCostBreakdown;
 class CNVPileInfo;
 class CNVPileData;
+class CNVUtiwakeItem;
+class CInsAll3;
 
 namespace utiwake {
 inline constexpr UINT kTemplateId = 327;
@@ -42,6 +45,21 @@ CNVPileData* PileOfRow(const CNVMoneyWork* doc, int row);
 // Copies the whole grid, header row and row-number column included, to the
 // clipboard, and puts the grid's current column and selection mode back.
 void CopyWholeTable(CSpreadSheet& grid);
+
+// The printed table of the breakdown and of a work-unit-price sheet: the
+// first page's top form and the heading, at most 13 rows a page (a page
+// after the first starts with the next-page top form and the next page
+// number in entry 3), the end form, then the total row and the end form.
+// The caller has started the layout and set its header entries.
+struct TableForms {
+    const char* top;
+    const char* nextTop;
+    const char* data;
+    int quantityBefore, quantityAfter;  // layout of the quantity column
+};
+void LayOutTable(CInsAll3& engine, std::vector<std::string>& texts, const TableForms& forms,
+                 const std::vector<const CNVUtiwakeItem*>& rows, const std::string& total, int noPrice,
+                 double noQuantity);
 }  // namespace utiwake
 
 class CNVUtiwakeDlg : public NVBaseDlg {
@@ -56,6 +74,15 @@ public:
     void GetData() override {}
 
     // Printing and export of the breakdown.
+    void OnFilePrint() override;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnDraw(CDC*) override {}
+    void SetPrintHeaderTexts();
+    void BuildPrintPages();
+    void OnWordOutput();
     void OnCopyTable();
 
     // "作業単価(&S)..." is enabled for a line with a detail sheet of 1 to 20 rows.
@@ -79,4 +106,5 @@ public:
 
 private:
     BOOL GridHasFocus() const;
+    BOOL m_bExportRun = FALSE;
 };

@@ -21,6 +21,8 @@ void StorePriceGrid(GridWidget* widget) {
     }
     grid.SetOperationMode(2);
     grid.SetScrollBars(0);
+    grid.SetVisibleCols(3);
+    grid.SetVisibleRows(4);
     grid.Detach();
 }
 

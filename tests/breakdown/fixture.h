@@ -36,6 +36,7 @@ inline void FillSheet(CNVBreakdownLine& line, int n, const std::string& unit) {
                       int(price * qty), "");
         ++sheet.m_nRows;
     }
+    sheet.m_strUnit = unit;
     sheet.AddTotalLine(unit, 1.0);
     line.m_Detail = sheet.m_List;
 }
