@@ -13,6 +13,7 @@
 #include "ui/nv_base_dlg.h"
 
 class CNVMoneyWork;
+class CNVUtiwakeDlg;
 
 // Control and command ids of the dialog and its menu 305.
 namespace hikaku {
@@ -133,6 +134,8 @@ public:
     // The view of the last save exchange, that is the view in which the
     // table was last filled.
     int m_nSavedView = kViewAllRows;
+    // The breakdown dialog, run modally for each request.
+    CNVUtiwakeDlg* m_pUtiwakeDlg;
     int m_bNoRecalc = 0;
     int m_bKeepGrid = 0;
     CNVMoneyWork* m_pDoc = nullptr;
