@@ -9,6 +9,7 @@
 #include "platform/gui/seams.h"
 #include "ui/core/comparison_table.h"
 #include "ui/small_dialogs.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace hikaku;
 
@@ -16,7 +17,7 @@ namespace {
 
 // Commands of dialogs that the module does not have yet: disabled.
 constexpr UINT kCommandsNotThere[] = {
-    kUtiwakeButtonId, kJoukenButtonId, kCmdJouken,   kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga,
+    kJoukenButtonId, kCmdJouken,   kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga,
     kCmdDownBuga,     kCmdBHBuga,      kCmdBHBuga2, kCmdMDownBuga,   kCmdSinsoBuga,    kCmdNejiJikan,
 };
 
@@ -34,7 +35,8 @@ public:
 
 }  // namespace
 
-CNVHikakuDlg::CNVHikakuDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
+CNVHikakuDlg::CNVHikakuDlg(CWnd* parent)
+    : NVBaseDlg(kTemplateId, parent), m_pUtiwakeDlg(std::make_unique<CNVUtiwakeDlg>(this)) {
     m_bRecalc = 0;  // the load exchange of the window's initialisation fills nothing
     MapCommand(IDOK, [this] { OnOK(); });
     MapCommand(kCmdExit, [this] { OnExit(); });
@@ -271,7 +273,9 @@ void CNVHikakuDlg::OnUtiwake() {
     if (!m_pDoc) return;
     const int row = DisplayRowOfTableRow(*m_pDoc, m_nView, m_Grid.GetActiveRow());
     if (row < 0) return;
-    // The breakdown dialog is not part of the module yet.
+    m_pUtiwakeDlg->m_pDoc = m_pDoc;
+    m_pUtiwakeDlg->m_nSelRow = row;
+    m_pUtiwakeDlg->DoModal();
 }
 
 void CNVHikakuDlg::OnJouken() {
