@@ -36,7 +36,8 @@ public:
 
 }  // namespace
 
-CNVHikakuDlg::CNVHikakuDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent), m_pUtiwakeDlg(new CNVUtiwakeDlg(this)) {
+CNVHikakuDlg::CNVHikakuDlg(CWnd* parent)
+    : NVBaseDlg(kTemplateId, parent), m_pUtiwakeDlg(std::make_unique<CNVUtiwakeDlg>(this)) {
     m_bRecalc = 0;  // the load exchange of the window's initialisation fills nothing
     MapCommand(IDOK, [this] { OnOK(); });
     MapCommand(kCmdExit, [this] { OnExit(); });
@@ -70,7 +71,7 @@ CNVHikakuDlg::CNVHikakuDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent), m_pUt
     });
 }
 
-CNVHikakuDlg::~CNVHikakuDlg() { delete m_pUtiwakeDlg; }
+CNVHikakuDlg::~CNVHikakuDlg() = default;
 
 int CNVHikakuDlg::PileCount() const { return m_pDoc ? m_pDoc->m_PileArray.GetSize() : 0; }
 
@@ -270,7 +271,6 @@ void CNVHikakuDlg::OnExit() { OnOK(); }
 
 void CNVHikakuDlg::OnUtiwake() {
     if (!m_pDoc) return;
-    // No current cell, the header or a row past the piles: nothing.
     const int row = DisplayRowOfTableRow(*m_pDoc, m_nView, m_Grid.GetActiveRow());
     if (row < 0) return;
     m_pUtiwakeDlg->m_pDoc = m_pDoc;

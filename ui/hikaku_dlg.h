@@ -6,6 +6,7 @@
 // calculation; dialogs opened from it reach the document through m_pDoc.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/gui/controls.h"
@@ -134,11 +135,11 @@ public:
     // The view of the last save exchange, that is the view in which the
     // table was last filled.
     int m_nSavedView = kViewAllRows;
-    // The breakdown dialog, run modally for each request.
-    CNVUtiwakeDlg* m_pUtiwakeDlg;
     int m_bNoRecalc = 0;
     int m_bKeepGrid = 0;
     CNVMoneyWork* m_pDoc = nullptr;
+    // The breakdown dialog, run for each breakdown request.
+    std::unique_ptr<CNVUtiwakeDlg> m_pUtiwakeDlg;
 
     // Print-flag toggling by clicks (its m_nLastRow is the table row of the
     // last click).
