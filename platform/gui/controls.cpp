@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 
@@ -47,6 +48,32 @@ void CSpreadSheet::ForBlock(F f) {
         for (long c = b.c0; c <= b.c1; ++c)
             if (auto* cell = g->At(c, r)) f(*cell, c, r);
     g->Changed();
+}
+
+template <class CellF, class ColumnF>
+void CSpreadSheet::ForBlockAndColumns(CellF cellF, ColumnF columnF) {
+    GridWidget* g = Grid();
+    if (!g) return;
+    ForBlock([&](GridWidget::Cell& cell, long, long) { cellF(cell); });
+    // Whole columns: the rows added later take the setting too.
+    if (AllRows(*g)) {
+        Range b = BlockOf(*g, g->blockMode);
+        for (long c = std::max(1L, b.c0); c <= b.c1; ++c) columnF(g->ColumnAt(c));
+    }
+}
+
+void CSpreadSheet::AtCell(long col, long row, const std::function<void()>& f) {
+    GridWidget* g = Grid();
+    if (!g) return;
+    long c = g->col, r = g->row;
+    BOOL b = g->blockMode;
+    g->col = col;
+    g->row = row;
+    g->blockMode = FALSE;
+    f();
+    g->col = c;
+    g->row = r;
+    g->blockMode = b;
 }
 
 template <class F>
@@ -99,17 +126,7 @@ std::string CSpreadSheet::GetCellText(long col, long row) const {
 }
 
 void CSpreadSheet::SetCellText(long col, long row, const std::string& text) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    long c = g->col, r = g->row;
-    BOOL b = g->blockMode;
-    g->col = col;
-    g->row = row;
-    g->blockMode = FALSE;
-    SetText(text);
-    g->col = c;
-    g->row = r;
-    g->blockMode = b;
+    AtCell(col, row, [&] { SetText(text); });
 }
 
 void CSpreadSheet::SetAction(int action) {
@@ -243,11 +260,7 @@ void CSpreadSheet::SetCellType(const CellType& type) {
     GridWidget* g = Grid();
     if (!g) return;
     int t = g->AddType(type);
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.type = t; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long c = std::max(1L, b.c0); c <= b.c1; ++c) g->ColumnAt(c).type = t;
-    }
+    ForBlockAndColumns([t](GridWidget::Cell& cell) { cell.type = t; }, [t](GridWidget::Column& c) { c.type = t; });
 }
 
 CellType CSpreadSheet::GetCellType() const {
@@ -303,13 +316,8 @@ void CSpreadSheet::SetComboCurSel(int index) {
 }
 
 void CSpreadSheet::SetLock(BOOL lock) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.lock = lock ? 1 : 0; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long c = std::max(1L, b.c0); c <= b.c1; ++c) g->ColumnAt(c).lock = lock ? 1 : 0;
-    }
+    int l = lock ? 1 : 0;
+    ForBlockAndColumns([l](GridWidget::Cell& cell) { cell.lock = l; }, [l](GridWidget::Column& c) { c.lock = l; });
 }
 
 BOOL CSpreadSheet::GetLock() const {
@@ -324,13 +332,7 @@ void CSpreadSheet::SetProtect(BOOL protect) {
 }
 
 void CSpreadSheet::SetForeColor(COLORREF c) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.fore = c; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long k = std::max(1L, b.c0); k <= b.c1; ++k) g->ColumnAt(k).fore = c;
-    }
+    ForBlockAndColumns([c](GridWidget::Cell& cell) { cell.fore = c; }, [c](GridWidget::Column& k) { k.fore = c; });
 }
 
 COLORREF CSpreadSheet::GetForeColor() const {
@@ -338,13 +340,7 @@ COLORREF CSpreadSheet::GetForeColor() const {
 }
 
 void CSpreadSheet::SetBackColor(COLORREF c) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.back = c; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long k = std::max(1L, b.c0); k <= b.c1; ++k) g->ColumnAt(k).back = c;
-    }
+    ForBlockAndColumns([c](GridWidget::Cell& cell) { cell.back = c; }, [c](GridWidget::Column& k) { k.back = c; });
 }
 
 COLORREF CSpreadSheet::GetBackColor() const {
@@ -425,31 +421,11 @@ void CSpreadSheet::SetRowHeaders(const std::vector<std::string>& headers, long f
 }
 
 void CSpreadSheet::SetColType(long col, const CellType& type) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    long c = g->col, r = g->row;
-    BOOL b = g->blockMode;
-    g->col = col;
-    g->row = -1;
-    g->blockMode = FALSE;
-    SetCellType(type);
-    g->col = c;
-    g->row = r;
-    g->blockMode = b;
+    AtCell(col, -1, [&] { SetCellType(type); });
 }
 
 void CSpreadSheet::SetColLock(long col, BOOL lock) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    long c = g->col, r = g->row;
-    BOOL b = g->blockMode;
-    g->col = col;
-    g->row = -1;
-    g->blockMode = FALSE;
-    SetLock(lock);
-    g->col = c;
-    g->row = r;
-    g->blockMode = b;
+    AtCell(col, -1, [&] { SetLock(lock); });
 }
 
 // The edit control.
@@ -551,4 +527,85 @@ void CT_Label::SetForeColor(COLORREF c) {
     QPalette p = m_hWnd->palette();
     p.setColor(QPalette::WindowText, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
     m_hWnd->setPalette(p);
+}
+
+// The list control.
+
+namespace {
+
+platform::gui::ListViewWidget* ListOf(QWidget* w) { return dynamic_cast<platform::gui::ListViewWidget*>(w); }
+
+}  // namespace
+
+int CListCtrl::InsertColumn(int col, const std::string& heading, int width) {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l || col < 0) return -1;
+    if (col >= l->columnCount()) l->setColumnCount(col + 1);
+    l->headerItem()->setText(col, ToQt(heading));
+    if (width >= 0)
+        l->setColumnWidth(col, width);
+    else
+        l->header()->setStretchLastSection(true);
+    return col;
+}
+
+int CListCtrl::InsertItem(int index, const std::string& text, int image) {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l) return -1;
+    index = std::clamp(index, 0, l->topLevelItemCount());
+    auto* item = new QTreeWidgetItem(QStringList{ToQt(text)});
+    if (image == 0) item->setIcon(0, l->style()->standardIcon(QStyle::SP_DirIcon));
+    l->insertTopLevelItem(index, item);
+    return index;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l) return FALSE;
+    l->clear();
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* l = ListOf(m_hWnd.data());
+    return l ? l->topLevelItemCount() : 0;
+}
+
+std::string CListCtrl::GetItemText(int item, int subItem) const {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    return i ? ToStd(i->text(subItem)) : std::string();
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    if (!i) return FALSE;
+    if (mask & LVIS_SELECTED) i->setSelected(state & LVIS_SELECTED);
+    if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED)) l->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    if (!i) return 0;
+    UINT s = (i->isSelected() ? LVIS_SELECTED : 0u) | (l->currentItem() == i ? LVIS_FOCUSED : 0u);
+    return s & mask;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l) return -1;
+    for (int i = start + 1; i < l->topLevelItemCount(); ++i)
+        if (!(flags & LVNI_SELECTED) || l->topLevelItem(i)->isSelected()) return i;
+    return -1;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL) {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    if (!i) return FALSE;
+    l->scrollToItem(i);
+    return TRUE;
 }

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -125,6 +124,9 @@ QWidget* Box::Static(int id, const std::string& text, Align align) {
     l->setTextFormat(Qt::PlainText);
     l->setText(ToQt(text));
     l->setAlignment(ToQtAlign(align));
+    // A little room beyond the measured width: some glyphs of the fallback
+    // fonts draw wider than they measure.
+    l->setMinimumWidth(l->sizeHint().width() + 4);
     Add(l, id);
     QString t = l->text();
     if (t.contains('&') && !t.contains("&&")) m_frame->pendingBuddy = l;
@@ -143,7 +145,10 @@ QWidget* Box::Value(int id, int widthChars, Align align) {
 }
 
 QWidget* Box::Button(int id, const std::string& text, bool defaultButton) {
-    auto* b = new QPushButton(ToQt(text), m_owner);
+    // "\r" in a button text is a line break.
+    QString caption = ToQt(text);
+    caption.replace("\r\n", "\n").replace('\r', '\n');
+    auto* b = new QPushButton(caption, m_owner);
     b->setAutoDefault(false);
     if (defaultButton) {
         b->setDefault(true);
@@ -208,7 +213,7 @@ LabelWidget* Box::Label(int id, const std::string& caption, int widthChars) {
 }
 
 QWidget* Box::List(int id, int widthChars, int heightLines) {
-    auto* l = new QListWidget(m_owner);
+    auto* l = new ListViewWidget(m_owner);
     l->setMinimumSize(CharWidth(l) * widthChars, l->fontMetrics().height() * heightLines + 8);
     Add(l, id);
     return l;
