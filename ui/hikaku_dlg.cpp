@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/seams.h"
 #include "ui/core/comparison_table.h"
+#include "ui/my_property_sheet.h"
 #include "ui/small_dialogs.h"
 
 using namespace hikaku;
@@ -16,8 +17,8 @@ namespace {
 
 // Commands of dialogs that the module does not have yet: disabled.
 constexpr UINT kCommandsNotThere[] = {
-    kUtiwakeButtonId, kJoukenButtonId, kCmdJouken,   kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga,
-    kCmdDownBuga,     kCmdBHBuga,      kCmdBHBuga2, kCmdMDownBuga,   kCmdSinsoBuga,    kCmdNejiJikan,
+    kUtiwakeButtonId, kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga, kCmdDownBuga,
+    kCmdBHBuga,       kCmdBHBuga2,     kCmdMDownBuga,    kCmdSinsoBuga,  kCmdNejiJikan,
 };
 
 // The print-target commands that the print-targets-only view grays.
@@ -207,9 +208,8 @@ void CNVHikakuDlg::SetupGridColumns(int pileKind) {
 }
 
 int CNVHikakuDlg::RunJoukenSheet() {
-    // The conditions wizard is not part of the module yet: the conditions
-    // stand as the host handed them over.
-    return IDOK;
+    CMyPropertySheet sheet(this, m_pDoc);
+    return int(sheet.DoModal());
 }
 
 BOOL CNVHikakuDlg::SelectTankaFolder() {

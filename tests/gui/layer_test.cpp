@@ -421,3 +421,9 @@ TEST(Trash, MovesAFolderIntoTheTrashEvenWhenTheTrashsParentIsMissing) {
     else
         qputenv("XDG_DATA_HOME", oldData);
 }
+
+TEST(GuiSetUp, QtsOwnTextsSpeakJapanese) {
+    ASSERT_TRUE(EnsureGuiReady());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+    EXPECT_EQ(QApplication::font().family().toStdString(), "Noto Sans CJK JP");
+}
