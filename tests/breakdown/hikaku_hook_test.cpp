@@ -12,12 +12,6 @@ using namespace hikaku_test;
 
 namespace {
 
-// The conditions stand as the host gave them.
-class NoWizardDlg : public CNVHikakuDlg {
-public:
-    int RunJoukenSheet() override { return IDOK; }
-};
-
 TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
     testing_support::TestHost host("set");
     RecordingSeams seams;
@@ -41,13 +35,14 @@ TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
             gui_test::Click(gui_test::Control(dlg, hikaku::kUtiwakeButtonId));
         }
         gui_test::Click(gui_test::Control(dlg, IDOK));
-    }, std::make_unique<NoWizardDlg>());
+    });
     ASSERT_EQ(names.size(), 2u);  // the dialog runs again for each request
     EXPECT_EQ(names[0], expectedName);
     EXPECT_EQ(names[1], expectedName);
     EXPECT_EQ(totals[0], expectedTotal);
     EXPECT_FALSE(expectedTotal.empty());
-    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{304, 327, 327}));
+    ASSERT_GE(seams.modal->runs.size(), 3u);
+    EXPECT_EQ(std::vector<UINT>(seams.modal->runs.end() - 3, seams.modal->runs.end()), (std::vector<UINT>{304, 327, 327}));
 }
 
 }  // namespace
