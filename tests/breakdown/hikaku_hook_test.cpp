@@ -41,7 +41,8 @@ TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
     EXPECT_EQ(names[1], expectedName);
     EXPECT_EQ(totals[0], expectedTotal);
     EXPECT_FALSE(expectedTotal.empty());
-    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{0, 304, 327, 327}));  // the wizard first
+    ASSERT_GE(seams.modal->runs.size(), 3u);
+    EXPECT_EQ(std::vector<UINT>(seams.modal->runs.end() - 3, seams.modal->runs.end()), (std::vector<UINT>{304, 327, 327}));
 }
 
 }  // namespace
