@@ -10,6 +10,7 @@
 #include "ui/core/comparison_table.h"
 #include "ui/my_property_sheet.h"
 #include "ui/small_dialogs.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace hikaku;
 
@@ -17,8 +18,8 @@ namespace {
 
 // Commands of dialogs that the module does not have yet: disabled.
 constexpr UINT kCommandsNotThere[] = {
-    kUtiwakeButtonId, kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga, kCmdDownBuga,
-    kCmdBHBuga,       kCmdBHBuga2,     kCmdMDownBuga,    kCmdSinsoBuga,  kCmdNejiJikan,
+    kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga,
+    kCmdBHBuga2,     kCmdMDownBuga,    kCmdSinsoBuga,  kCmdNejiJikan,
 };
 
 // The print-target commands that the print-targets-only view grays.
@@ -35,7 +36,8 @@ public:
 
 }  // namespace
 
-CNVHikakuDlg::CNVHikakuDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
+CNVHikakuDlg::CNVHikakuDlg(CWnd* parent)
+    : NVBaseDlg(kTemplateId, parent), m_pUtiwakeDlg(std::make_unique<CNVUtiwakeDlg>(this)) {
     m_bRecalc = 0;  // the load exchange of the window's initialisation fills nothing
     MapCommand(IDOK, [this] { OnOK(); });
     MapCommand(kCmdExit, [this] { OnExit(); });
@@ -271,7 +273,9 @@ void CNVHikakuDlg::OnUtiwake() {
     if (!m_pDoc) return;
     const int row = DisplayRowOfTableRow(*m_pDoc, m_nView, m_Grid.GetActiveRow());
     if (row < 0) return;
-    // The breakdown dialog is not part of the module yet.
+    m_pUtiwakeDlg->m_pDoc = m_pDoc;
+    m_pUtiwakeDlg->m_nSelRow = row;
+    m_pUtiwakeDlg->DoModal();
 }
 
 void CNVHikakuDlg::OnJouken() {

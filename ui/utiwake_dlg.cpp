@@ -36,11 +36,6 @@ CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row) {
     return doc->m_InfoArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_InfoArray.GetSize()));
 }
 
-CNVPileData* PileOfRow(const CNVMoneyWork* doc, int row) {
-    if (!doc) return nullptr;
-    return doc->m_PileArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_PileArray.GetSize()));
-}
-
 void CopyWholeTable(CSpreadSheet& grid) {
     const long col = grid.GetCol();
     grid.SetOperationMode(0);

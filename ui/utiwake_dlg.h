@@ -16,7 +16,6 @@
 class CNVMoneyWork;
 class CNVCostBreakdown;
 class CNVPileInfo;
-class CNVPileData;
 class CNVUtiwakeItem;
 class CInsAll3;
 
@@ -40,7 +39,6 @@ inline constexpr const char* kPrintTotalLabel = "      合                計";
 // order as the comparison table shows them; null when there is none.
 CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row);
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row);
-CNVPileData* PileOfRow(const CNVMoneyWork* doc, int row);
 
 // Copies the whole grid, header row and row-number column included, to the
 // clipboard, and puts the grid's current column and selection mode back.
