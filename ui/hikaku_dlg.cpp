@@ -206,6 +206,7 @@ void CNVHikakuDlg::SetupGridColumns(int pileKind) {
         m_Grid.SetColHidden(c.hidden ? TRUE : FALSE);
         if (c.width > 0.0) m_Grid.SetColWidth(c.column, c.width);
     }
+    m_Grid.SetVisibleCols(pileKind == 1 ? 9 : pileKind == 4 ? 7 : 8);
     m_Grid.SetScrollBars(3);
 }
 

@@ -115,9 +115,9 @@ struct HostRun {
     std::string out, err;
 };
 
-HostRun Host(const std::string& args, const TempDir& dir) {
+HostRun Host(const std::string& args, const TempDir& dir, const std::string& prefix = "") {
     std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
-    std::string cmd = std::string("\"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
+    std::string cmd = prefix + "\"" + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
                       dir.Sub("profile.ini") + "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
     int rc = std::system(cmd.c_str());
     auto text = [](const std::string& p) {
@@ -191,6 +191,22 @@ TEST(HostProgram, UsageErrors) {
     HostRun help = Host("--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--app-dir"), std::string::npos);
+}
+
+// The window path needs a display: without one the program says so and
+// writes nothing, with or without a site.
+TEST(HostProgram, WindowsWithoutADisplay) {
+    TempDir dir;
+    const std::string site = dir.Sub("site.json");
+    fs::copy_file(std::string(MAVO_EXAMPLES) + "/single_pipe.json", site);
+    const auto before = ReadAll(site);
+    for (const std::string& args : {std::string("--save \"") + site + "\"", std::string()}) {
+        HostRun r = Host(args, dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ");
+        EXPECT_EQ(r.status, 2) << args << r.err;
+        EXPECT_NE(r.err.find("--report"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_EQ(ReadAll(site), before);
 }
 
 }  // namespace

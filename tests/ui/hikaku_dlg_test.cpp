@@ -184,6 +184,49 @@ TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
     EXPECT_EQ(flagged, 1);
 }
 
+// The print-target and sort commands through their dialogs: a row range
+// entered backwards, the choice by grade, the sort order; Cancel changes
+// nothing.
+TEST(HikakuDlg, PrintTargetAndSortDialogs) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        using gui_test::Control;
+        dlg.GetMenu()->Trigger(33019);
+        seams.modal->Push(337, [](CDialog& d) {
+            gui_test::Focus(Control(d, 1614));
+            gui_test::Type(Control(d, 1614), "5");
+            gui_test::Focus(Control(d, 1615));
+            gui_test::Type(Control(d, 1615), "3");
+            gui_test::Click(Control(d, IDOK));
+        });
+        dlg.GetMenu()->Trigger(33016);
+        EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "0", "0", "0"}));
+
+        // By grade from the print-target dialog: 490 on, the others off.
+        seams.modal->Push(345, [](CDialog& d) {
+            gui_test::Click(Control(d, 1625));
+            gui_test::Click(Control(d, IDOK));
+        });
+        gui_test::Click(Control(dlg, hikaku::kInsatuTaisyouButtonId));
+        for (long r = 1; r <= dlg.m_Grid.GetMaxRows(); ++r)
+            EXPECT_EQ(dlg.m_Grid.GetCellText(1, r), dlg.m_Grid.GetCellText(3, r) == " 490材" ? "1" : "0") << r;
+
+        seams.modal->Push(344, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
+        gui_test::Click(Control(dlg, hikaku::kNarabekaeButtonId));
+        EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 1);
+        seams.modal->Push(344, [](CDialog& d) {
+            gui_test::Click(Control(d, 1605));  // the host's order
+            gui_test::Click(Control(d, IDOK));
+        });
+        gui_test::Click(Control(dlg, hikaku::kNarabekaeButtonId));
+        EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 0);
+        EXPECT_EQ(MenuState(dlg, 33006) & MF_CHECKED, UINT(MF_CHECKED));
+        EXPECT_EQ(PileOfDisplayRow(*dlg.m_pDoc, 0), site.piles[0].get());
+    });
+}
+
 // "内訳" opens the breakdown of the selected row; in the print-targets view
 // the row counts the print targets only (any flag but 0 is one); an empty
 // table (no current row) opens nothing.
