@@ -184,7 +184,7 @@ TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
 
 TEST(HostProgram, UsageErrors) {
     TempDir dir;
-    EXPECT_EQ(Host("", dir).status, 2);
+    EXPECT_EQ(Host("--report", dir).status, 2);  // no site (without one the windows open)
     EXPECT_EQ(Host("--report --json", dir).status, 2);
     EXPECT_EQ(Host("--frobnicate x.json", dir).status, 2);
     EXPECT_EQ(Host("--report " + dir.Sub("missing.json"), dir).status, 2);
