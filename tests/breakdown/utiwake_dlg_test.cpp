@@ -16,14 +16,10 @@
 
 using namespace platform::gui;
 using breakdown_test::Fixture;
+using breakdown_test::TextOf;
 using gui_test::Control;
 
 namespace {
-
-std::string TextOf(const CDialog& d, int id) {
-    CWnd* w = d.GetDlgItem(id);
-    return w ? w->GetWindowText() : std::string("<none>");
-}
 
 BOOL Enabled(const CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
 
