@@ -5,6 +5,7 @@
 
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "ui/hikaku_dlg.h"
 #include "ui/jikan_jouhou_dlg.h"
 #include "ui/sagyou_tanka_dlg.h"
 #include "ui/sekou_nissu_dlg.h"
@@ -66,6 +67,11 @@ CNVUtiwakeDlg::CNVUtiwakeDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
     MapGridLeaveCell(kGridId, [this](long col, long row, long newCol, long newRow, BOOL* cancel) {
         OnGridLeaveCell(col, row, newCol, newRow, cancel);
     });
+}
+
+CNVMoneyWork* CNVUtiwakeDlg::GetDocument() const {
+    auto* owner = dynamic_cast<CNVHikakuDlg*>(GetParentWnd());
+    return owner ? owner->m_pDoc : nullptr;
 }
 
 CNVCostBreakdown* CNVUtiwakeDlg::GetBreakdown() const { return BreakdownOfRow(GetDocument(), m_nSelRow); }
