@@ -273,7 +273,6 @@ void CNVHikakuDlg::OnUtiwake() {
     if (!m_pDoc) return;
     const int row = DisplayRowOfTableRow(*m_pDoc, m_nView, m_Grid.GetActiveRow());
     if (row < 0) return;
-    m_pUtiwakeDlg->m_pDoc = m_pDoc;
     m_pUtiwakeDlg->m_nSelRow = row;
     m_pUtiwakeDlg->DoModal();
 }

@@ -16,14 +16,10 @@
 
 using namespace platform::gui;
 using breakdown_test::Fixture;
+using breakdown_test::TextOf;
 using gui_test::Control;
 
 namespace {
-
-std::string TextOf(const CDialog& d, int id) {
-    CWnd* w = d.GetDlgItem(id);
-    return w ? w->GetWindowText() : std::string("<none>");
-}
 
 BOOL Enabled(const CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
 
@@ -32,9 +28,7 @@ protected:
     testing_support::TestHost host;
     RecordingSeams seams;
     Fixture fx;
-    CNVUtiwakeDlg dlg{nullptr};
-
-    void SetUp() override { dlg.m_pDoc = &fx.doc; }
+    CNVUtiwakeDlg dlg{&fx.main};
 
     // Runs the dialog for the display row with the script.
     void Run(int row, std::function<void(CDialog&)> script) {

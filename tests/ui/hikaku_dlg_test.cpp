@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QRadioButton>
 #include <set>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "data/numbers.h"
 #include "hikaku_test_util.h"
 #include "ui/mavo_velk.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace hikaku_test;
 using platform::gui::RecordingSeams;
@@ -180,6 +182,36 @@ TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
     int flagged = 0;
     for (auto& p : site.piles) flagged += p->m_bPrint;
     EXPECT_EQ(flagged, 1);
+}
+
+// "内訳" opens the breakdown of the selected row; in the print-targets view
+// the row counts the print targets only (any flag but 0 is one); an empty
+// table (no current row) opens nothing.
+TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    std::vector<int> shown;
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        for (int i = 0; i < 3; ++i) seams.modal->Push(327, [&](CDialog&) { shown.push_back(dlg.m_pUtiwakeDlg->m_nSelRow); });
+        platform::gui::GridWidget* g = Grid(dlg);
+        QWidget* button = gui_test::Control(dlg, hikaku::kUtiwakeButtonId);
+        // No print target: the print-targets view is empty, no current row.
+        dlg.GetMenu()->Trigger(33019);
+        gui_test::Click(gui_test::Control(dlg, 1609));
+        EXPECT_EQ(dlg.m_Grid.GetActiveRow(), 0);
+        gui_test::Click(button);
+        gui_test::Click(gui_test::Control(dlg, 1608));
+        gui_test::ClickCell(g, 3, 3);
+        gui_test::Click(button);
+        // Display rows 1 (flag 2) and 3 are the print targets.
+        dlg.m_Grid.SetCellText(1, 2, "2");
+        dlg.m_Grid.SetCellText(1, 4, "1");
+        gui_test::Click(gui_test::Control(dlg, 1609));
+        gui_test::ClickCell(g, 3, 2);  // the second print target
+        gui_test::Click(button);
+    });
+    EXPECT_EQ(shown, (std::vector<int>{2, 3}));
 }
 
 // "表をコピー": the whole table with its header row and row numbers, the

@@ -11,13 +11,6 @@ namespace {
 
 class DosituTest : public WizardTest {
 protected:
-    void SetLayer(int i, double depth, int code) {
-        for (CNVSekisan* m : std::initializer_list<CNVSekisan*>{&doc.m_Kani, &doc.m_Boring, &doc.m_Down, &doc.m_BH,
-                                                                &doc.m_MDown, &doc.m_Sinso}) {
-            m->SetLayerDepth(i, depth);
-            m->SetSoilKind(i, code);
-        }
-    }
     // Runs the wizard on the soil-layer page.
     void OnPage(const std::function<void(CMyPropertySheet&, CNVPropDositu&)>& script) {
         Run([&](CMyPropertySheet& s) {
