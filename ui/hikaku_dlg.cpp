@@ -4,6 +4,8 @@
 #include <QCursor>
 
 #include "data/numbers.h"
+#include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_kirikae_dlg.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/seams.h"
@@ -18,8 +20,7 @@ namespace {
 
 // Commands of dialogs that the module does not have yet: disabled.
 constexpr UINT kCommandsNotThere[] = {
-    kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga,
-    kCmdBHBuga2,     kCmdMDownBuga,    kCmdSinsoBuga,  kCmdNejiJikan,
+    kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga, kCmdBHBuga2, kCmdMDownBuga, kCmdSinsoBuga, kCmdNejiJikan,
 };
 
 // The print-target commands that the print-targets-only view grays.
@@ -214,11 +215,7 @@ int CNVHikakuDlg::RunJoukenSheet() {
     return int(sheet.DoModal());
 }
 
-BOOL CNVHikakuDlg::SelectTankaFolder() {
-    // The unit-price set folder manager is not part of the module yet: as if
-    // it had been cancelled.
-    return FALSE;
-}
+BOOL CNVHikakuDlg::SelectTankaFolder() { return m_pDoc ? ::SelectTankaFolder(*m_pDoc) : FALSE; }
 
 void CNVHikakuDlg::UpdateTankaLabel() {
     const std::string folder = m_pDoc ? m_pDoc->m_strTankaFolder : std::string();
@@ -283,7 +280,8 @@ void CNVHikakuDlg::OnJouken() {
 }
 
 void CNVHikakuDlg::OnTankaHensyu() {
-    // The unit-price editor is not part of the module yet.
+    CNVTankaHensyuDlg dlg(0, this, m_pDoc);
+    if (dlg.DoModal() == IDOK) OnUpdateView();
 }
 
 void CNVHikakuDlg::OnTankaKirikae() {
