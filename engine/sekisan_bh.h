@@ -82,6 +82,7 @@ public:
     signed char m_byJointCount2 = 0;  // joints of the inner member
     int m_nJointType = 0;           // 0 welded, 1 screw joint
     int m_nMachineSelect = 0;       // 0 automatic, 1 22 kW, 2 30 kW
+    unsigned char m_bRecalcJoints = 0;  // 1: the joint-type choice changed, joint counts to recompute
     int m_nMachineClass = -1;       // 0 22 kW, 1 30 kW, m_nNoClass none
     double m_dPileDays = -1.0;      // working days per pile
     double m_dMortarVolume = -1.0;  // m^3

@@ -21,11 +21,15 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kHelp = R"(Usage: mavo-host [OPTIONS] SITE.json
+       mavo-host [--app-dir DIR] [--profile FILE]
 
 Calls the pile cost-estimation module with the piles and conditions of a
 site file, as a design application does.
 
-  (no output option)  open the module's windows on the site
+  (no output option)  open the module's windows on the site (a desktop
+                      session is needed); when they close, the conditions
+                      handed back are printed as JSON
+  (no site file)      open the module's windows without host data
   --report            calculate without windows and print the comparison
                       table in the display order (cost per pile, ascending)
   --json              with or without --report: calculate without windows
@@ -111,7 +115,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.site = a;
         }
     }
-    if (o.site.empty()) return Usage("no site file given");
+    if (o.site.empty() && (o.report || o.json || o.save)) return Usage("no site file given");
     return -1;
 }
 
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
     Options o;
     int status = ParseOptions(argc, argv, o);
     if (status >= 0) return status;
+    if (o.site.empty()) return SetUpHost(o) ? OpenPlainWindow() : kExitFailure;
 
     // The whole site is checked before anything is prepared or written.
     Site site;

@@ -3,7 +3,14 @@
 
 #include "host/window_entry.h"
 
-int OpenWithWindow(CNVPileDataArray&, SekisanJouken&) {
+namespace {
+
+int NoWindows() {
     std::cerr << "mavo-host: this build has no windows; use --report or --json\n";
     return 2;
 }
+
+}  // namespace
+
+int OpenWithWindow(CNVPileDataArray&, SekisanJouken&) { return NoWindows(); }
+int OpenPlainWindow() { return NoWindows(); }

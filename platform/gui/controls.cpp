@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 #include <cstdio>
 
@@ -551,4 +552,85 @@ void CT_Label::SetForeColor(COLORREF c) {
     QPalette p = m_hWnd->palette();
     p.setColor(QPalette::WindowText, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
     m_hWnd->setPalette(p);
+}
+
+// The list control.
+
+namespace {
+
+platform::gui::ListViewWidget* ListOf(QWidget* w) { return dynamic_cast<platform::gui::ListViewWidget*>(w); }
+
+}  // namespace
+
+int CListCtrl::InsertColumn(int col, const std::string& heading, int width) {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l || col < 0) return -1;
+    if (col >= l->columnCount()) l->setColumnCount(col + 1);
+    l->headerItem()->setText(col, ToQt(heading));
+    if (width >= 0)
+        l->setColumnWidth(col, width);
+    else
+        l->header()->setStretchLastSection(true);
+    return col;
+}
+
+int CListCtrl::InsertItem(int index, const std::string& text, int image) {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l) return -1;
+    index = std::clamp(index, 0, l->topLevelItemCount());
+    auto* item = new QTreeWidgetItem(QStringList{ToQt(text)});
+    if (image == 0) item->setIcon(0, l->style()->standardIcon(QStyle::SP_DirIcon));
+    l->insertTopLevelItem(index, item);
+    return index;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l) return FALSE;
+    l->clear();
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* l = ListOf(m_hWnd.data());
+    return l ? l->topLevelItemCount() : 0;
+}
+
+std::string CListCtrl::GetItemText(int item, int subItem) const {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    return i ? ToStd(i->text(subItem)) : std::string();
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    if (!i) return FALSE;
+    if (mask & LVIS_SELECTED) i->setSelected(state & LVIS_SELECTED);
+    if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED)) l->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    if (!i) return 0;
+    UINT s = (i->isSelected() ? LVIS_SELECTED : 0u) | (l->currentItem() == i ? LVIS_FOCUSED : 0u);
+    return s & mask;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const {
+    auto* l = ListOf(m_hWnd.data());
+    if (!l) return -1;
+    for (int i = start + 1; i < l->topLevelItemCount(); ++i)
+        if (!(flags & LVNI_SELECTED) || l->topLevelItem(i)->isSelected()) return i;
+    return -1;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL) {
+    auto* l = ListOf(m_hWnd.data());
+    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
+    if (!i) return FALSE;
+    l->scrollToItem(i);
+    return TRUE;
 }

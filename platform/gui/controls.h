@@ -186,3 +186,26 @@ public:
     void SetBackColor(COLORREF c);
     void SetForeColor(COLORREF c);
 };
+
+// The list control in report view.
+inline constexpr UINT LVIS_FOCUSED = 0x1;
+inline constexpr UINT LVIS_SELECTED = 0x2;
+inline constexpr int LVNI_ALL = 0x0;
+inline constexpr int LVNI_SELECTED = 0x2;
+
+class CListCtrl : public CWnd {
+public:
+    // A column; width -1: the rest of the list's width.
+    int InsertColumn(int col, const std::string& heading, int width = -1);
+    // An item with the folder picture (image 0) or none (-1); its index.
+    int InsertItem(int index, const std::string& text, int image = -1);
+    BOOL DeleteAllItems();
+    int GetItemCount() const;
+    std::string GetItemText(int item, int subItem) const;
+    // LVIS_SELECTED and LVIS_FOCUSED of the mask take the state's value.
+    BOOL SetItemState(int item, UINT state, UINT mask);
+    UINT GetItemState(int item, UINT mask) const;
+    // The next item after start (-1: from the first) with the flags.
+    int GetNextItem(int start, int flags) const;
+    BOOL EnsureVisible(int item, BOOL partialOK);
+};

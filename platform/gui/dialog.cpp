@@ -85,6 +85,25 @@ bool CDialog::CreateFrame(QWidget* parent, bool modal) {
             e->onChange = [owner, uid] {
                 if (CDialog* d = owner()) d->OnCmdMsg(uid, kCodeEditChange);
             };
+        } else if (auto* l = dynamic_cast<platform::gui::ListViewWidget*>(w.data())) {
+            l->onClick = [owner, uid](int item) {
+                CDialog* d = owner();
+                if (!d) return;
+                auto it = d->m_listClicks.find(uid);
+                if (it != d->m_listClicks.end()) {
+                    auto h = it->second;
+                    h(item);
+                }
+            };
+            l->onKeyDown = [owner, uid](int vk) {
+                CDialog* d = owner();
+                if (!d) return;
+                auto it = d->m_listKeys.find(uid);
+                if (it != d->m_listKeys.end()) {
+                    auto h = it->second;
+                    h(vk);
+                }
+            };
         } else if (auto* g = dynamic_cast<platform::gui::GridWidget*>(w.data())) {
             g->onClick = [owner, uid](long c, long r) {
                 if (CDialog* d = owner()) d->FireGridEvent(uid, kGridClick, c, r, 0, 0, nullptr);
@@ -300,6 +319,9 @@ void CDialog::MapGridChange(UINT id, std::function<void(long, long)> handler) { 
 void CDialog::MapGridLeaveCell(UINT id, std::function<void(long, long, long, long, BOOL*)> handler) {
     m_grids[id].leaveCell = std::move(handler);
 }
+
+void CDialog::MapListClick(UINT id, std::function<void(int)> handler) { m_listClicks[id] = std::move(handler); }
+void CDialog::MapListKeyDown(UINT id, std::function<void(int)> handler) { m_listKeys[id] = std::move(handler); }
 
 BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
     if (code == kCodeSelChange) {

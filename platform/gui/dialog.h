@@ -99,6 +99,9 @@ public:
     void MapGridDblClick(UINT id, std::function<void(long col, long row)> handler);
     void MapGridChange(UINT id, std::function<void(long col, long row)> handler);
     void MapGridLeaveCell(UINT id, std::function<void(long col, long row, long newCol, long newRow, BOOL* cancel)> handler);
+    // List controls: a click (the item hit, -1 for none) and a key (virtual key code).
+    void MapListClick(UINT id, std::function<void(int item)> handler);
+    void MapListKeyDown(UINT id, std::function<void(int vk)> handler);
 
     // Dispatch (called by the window's controls; tests may call it as the
     // control would).
@@ -131,6 +134,7 @@ private:
     std::map<UINT, std::function<void()>> m_selChanges;
     std::map<UINT, std::function<void()>> m_editChanges;
     std::map<UINT, GridHandlers> m_grids;
+    std::map<UINT, std::function<void(int)>> m_listClicks, m_listKeys;
     QEventLoop* m_pModalLoop = nullptr;
     BOOL m_bInModal = FALSE;
     BOOL m_bEnded = FALSE;

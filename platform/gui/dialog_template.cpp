@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,7 +142,10 @@ QWidget* Box::Value(int id, int widthChars, Align align) {
 }
 
 QWidget* Box::Button(int id, const std::string& text, bool defaultButton) {
-    auto* b = new QPushButton(ToQt(text), m_owner);
+    // "\r" in a button text is a line break.
+    QString caption = ToQt(text);
+    caption.replace("\r\n", "\n").replace('\r', '\n');
+    auto* b = new QPushButton(caption, m_owner);
     b->setAutoDefault(false);
     if (defaultButton) {
         b->setDefault(true);
@@ -208,7 +210,7 @@ LabelWidget* Box::Label(int id, const std::string& caption, int widthChars) {
 }
 
 QWidget* Box::List(int id, int widthChars, int heightLines) {
-    auto* l = new QListWidget(m_owner);
+    auto* l = new ListViewWidget(m_owner);
     l->setMinimumSize(CharWidth(l) * widthChars, l->fontMetrics().height() * heightLines + 8);
     Add(l, id);
     return l;

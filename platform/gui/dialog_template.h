@@ -90,6 +90,7 @@ public:
     QWidget* Combo(int id, const std::vector<std::string>& items, bool dropList = true, int widthChars = 0);
     GridWidget* Grid(int id, int cols, int rows);
     LabelWidget* Label(int id, const std::string& caption, int widthChars = 0);
+    // A list control (report view).
     QWidget* List(int id, int widthChars = 30, int heightLines = 10);
     QWidget* Picture(int id, int width, int height);
     // The area where the dialog's child pages are placed.

@@ -114,6 +114,20 @@ void CInsAll3::SetPage(const std::string& formPath, int count, const std::string
     for (int i = 0; i < count; ++i) m_pages.back().push_back(band);
 }
 
+std::vector<std::vector<CInsAll3::BandRecord>> CInsAll3::Layout() const {
+    std::vector<std::vector<BandRecord>> pages;
+    for (const Page& page : m_pages) {
+        auto& out = pages.emplace_back();
+        for (const Band& band : page) {
+            std::string name;
+            for (const auto& [path, form] : m_forms)
+                if (form == band.form) name = path.substr(path.find_last_of('/') + 1);
+            out.push_back({name, band.values});
+        }
+    }
+    return pages;
+}
+
 void CInsAll3::SetReturn() {
     if (!m_pages.empty()) m_pages.emplace_back();
 }

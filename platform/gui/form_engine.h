@@ -59,6 +59,13 @@ public:
     // The pages added by DrawPage in an export run, as a document file.
     bool WriteDocument(const std::string& path) const;
     const std::string& ExportedPath() const { return m_exportPath; }
+    // The pages laid out, band by band: the form file's name (without its
+    // folder) and the entries that the band shows (tests of page layouts).
+    struct BandRecord {
+        std::string form;
+        std::map<int, std::string> values;
+    };
+    std::vector<std::vector<BandRecord>> Layout() const;
     // Forms that could not be read, with the reason.
     const std::vector<std::string>& Errors() const { return m_errors; }
 

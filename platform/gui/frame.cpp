@@ -237,6 +237,8 @@ private:
 
 }  // namespace
 
+int VirtualKeyOf(int qtKey) { return VirtualKey(qtKey); }
+
 Qt::KeyboardModifiers CurrentModifiers() {
     return g_routing ? g_routedModifiers : QGuiApplication::queryKeyboardModifiers();
 }

@@ -83,6 +83,9 @@ private:
 // QApplication.
 bool EnsureGuiReady();
 
+// The virtual key code of a Qt key (0 when it has none).
+int VirtualKeyOf(int qtKey);
+
 // The routed message in progress (for GetKeyState).
 Qt::KeyboardModifiers CurrentModifiers();
 

@@ -104,7 +104,7 @@ public:
             return orientation == Qt::Horizontal ? m_grid->DisplayText(section + 1, 0)
                                                  : m_grid->DisplayText(0, section + 1);
         }
-        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter | Qt::TextWordWrap);
         return {};
     }
 
@@ -460,6 +460,8 @@ QSize GridWidget::sizeHint() const {
         h += rowHeight(r - 1);
         ++rowsShown;
     }
+    // A grid sized to show n rows keeps that size while it holds fewer.
+    if (visibleRows > rowsShown) h += (visibleRows - rowsShown) * verticalHeader()->defaultSectionSize();
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && shown < m_cols)
         h += horizontalScrollBar()->sizeHint().height();
     return {w, h};

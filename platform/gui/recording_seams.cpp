@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <filesystem>
 
 #include "platform/gui/dialog.h"
 
@@ -165,6 +166,17 @@ bool RecordingPrinting::AskPrintFile(QWidget*, std::string& path) {
     if (printFile.empty()) return false;
     path = printFile;
     return true;
+}
+
+bool RecordingDesktop::MoveToTrash(const std::string& path) {
+    trashed.push_back(path);
+    if (trashFolder.empty()) return trashResult;
+    std::error_code ec;
+    std::filesystem::path from(path);
+    std::filesystem::create_directories(trashFolder, ec);
+    std::filesystem::path to = std::filesystem::path(trashFolder) / (from.filename().string() + "." + std::to_string(trashed.size()));
+    std::filesystem::rename(from, to, ec);
+    return !ec;
 }
 
 RecordingSeams::RecordingSeams()

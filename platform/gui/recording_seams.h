@@ -111,9 +111,15 @@ public:
         opened.push_back(path);
         return openResult;
     }
+    // Records the path; with a trash folder, moves it there (as the desktop
+    // would) and answers whether that worked; without one, answers trashResult.
+    bool MoveToTrash(const std::string& path) override;
     std::vector<Help> help;
     std::vector<std::string> opened;
     bool openResult = true;
+    std::vector<std::string> trashed;
+    std::string trashFolder;
+    bool trashResult = true;
 };
 
 class RecordingSeams {

@@ -1,6 +1,9 @@
 #include "platform/gui/seams.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -114,6 +117,19 @@ public:
     bool OpenFile(const std::string& path) override {
         if (!platform::FileExists(path)) return false;
         return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+    }
+    bool MoveToTrash(const std::string& path) override {
+        // Qt moves into the current folder and reports success when the
+        // trash's parent folder is missing: make it first, and take only a
+        // full path in the trash as success.
+        QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (data.isEmpty() || !QDir().mkpath(data)) return false;
+        QString source = ToQt(path);
+        if (!QFileInfo::exists(source)) return false;
+        QString inTrash;
+        if (!QFile::moveToTrash(source, &inTrash)) return false;
+        return !inTrash.isEmpty() && QFileInfo(inTrash).isAbsolute() && QFileInfo(inTrash).absolutePath() != QDir::currentPath() &&
+               !QFileInfo::exists(source);
     }
 };
 

@@ -58,6 +58,10 @@ public:
     virtual void ShowHelp(const std::string& helpFile, unsigned long context) = 0;
     // Opens a file with the desktop's default application; FALSE on failure.
     virtual bool OpenFile(const std::string& path) = 0;
+    // Moves a file or folder (with everything in it) to the desktop's trash
+    // without asking; TRUE only when it is gone from its place and lies in
+    // the trash.
+    virtual bool MoveToTrash(const std::string& path) = 0;
 };
 
 MessageBoxSeam& MessageBoxes();

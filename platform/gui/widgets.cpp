@@ -1,5 +1,9 @@
 #include "platform/gui/widgets.h"
 
+#include <QMouseEvent>
+
+#include "platform/gui/frame.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -120,6 +124,24 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
     setFrameShadow(QFrame::Sunken);
     setTextFormat(Qt::PlainText);
     setMargin(2);
+}
+
+ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformRowHeights(true);
+    setColumnCount(1);
+}
+
+void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (onClick) onClick(item ? indexOfTopLevelItem(item) : -1);
+}
+
+void ListViewWidget::keyPressEvent(QKeyEvent* event) {
+    if (onKeyDown) onKeyDown(VirtualKeyOf(event->key()));
+    QTreeWidget::keyPressEvent(event);
 }
 
 }  // namespace platform::gui

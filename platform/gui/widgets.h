@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <functional>
 
 #include "platform/gui/dialog_template.h"
@@ -37,6 +38,20 @@ private:
 class LabelWidget : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent = nullptr);
+};
+
+// The list control of a report view: one row per item, a heading per column.
+class ListViewWidget : public QTreeWidget {
+public:
+    explicit ListViewWidget(QWidget* parent = nullptr);
+    // A click: the item under the mouse, -1 on no item.
+    std::function<void(int)> onClick;
+    // A key pressed in the list (virtual key code), before the list moves.
+    std::function<void(int)> onKeyDown;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Strict number text: an optional "-", digits, an optional point, digits.

@@ -14,7 +14,8 @@
 using namespace platform::gui;
 using gui_test::Control;
 
-MAVO_DIALOG_TEMPLATE(304) {
+// A template id of the tests' own: the module's templates are linked in too.
+MAVO_DIALOG_TEMPLATE(9304) {
     b.Caption("基本");
     b.PlainEdit(1001);
     b.PlainEdit(1002);
@@ -32,7 +33,7 @@ namespace {
 
 class BaseDlg : public NVBaseDlg {
 public:
-    BaseDlg() : NVBaseDlg(304, nullptr) {}
+    BaseDlg() : NVBaseDlg(9304, nullptr) {}
     void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1611, grid); }
     CSpreadSheet grid;
 };
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(BaseTest, UpMovesBackDownMovesOnAndNeitherReachesTheEdit) {
     BaseDlg dlg;
-    seams.modal->Push(304, [](CDialog& d) {
+    seams.modal->Push(9304, [](CDialog& d) {
         auto* second = qobject_cast<QLineEdit*>(Control(d, 1002));
         second->setText("ab");
         gui_test::Focus(second);
@@ -64,14 +65,14 @@ TEST_F(BaseTest, UpMovesBackDownMovesOnAndNeitherReachesTheEdit) {
 
 TEST_F(BaseTest, F1OpensTheHelpFileOfTheDataFolderAtTheTemplateContext) {
     BaseDlg dlg;
-    seams.modal->Push(304, [](CDialog& d) {
+    seams.modal->Push(9304, [](CDialog& d) {
         gui_test::Focus(Control(d, 1001));
         gui_test::KeyToFocus(Qt::Key_F1);
     });
     dlg.DoModal();
     ASSERT_EQ(seams.desktop->help.size(), 1u);
     EXPECT_EQ(seams.desktop->help[0].file, host.DataFolder() + "/T_Norvek.hlp");
-    EXPECT_EQ(seams.desktop->help[0].context, 0x20130u);
+    EXPECT_EQ(seams.desktop->help[0].context, 0x20000u + 9304u);
 }
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(BaseTest, PageConsumesF1AndEscAndTheWizardStays) {
 TEST_F(BaseTest, SaveFocusCtrlRemembersOnlyControlsOfTheDialog) {
     BaseDlg dlg;
     QLineEdit outside;
-    seams.modal->Push(304, [&](CDialog& d) {
+    seams.modal->Push(9304, [&](CDialog& d) {
         gui_test::Focus(Control(d, 1002));
         EXPECT_TRUE(dlg.SaveFocusCtrl());
         EXPECT_EQ(dlg.m_nFocusID, 1002);
@@ -135,7 +136,7 @@ TEST_F(BaseTest, SaveFocusCtrlRemembersOnlyControlsOfTheDialog) {
 
 TEST_F(BaseTest, ClearGridTextKeepsOrClearsTheHeaders) {
     BaseDlg dlg;
-    seams.modal->Push(304, [&](CDialog&) {
+    seams.modal->Push(9304, [&](CDialog&) {
         CSpreadSheet& g = dlg.grid;
         for (int first : {1, 0}) {
             g.SetCellText(0, 0, "角");
@@ -160,7 +161,7 @@ TEST_F(BaseTest, ClearGridTextKeepsOrClearsTheHeaders) {
 
 TEST_F(BaseTest, ClearActiveCellEmptiesTheRememberedGridsActiveCell) {
     BaseDlg dlg;
-    seams.modal->Push(304, [&](CDialog& d) {
+    seams.modal->Push(9304, [&](CDialog& d) {
         dlg.grid.SetCellText(2, 3, "5");
         dlg.grid.SetCellText(1, 1, "7");
         dlg.grid.ActivateCell(2, 3);

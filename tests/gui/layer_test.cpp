@@ -6,6 +6,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "common/temp_dir.h"
 
 #include "gui_test_util.h"
 #include "platform/core/app.h"
@@ -373,4 +377,55 @@ TEST_F(LayerTest, WizardCloseBoxCancels) {
     sheet.SetWizardMode();
     seams.modal->Push(0, [](CDialog& d) { d.GetSafeHwnd()->close(); });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+// The list control and the trash.
+
+MAVO_DIALOG_TEMPLATE(9003) {
+    b.Caption("一覧");
+    b.List(1726, 20, 6);
+    b.OkCancel();
+}
+
+TEST_F(LayerTest, ListControlReportsClicksOnItemsAndBesideThemAndItsKeys) {
+    CDialog dlg(9003);
+    std::vector<int> clicks, keys;
+    dlg.MapListClick(1726, [&](int item) { clicks.push_back(item); });
+    dlg.MapListKeyDown(1726, [&](int vk) { keys.push_back(vk); });
+    seams.modal->Push(9003, [&](CDialog& d) {
+        auto* list = d.GetDlgItemAs<CListCtrl>(1726);
+        list->InsertColumn(0, "単価データ一覧");
+        for (const char* name : {"初期単価", "参考歩掛 H20", "現場A"}) list->InsertItem(list->GetItemCount(), name, 0);
+        EXPECT_EQ(list->GetItemCount(), 3);
+        list->SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
+        EXPECT_EQ(list->GetItemText(1, 0), "参考歩掛 H20");
+        auto* tree = static_cast<QTreeWidget*>(list->GetSafeHwnd());
+        QRect second = tree->visualItemRect(tree->topLevelItem(1));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, tree->viewport()->height() - 3));
+        gui_test::Key(tree, Qt::Key_Delete);
+        list->DeleteAllItems();
+        EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), -1);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(clicks, (std::vector<int>{1, -1}));
+    EXPECT_EQ(keys, std::vector<int>{VK_DELETE});
+}
+
+TEST(Trash, MovesAFolderIntoTheTrashEvenWhenTheTrashsParentIsMissing) {
+    testing_support::TempDir dir;
+    QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.Sub("share")));  // not there yet
+    std::filesystem::create_directories(dir.Sub("sets/古い単価"));
+    testing_support::WriteAll(dir.Sub("sets/古い単価/KANI14.tnk"), {1, 2, 3});
+    SetDesktop(nullptr);
+    EXPECT_TRUE(Desktop().MoveToTrash(dir.Sub("sets/古い単価")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Sub("sets/古い単価")));
+    EXPECT_TRUE(std::filesystem::exists(dir.Sub("share/Trash/files/古い単価/KANI14.tnk")));
+    EXPECT_FALSE(Desktop().MoveToTrash(dir.Sub("sets/無い")));
+    if (oldData.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
 }

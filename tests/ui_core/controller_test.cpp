@@ -88,14 +88,35 @@ TEST(PrepareTankaFolder, MissingSetOffersTheManagerThenFallsBack) {
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-TEST(PrepareTankaFolder, SetsFolderWithoutInitialSetCreatesNothing) {
+// The sets folder is there but the initial set is not: the initial set is
+// made with its nine files before the profile names it; when it cannot be
+// made, the user is told and the profile keeps what it had.
+TEST(PrepareTankaFolder, FallbackMakesTheInitialSetBeforeNamingIt) {
     TestHost host("");
-    fs::create_directories(host.DataFolder() + "/TANKA");
-    FakeFrontEnd ui;
-    CNVHikakuController c(ui);
-    c.PrepareTankaFolder();
-    EXPECT_FALSE(fs::exists(host.DataFolder() + "/TANKA/初期単価"));
-    EXPECT_EQ(ui.messages.size(), 2u);
+    const std::string sets = host.DataFolder() + "/TANKA";
+    const std::string initial = sets + "/初期単価";
+    fs::create_directories(sets);
+    {
+        FakeFrontEnd ui;
+        CNVHikakuController c(ui);
+        EXPECT_EQ(c.PrepareTankaFolder(), initial);
+        EXPECT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ProfileSet(host), initial);
+        EXPECT_TRUE(fs::exists(initial + "/Koukan14.tnk"));
+        EXPECT_TRUE(fs::exists(initial + "/DirectZ14.TNK"));
+    }
+    fs::remove_all(initial);
+    host.Profile().WriteString("Path", "MavoPath", sets + "/gone");
+    testing_support::RunWithPermissions(sets, [&] {
+        fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
+        FakeFrontEnd ui;
+        CNVHikakuController c(ui);
+        EXPECT_EQ(c.PrepareTankaFolder(), initial);
+        ASSERT_EQ(ui.messages.size(), 3u);
+        EXPECT_EQ(ui.messages[2], initial + "\nを作成できません。\n単価の変更は保存されません。");
+        EXPECT_EQ(ProfileSet(host), sets + "/gone");
+        fs::permissions(sets, fs::perms::owner_all);
+    });
 }
 
 TEST(Controller, HandOverRunsTheDialogAndCopiesTheConditionsBack) {

@@ -40,12 +40,12 @@ std::string MassText(const CNVPileData& p, double v) {
     return buf;
 }
 
-std::string ThousandsText(int cost, int noPrice) {
+}  // namespace
+
+std::string ComparisonThousandsText(int cost, int noPrice) {
     if (cost == noPrice) return "";
     return FormatComma(static_cast<int>(RoundDown(cost / 1000.0, 1.0)), 1.0);
 }
-
-}  // namespace
 
 std::vector<ComparisonColumn> ComparisonColumnsFor(int kind) {
     std::vector<ComparisonColumn> cols;
@@ -54,14 +54,14 @@ std::vector<ComparisonColumn> ComparisonColumnsFor(int kind) {
     auto at = [&cols](int c) -> ComparisonColumn& { return cols[static_cast<size_t>(c - 1)]; };
     bool pipe = kind == 0 || kind == 2 || kind == 3;
     if (pipe) at(2).header = "外径×肉厚 (mm)";
-    if (kind == 1) at(2).header = "Ｈ×Ｂ×t1×t2 (mm)";
+    if (kind == 1) at(2).header = "Ｈ×Ｂ×t1×t2 (mm)", at(2).width = 15.0;
     if (kind == 0) at(4).header = "材質と製法   単鋼管";
     if (kind == 2 || kind == 3) at(4).header = "材質と製法   外側鋼管";
     at(9).header = kind == 4 ? "掘削長 (m)" : "削孔長 (m)";
     at(10).header = kind == 4 ? "公称径 (mm)" : "削孔径 (mm)";
     if (kind == 2) at(13).header = "Ｈ×Ｂ×t1×t2 (mm)";
-    if (kind == 3) at(13).header = "外径×肉厚 (mm)";
-    if (kind == 3) at(14).header = "材質と製法   内側鋼管";
+    if (kind == 3) at(13).header = "外径×肉厚 (mm)", at(13).width = 9.5;
+    if (kind == 3) at(14).header = "材質と製法   内側鋼管", at(14).width = 22.0;
     for (int c : {2, 3, 11, 12}) at(c).hidden = kind == 4;
     at(4).hidden = kind == 1 || kind == 4;
     at(13).hidden = kind != 2 && kind != 3;
@@ -91,8 +91,8 @@ std::vector<std::string> ComparisonCells(const CNVMoneyWork& doc, int row) {
     cell(4) = bd->m_strOuterLabel;
     cell(5) = Printf("%.1f", p->m_dSpacing, 0.0);
     cell(6) = FormatDouble(p->m_dLength, p->m_dNull, 3, 2);
-    cell(7) = ThousandsText(bd->m_nCostPerPile, noPrice);
-    cell(8) = ThousandsText(bd->m_nCostPerWidth, noPrice);
+    cell(7) = ComparisonThousandsText(bd->m_nCostPerPile, noPrice);
+    cell(8) = ComparisonThousandsText(bd->m_nCostPerWidth, noPrice);
     cell(9) = FormatDouble(p->m_dDrillLength, doc.m_Kani.m_dNoValue, 3, 2);
     // The module writes its own no-value into the drill diameter.
     cell(10) = p->m_dDrillDiameter == doc.m_Kani.m_dNoValue ? ""

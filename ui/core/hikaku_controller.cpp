@@ -25,6 +25,10 @@ std::string TankaMissingMessage(const std::string& folder) {
     return folder + "\nが見つかりません。\nファイルの有無を確認してください。";
 }
 
+std::string TankaCannotMakeMessage(const std::string& folder) {
+    return folder + "\nを作成できません。\n単価の変更は保存されません。";
+}
+
 CNVHikakuController::CNVHikakuController(CNVHikakuFrontEnd& frontEnd)
     : m_FrontEnd(frontEnd), m_pDoc(std::make_unique<CNVMoneyWork>()) {}
 
@@ -63,8 +67,10 @@ std::string CNVHikakuController::PrepareTankaFolder() {
 
     // First use: the sets folder and the initial set with the built-in prices.
     if (!platform::FolderExists(initial) && CreateFolder(sets) && CreateFolder(initial)) {
-        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
-        WriteTankaSet(initial);
+        if (WriteTankaSet(initial))
+            profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
+        else
+            m_FrontEnd.ShowExclamation(TankaCannotMakeMessage(initial));
     }
     if (current.empty()) current = initial;
     if (platform::FolderExists(current)) {
@@ -76,6 +82,11 @@ std::string CNVHikakuController::PrepareTankaFolder() {
     m_pDoc->m_strTankaFolder = current;
     if (m_FrontEnd.SelectTankaFolder(*m_pDoc)) return m_pDoc->m_strTankaFolder;
     m_FrontEnd.ShowExclamation(kTankaFallbackText);
-    profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
+    // The profile names the initial set only once it is there with its nine
+    // files: a profile naming a missing folder would lose every price edit.
+    if (platform::MakeFolders(initial) && WriteTankaSet(initial))
+        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
+    else
+        m_FrontEnd.ShowExclamation(TankaCannotMakeMessage(initial));
     return initial;
 }

@@ -64,3 +64,5 @@ private:
 std::string TankaSetsFolder();
 // The set-missing message for a folder.
 std::string TankaMissingMessage(const std::string& folder);
+// The message when the initial set cannot be made.
+std::string TankaCannotMakeMessage(const std::string& folder);

@@ -1,0 +1,57 @@
+#include "editors/nv_editor_frame.h"
+
+CNVEditorFrame::CNVEditorFrame(UINT templateId, CWnd* parent, int initialPage)
+    : NVBaseDlg(templateId, parent), m_nPage(initialPage) {}
+
+CNVEditorFrame::~CNVEditorFrame() = default;
+
+CNVEditorPage* CNVEditorFrame::GetPage(int index) const {
+    return index >= 0 && index < PageCount() ? m_pages[std::size_t(index)].get() : nullptr;
+}
+
+void CNVEditorFrame::AddPage(CNVEditorPage* page, int radioId) {
+    if (m_pages.empty()) m_nFirstRadioId = radioId;
+    m_pages.emplace_back(page);
+    MapCommand(UINT(radioId), [this] { OnUpdateView(); });
+}
+
+void CNVEditorFrame::DoDataExchange(CDataExchange* pDX) {
+    if (m_nFirstRadioId) DDX_Radio(pDX, m_nFirstRadioId, m_nPage);
+}
+
+void CNVEditorFrame::ShowPage(int n) {
+    for (int i = 0; i < PageCount(); ++i)
+        if (i != n && m_pages[std::size_t(i)]->GetSafeHwnd()) m_pages[std::size_t(i)]->ShowWindow(SW_HIDE);
+    if (CNVEditorPage* page = GetPage(n); page && page->GetSafeHwnd()) page->ShowWindow(SW_SHOW);
+    m_nPage = n;
+    OnPageShown(n);
+}
+
+void CNVEditorFrame::OnUpdateView() {
+    UpdateData(TRUE);
+    ShowPage(m_nPage);
+}
+
+BOOL CNVEditorFrame::OnInitDialog() {
+    CDialog::OnInitDialog();
+    BeforeCreatePages();
+    for (auto& page : m_pages) {
+        page->Create(page->m_nTemplateID, this);
+        page->ShowWindow(SW_HIDE);
+    }
+    ShowPage(m_nPage);
+    return TRUE;
+}
+
+void CNVEditorFrame::OnOK() {
+    for (auto& page : m_pages) page->UpdateData(TRUE);
+    for (auto& page : m_pages) {
+        if (!page->SavesOnDestroy()) continue;
+        // A value refused just before OK has already been emptied: the
+        // page's copy is saved all the same, so that OK never drops the
+        // user's other changes while the editor reports success.
+        page->m_bRangeError = 0;
+        page->DestroyWindow();
+    }
+    CDialog::OnOK();
+}

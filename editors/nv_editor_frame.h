@@ -1,0 +1,55 @@
+// The common frame of the table editors: a modal dialog whose pages
+// (CNVEditorPage) are modeless children in its page area, one shown at a
+// time, chosen by a group of radio buttons. Every page is created (and so
+// loads its tables) when the frame opens. OK saves every page in order
+// (the save exchange, whose GetData writes the page's tables), then destroys
+// the pages that keep a copy of their table so that they write it; Cancel
+// writes nothing.
+//
+// A frame derives from CNVEditorFrame, adds its pages in radio order with
+// the radio button of each, and may react to the page shown:
+//
+//   CNVFooBugaDlg::CNVFooBugaDlg(CWnd* parent) : CNVEditorFrame(330, parent, 0) {
+//       AddPage(new CNVFooPage1(this), 1611);
+//       AddPage(new CNVFooPage2(this), 1612);
+//   }
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "editors/nv_editor_page.h"
+#include "ui/nv_base_dlg.h"
+
+class CNVEditorFrame : public NVBaseDlg {
+public:
+    CNVEditorFrame(UINT templateId, CWnd* parent, int initialPage);
+    ~CNVEditorFrame() override;
+
+    int PageCount() const { return int(m_pages.size()); }
+    CNVEditorPage* GetPage(int index) const;
+
+    // Shows page n, hides the others, stores n as the page shown.
+    virtual void ShowPage(int n);
+    // A click on a radio button: the frame's save exchange reads the page
+    // index, then ShowPage.
+    void OnUpdateView() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    // The page shown: the index of the checked radio button.
+    int m_nPage;
+
+protected:
+    // Takes the page (radio order); its radio button shows it.
+    void AddPage(CNVEditorPage* page, int radioId);
+    // Called after ShowPage has shown page n.
+    virtual void OnPageShown(int) {}
+    // Called in OnInitDialog before the pages are created.
+    virtual void BeforeCreatePages() {}
+
+private:
+    std::vector<std::unique_ptr<CNVEditorPage>> m_pages;
+    int m_nFirstRadioId = 0;
+};

@@ -1,0 +1,131 @@
+#include "editors/nv_editor_page.h"
+
+#include <cstdio>
+
+#include "data/numbers.h"
+
+std::string RangeMessageInt(int min, int max) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "入力範囲は\n%d～%dです", min, max);
+    return buf;
+}
+
+std::string RangeMessageReal(double min, double max) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "入力範囲は\n%.1lf～%.1lfです", min, max);
+    return buf;
+}
+
+CNVEditorPage::CNVEditorPage(UINT templateId, CWnd* parent, PageKeys keys)
+    : NVBaseDlg(templateId, parent), m_keys(keys) {}
+
+void CNVEditorPage::AddGrid(int id, CSpreadSheet& grid) { m_grids.push_back({id, &grid}); }
+
+BOOL CNVEditorPage::IsPageGrid(int id) const {
+    for (const auto& g : m_grids)
+        if (g.first == id) return TRUE;
+    return FALSE;
+}
+
+BOOL CNVEditorPage::FinishInit(const std::vector<std::pair<CSpreadSheet*, std::string>>& corners) {
+    for (const auto& [grid, text] : corners) grid->SetCellText(0, 0, text);
+    if (!m_grids.empty() && m_grids.front().second->GetSafeHwnd()) m_grids.front().second->SetFocus();
+    SaveFocusCtrl();
+    return TRUE;
+}
+
+BOOL CNVEditorPage::DestroyWindow() {
+    if (!CheckInput()) return FALSE;
+    if (m_bRangeError == 1) {
+        m_bRangeError = 0;
+        return FALSE;
+    }
+    if (SavesOnDestroy()) SaveTable();
+    return NVBaseDlg::DestroyWindow();
+}
+
+BOOL CNVEditorPage::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN) return NVBaseDlg::PreTranslateMessage(pMsg);
+    const int key = int(pMsg->wParam);
+    if (key == VK_F3 && IsPageGrid(m_nFocusID)) ClearActiveCell();
+    const bool special = key == VK_RETURN || key == VK_ESCAPE || key == VK_F1;
+    const bool arrow = key == VK_UP || key == VK_DOWN;
+    switch (m_keys) {
+    case PageKeys::A:
+        if (special) return NVBaseDlg::PreTranslateMessage(pMsg);
+        return CDialog::PreTranslateMessage(pMsg);
+    case PageKeys::B:
+        if (special || arrow)
+            return IsPageGrid(m_nFocusID) ? CDialog::PreTranslateMessage(pMsg) : NVBaseDlg::PreTranslateMessage(pMsg);
+        return CDialog::PreTranslateMessage(pMsg);
+    case PageKeys::C:
+        if (special || arrow) return NVBaseDlg::PreTranslateMessage(pMsg);
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CNVEditorPage::StartCheck(CSpreadSheet& grid, long col, long row, std::string* text) {
+    SaveFocusCtrl();
+    if (m_bRangeError == 1) {
+        m_bRangeError = 0;
+        return FALSE;
+    }
+    grid.SetCol(col);
+    grid.SetRow(row);
+    *text = grid.GetText();
+    return TRUE;
+}
+
+BOOL CNVEditorPage::Accept(CSpreadSheet& grid, long col, long row, bool inRange, const std::string& message) {
+    if (inRange) {
+        m_bRangeError = 0;
+        return TRUE;
+    }
+    m_bRangeError = 1;
+    MessageBox(message);
+    // The refused value is not put back: the cell is left empty (the marker).
+    grid.SetCellText(col, row, "");
+    return FALSE;
+}
+
+BOOL CNVEditorPage::CheckPriceCell(CSpreadSheet& grid, long col, long row, int noData) {
+    std::string text;
+    if (!StartCheck(grid, col, row, &text)) return TRUE;
+    const int value = ParseComma(text, noData, 1.0);
+    const int min = int(grid.GetFloatMin());
+    const int max = int(grid.GetFloatMax());
+    return Accept(grid, col, row, value == noData || (min <= value && value <= max), RangeMessageInt(min, max));
+}
+
+BOOL CNVEditorPage::CheckFloatCell(CSpreadSheet& grid, long col, long row, double noValue) {
+    std::string text;
+    if (!StartCheck(grid, col, row, &text)) return TRUE;
+    const double value = TextToDouble(text, noValue);
+    const double min = grid.GetFloatMin();
+    const double max = grid.GetFloatMax();
+    return Accept(grid, col, row, value == noValue || (min <= value && value <= max), RangeMessageReal(min, max));
+}
+
+BOOL CNVEditorPage::CheckIntCell(CSpreadSheet& grid, long col, long row, int noValue) {
+    return CheckIntIn(grid, col, row, noValue, false);
+}
+
+BOOL CNVEditorPage::CheckIntCell(CSpreadSheet6& grid, long col, long row, int noValue) {
+    return CheckIntIn(grid, col, row, noValue, true);
+}
+
+BOOL CNVEditorPage::CheckIntIn(CSpreadSheet& grid, long col, long row, int noValue, bool number) {
+    std::string text;
+    if (!StartCheck(grid, col, row, &text)) return TRUE;
+    const int value = TextToInt(text, noValue);
+    long min = grid.GetIntegerMin();
+    long max = grid.GetIntegerMax();
+    if (number) {
+        const auto& six = static_cast<const CSpreadSheet6&>(grid);
+        min = long(six.GetNumberMin());
+        max = long(six.GetNumberMax());
+    }
+    return Accept(grid, col, row, value == noValue || (min <= value && value <= max),
+                  RangeMessageReal(double(min), double(max)));
+}

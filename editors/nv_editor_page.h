@@ -1,0 +1,96 @@
+// The common page of the table editors: a modeless child dialog inside an
+// editor frame (CNVEditorFrame). It loads its tables when it is created
+// (SetData through the load exchange) and saves them only when the frame
+// closes with OK (GetData through the save exchange; a page that keeps a copy
+// of its table writes it in SaveTable when the frame destroys it).
+//
+// A page derives from CNVEditorPage, names its grids with AddGrid in its
+// constructor (F3 clears the active cell of the remembered grid; the key
+// routing variant decides where Enter, Esc, F1 and the arrows go), binds the
+// LeaveCell of each checked grid to one of the cell checks and, when it has
+// numeric edits, overrides CheckInput:
+//
+//   CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent)
+//       : CNVEditorPage(313, parent, PageKeys::A) {
+//       AddGrid(1611, m_Grid);
+//       MapGridLeaveCell(1611, [this](long c, long r, long, long, BOOL*) {
+//           CNVTankaJinken14 table(FALSE);
+//           CheckPriceCell(m_Grid, c, r, table.GetNoData());
+//       });
+//   }
+//
+// The cell checks take the limits of the cell's stored type. A value out of
+// range is reported ("入力範囲は\n<min>～<max>です") and the cell emptied;
+// the rejection flag m_bRangeError then lets the next LeaveCell pass
+// unchecked and makes DestroyWindow refuse once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/controls.h"
+#include "ui/nv_base_dlg.h"
+
+// Where a page sends Enter, Esc, F1 and the arrow keys:
+//   A: Enter, Esc, F1 to the base dialog; the arrows and other keys to the
+//      dialog's own processing;
+//   B: Enter, Esc, F1 and the arrows to the dialog's own processing while one
+//      of the page's grids is the remembered control, else to the base
+//      dialog; other keys to the dialog's own processing;
+//   C: Enter, Esc, F1 and the arrows to the base dialog; other keys to the
+//      dialog's own processing.
+enum class PageKeys { A, B, C };
+
+class CNVEditorPage : public NVBaseDlg {
+public:
+    CNVEditorPage(UINT templateId, CWnd* parent, PageKeys keys);
+
+    // Pages whose numeric edits check themselves: TRUE when every edit
+    // passes CheckValue(TRUE, TRUE).
+    virtual BOOL CheckInput() { return TRUE; }
+    // Refuses (FALSE, the window stays) while CheckInput fails, then once
+    // while a rejection is pending (the flag is cleared); otherwise saves the
+    // page's copy (SaveTable) and destroys the window.
+    BOOL DestroyWindow() override;
+    // TRUE for pages that keep a copy of their table and write it when the
+    // frame's OK destroys them.
+    virtual BOOL SavesOnDestroy() const { return FALSE; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The rejection flag: 1 after a value was refused.
+    int m_bRangeError = 0;
+
+    // Cell checks of a LeaveCell (column and row of the cell being left).
+    // TRUE when the value is accepted (or the check was skipped after a
+    // rejection). Price cells: ParseComma, the cell's real limits truncated
+    // to int, the message with %d. Real cells: TextToDouble and the real
+    // limits. Integer cells: TextToInt and the integer limits (on the newer
+    // grid its number limits, truncated); both with the message with %.1lf.
+    BOOL CheckPriceCell(CSpreadSheet& grid, long col, long row, int noData);
+    BOOL CheckFloatCell(CSpreadSheet& grid, long col, long row, double noValue);
+    BOOL CheckIntCell(CSpreadSheet& grid, long col, long row, int noValue);
+    BOOL CheckIntCell(CSpreadSheet6& grid, long col, long row, int noValue);
+
+protected:
+    // A grid of the page, for F3 and the key routing.
+    void AddGrid(int id, CSpreadSheet& grid);
+    BOOL IsPageGrid(int id) const;
+    // The usual end of a page's OnInitDialog: the corner text of each grid
+    // given, the focus to the first grid, SaveFocusCtrl. Returns TRUE.
+    BOOL FinishInit(const std::vector<std::pair<CSpreadSheet*, std::string>>& corners);
+    // The page's copy of its table into the file (SavesOnDestroy pages).
+    virtual void SaveTable() {}
+
+private:
+    // The common end of the three checks.
+    BOOL Accept(CSpreadSheet& grid, long col, long row, bool inRange, const std::string& message);
+    BOOL StartCheck(CSpreadSheet& grid, long col, long row, std::string* text);
+    BOOL CheckIntIn(CSpreadSheet& grid, long col, long row, int noValue, bool number);
+
+    PageKeys m_keys;
+    std::vector<std::pair<int, CSpreadSheet*>> m_grids;
+};
+
+// The range message of a cell check.
+std::string RangeMessageInt(int min, int max);
+std::string RangeMessageReal(double min, double max);

@@ -1,0 +1,28 @@
+// Stored cell settings shared by the editor templates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/controls.h"
+
+namespace editor_cells {
+
+// A price cell: typed freely (thousands separators allowed; the page reads
+// the text with ParseComma), with the limits that the page's range check
+// reads.
+inline platform::gui::CellType Price(double min, double max) {
+    platform::gui::CellType t = platform::gui::CellType::EditText(12);
+    t.min = min;
+    t.max = max;
+    return t;
+}
+
+// Attaches a wrapper to a template's grid for storing its settings.
+class StoredGrid : public CSpreadSheet {
+public:
+    explicit StoredGrid(platform::gui::GridWidget* widget) { Attach(widget); }
+    ~StoredGrid() override { Detach(); }
+};
+
+}  // namespace editor_cells

@@ -1,0 +1,219 @@
+// The common frame and page of the table editors, on a small frame with the
+// labour page and a page that keeps a copy of its values: loading when the
+// frame opens, OK saves and Cancel writes nothing, the range check of grid
+// cells, F3 and the refusals of DestroyWindow.
+#include <gtest/gtest.h>
+
+#include "common/temp_dir.h"
+#include "data/tanka_jinken14.h"
+#include "editors/nv_editor_frame.h"
+#include "editors/tanka_jinken_dlg.h"
+#include "gui/gui_test_util.h"
+#include "platform/gui/dialog_template.h"
+#include "platform/gui/recording_seams.h"
+
+using namespace platform::gui;
+using gui_test::Control;
+using testing_support::ReadAll;
+
+MAVO_DIALOG_TEMPLATE(9329) {
+    b.Caption("編集");
+    auto& r = b.Row();
+    r.Radio(1611, "一(&A)", kGroupStart);
+    r.Radio(1612, "二(&B)");
+    b.PageArea();
+    b.OkCancel();
+}
+
+MAVO_DIALOG_TEMPLATE(9313) {
+    b.Child();
+    auto* g = b.Grid(1611, 2, 2);
+    CSpreadSheet s;
+    s.Attach(g);
+    s.SetColType(1, CellType::Real(1, 0.5, 10.0));
+    s.SetColType(2, CellType::Whole(1, 20));
+    s.Detach();
+}
+
+namespace {
+
+// A page that keeps its values in a copy and writes it when destroyed.
+class CopyPage : public CNVEditorPage {
+public:
+    explicit CopyPage(CWnd* parent) : CNVEditorPage(9313, parent, PageKeys::B) {
+        AddGrid(1611, m_Grid);
+        MapGridLeaveCell(1611, [this](long c, long r, long, long, BOOL*) {
+            if (c == 1)
+                CheckFloatCell(m_Grid, c, r, -1.0);
+            else
+                CheckIntCell(m_Grid, c, r, -1);
+        });
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, 1611, m_Grid);
+        if (pDX->m_bSaveAndValidate)
+            GetData();
+        else
+            SetData();
+    }
+    void SetData() override { m_Grid.SetCellText(1, 1, copy); }
+    void GetData() override { copy = m_Grid.GetCellText(1, 1); }
+    BOOL SavesOnDestroy() const override { return TRUE; }
+    void SaveTable() override { saved = copy; }
+    CSpreadSheet m_Grid;
+    std::string copy = "1.0", saved;
+};
+
+class TestFrame : public CNVEditorFrame {
+public:
+    TestFrame() : CNVEditorFrame(9329, nullptr, 0) {
+        jinken = new CNVTankaJinkenDlg(this);
+        AddPage(jinken, 1611);
+        copyPage = new CopyPage(this);
+        AddPage(copyPage, 1612);
+    }
+    CNVTankaJinkenDlg* jinken;
+    CopyPage* copyPage;
+};
+
+class EditorFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CNVTankaJinken14 t(TRUE);
+        t.m_nForeman = 21000;
+        t.m_nWelder = -1;
+    }
+    std::string File() const { return host.SetFolder("test") + "/Jinken14.TNK"; }
+    testing_support::TestHost host;
+    RecordingSeams seams;
+};
+
+}  // namespace
+
+TEST_F(EditorFrameTest, PagesLoadWhenTheFrameOpensAndCancelWritesNothing) {
+    const auto before = ReadAll(File());
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) {
+        CSpreadSheet& g = dlg.jinken->m_Grid;
+        EXPECT_EQ(g.GetCellText(1, 1), "21,000");
+        EXPECT_EQ(g.GetCellText(1, 4), "");  // the no-data marker shows empty
+        EXPECT_EQ(g.GetCellText(0, 0), "職種");
+        EXPECT_EQ(dlg.copyPage->m_Grid.GetCellText(1, 1), "1.0");
+        EXPECT_TRUE(dlg.jinken->IsWindowVisible());
+        EXPECT_FALSE(dlg.copyPage->IsWindowVisible());
+        gui_test::TypeInCell(g.Grid(), 1, 2, "5000");
+        gui_test::ClickCell(g.Grid(), 1, 3);
+        gui_test::Click(Control(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(ReadAll(File()), before);
+    EXPECT_EQ(dlg.copyPage->saved, "");
+}
+
+TEST_F(EditorFrameTest, OkSavesEveryPageAndAnEmptiedCellIsStoredAsTheMarker) {
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) {
+        CSpreadSheet& g = dlg.jinken->m_Grid;
+        gui_test::TypeInCell(g.Grid(), 1, 2, "12,500");
+        gui_test::ClickCell(g.Grid(), 1, 1);
+        gui_test::Key(g.Grid(), Qt::Key_F3);  // empties the active cell
+        EXPECT_EQ(g.GetCellText(1, 1), "");
+        gui_test::TypeInCell(g.Grid(), 1, 4, "30000");
+        gui_test::ClickCell(g.Grid(), 1, 5);
+        // The radio button shows the other page; values typed stay.
+        gui_test::Click(Control(dlg, 1612));
+        EXPECT_EQ(dlg.m_nPage, 1);
+        EXPECT_TRUE(dlg.copyPage->IsWindowVisible());
+        EXPECT_FALSE(dlg.jinken->IsWindowVisible());
+        gui_test::TypeInCell(dlg.copyPage->m_Grid.Grid(), 1, 1, "2.5");
+        gui_test::ClickCell(dlg.copyPage->m_Grid.Grid(), 2, 2);
+        gui_test::Click(Control(dlg, IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    CNVTankaJinken14 t(FALSE);
+    EXPECT_EQ(t.m_nForeman, -1);
+    EXPECT_EQ(t.m_nSpecialWorker, 12500);
+    EXPECT_EQ(t.m_nWelder, 30000);
+    EXPECT_EQ(dlg.copyPage->saved, "2.5");
+}
+
+TEST_F(EditorFrameTest, ARefusedValueEmptiesTheCellAndTheNextLeaveIsNotChecked) {
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) {
+        CSpreadSheet& g = dlg.jinken->m_Grid;
+        gui_test::TypeInCell(g.Grid(), 1, 1, "999999");  // the maximum itself
+        gui_test::ClickCell(g.Grid(), 1, 2);
+        EXPECT_TRUE(seams.messages->calls.empty());
+        gui_test::TypeInCell(g.Grid(), 1, 2, "1,000,000");
+        gui_test::ClickCell(g.Grid(), 1, 3);
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～999999です");
+        EXPECT_EQ(g.GetCellText(1, 2), "");
+        EXPECT_EQ(dlg.jinken->m_bRangeError, 1);
+        gui_test::TypeInCell(g.Grid(), 1, 3, "0");  // not checked
+        gui_test::ClickCell(g.Grid(), 1, 4);
+        EXPECT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(g.GetCellText(1, 3), "0");
+        EXPECT_EQ(dlg.jinken->m_bRangeError, 0);
+        gui_test::TypeInCell(g.Grid(), 1, 4, "0");  // checked again
+        gui_test::ClickCell(g.Grid(), 1, 5);
+        EXPECT_EQ(seams.messages->calls.size(), 2u);
+        gui_test::Click(Control(dlg, IDOK));
+    });
+    dlg.DoModal();
+    CNVTankaJinken14 t(FALSE);
+    EXPECT_EQ(t.m_nForeman, 999999);
+    EXPECT_EQ(t.m_nSpecialWorker, -1);
+}
+
+TEST_F(EditorFrameTest, RealAndIntegerCellsUseTheirOwnLimitsAndMessage) {
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) {
+        gui_test::Click(Control(dlg, 1612));
+        GridWidget* g = dlg.copyPage->m_Grid.Grid();
+        gui_test::TypeInCell(g, 1, 1, "10.5");
+        gui_test::ClickCell(g, 1, 2);
+        gui_test::TypeInCell(g, 2, 2, "7");  // unchecked after the refusal
+        gui_test::ClickCell(g, 2, 1);
+        gui_test::TypeInCell(g, 2, 1, "21");
+        gui_test::ClickCell(g, 1, 2);
+        gui_test::Click(Control(dlg, IDCANCEL));
+    });
+    dlg.DoModal();
+    ASSERT_EQ(seams.messages->calls.size(), 2u);
+    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n0.5～10.0です");
+    EXPECT_EQ(seams.messages->calls[1].text, "入力範囲は\n1.0～20.0です");
+}
+
+TEST_F(EditorFrameTest, DestroyRefusesOnceWhileARejectionIsPendingButOkStillSaves) {
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) {
+        dlg.jinken->m_bRangeError = 1;
+        EXPECT_FALSE(dlg.jinken->DestroyWindow());
+        EXPECT_EQ(dlg.jinken->m_bRangeError, 0);
+        EXPECT_TRUE(dlg.jinken->IsWindow());
+        // A value refused on the copy page just before OK: OK keeps the copy.
+        gui_test::Click(Control(dlg, 1612));
+        GridWidget* g = dlg.copyPage->m_Grid.Grid();
+        gui_test::TypeInCell(g, 1, 1, "3.5");
+        gui_test::ClickCell(g, 1, 2);
+        gui_test::TypeInCell(g, 1, 2, "99");
+        gui_test::ClickCell(g, 2, 2);
+        EXPECT_EQ(dlg.copyPage->m_bRangeError, 1);
+        gui_test::Click(Control(dlg, IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.copyPage->saved, "3.5");
+}
+
+TEST_F(EditorFrameTest, AMissingFileShowsTheBuiltInPricesAndOkWritesIt) {
+    std::filesystem::remove(File());
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) { gui_test::Click(Control(dlg, IDOK)); });
+    dlg.DoModal();
+    EXPECT_EQ(ReadAll(File()).size(), std::size_t(CNVTankaJinken14::kRecordSize));
+    CNVTankaJinken14 builtIn(FALSE, "");
+    CNVTankaJinken14 written(FALSE);
+    EXPECT_EQ(written.m_nForeman, builtIn.m_nForeman);
+    EXPECT_EQ(written.m_nSpecialDriver, builtIn.m_nSpecialDriver);
+}

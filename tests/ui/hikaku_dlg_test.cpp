@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRadioButton>
+#include <set>
+#include <sstream>
+
+#include "data/numbers.h"
+#include "hikaku_test_util.h"
+#include "ui/mavo_velk.h"
+
+using namespace hikaku_test;
+using platform::gui::RecordingSeams;
+using testing_support::TestHost;
+
+namespace {
+
+// A main dialog whose conditions wizard is cancelled.
+class CancelledWizardDlg : public CNVHikakuDlg {
+public:
+    int RunJoukenSheet() override { return IDCANCEL; }
+};
+
+std::vector<std::string> Column(CNVHikakuDlg& dlg, long col) {
+    std::vector<std::string> out;
+    for (long r = 1; r <= dlg.m_Grid.GetMaxRows(); ++r) out.push_back(dlg.m_Grid.GetCellText(col, r));
+    return out;
+}
+
+UINT MenuState(CNVHikakuDlg& dlg, UINT id) { return dlg.GetMenu()->GetMenuState(id, MF_BYCOMMAND); }
+
+// The conditions go back into the host's record whichever way the dialog
+// closed; H-section and reinforced-concrete piles are always welded; bytes
+// 7-11 of the material flags are the host's.
+TEST(HikakuController, ConditionsComeBackHoweverTheDialogCloses) {
+    enum Close { Ok, Esc, WizardCancelled };
+    for (Close close : {Ok, Esc, WizardCancelled}) {
+        for (int kind : {0, 1, 4}) {
+            TestHost host("set");
+            RecordingSeams seams;
+            Site site = LoadExample(kExamples[kind]);
+            site.conditions.m_nJointType = 1;
+            site.conditions.m_strMemo = "メモ";
+            for (int i = 7; i < 12; ++i) site.conditions.m_bMaterial[i] = static_cast<unsigned char>(0xA0 + i);
+            const SekisanJouken before = site.conditions;
+            const double drill = site.piles[0]->m_dDrillDiameter;
+            std::unique_ptr<CNVHikakuDlg> dialog;
+            if (close == WizardCancelled) dialog = std::make_unique<CancelledWizardDlg>();
+            bool ran = false;
+            RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+                ran = true;
+                if (close == Ok) gui_test::Click(gui_test::Control(dlg, IDOK));
+            }, std::move(dialog));
+            const SekisanJouken& j = site.conditions;
+            const std::string what = std::to_string(close) + "/" + std::to_string(kind);
+            EXPECT_EQ(ran, close != WizardCancelled) << what;
+            EXPECT_EQ(j.m_nJointType, kind == 0 ? 1 : 0) << what;
+            EXPECT_EQ(j.m_strMemo, "メモ") << what;
+            EXPECT_EQ(j.m_nSekisanKind, before.m_nSekisanKind) << what;
+            for (int i = 0; i < 10; ++i) EXPECT_EQ(j.m_nSoilKind[i], before.m_nSoilKind[i]) << what;
+            for (int i = 0; i < 12; ++i) EXPECT_EQ(j.m_bMaterial[i], before.m_bMaterial[i]) << what << " byte " << i;
+            // A cancelled wizard: no calculation, and the flags stay the host's.
+            if (close == WizardCancelled) {
+                EXPECT_EQ(site.piles[0]->m_dDrillDiameter, drill) << what;
+                for (auto& p : site.piles) EXPECT_EQ(p->m_bPrint, 1) << what;
+            }
+        }
+    }
+}
+
+// The columns of the table per pile kind: headers written over the stored
+// ones, and the columns hidden for the kind.
+TEST(HikakuDlg, ColumnLayoutPerPileKind) {
+    struct Case {
+        int kind;
+        std::set<long> hidden;
+        std::vector<std::pair<long, std::string>> headers;
+    };
+    const Case cases[] = {
+        {0, {13, 14, 15, 16}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   単鋼管"}, {9, "削孔長 (m)"}, {10, "削孔径 (mm)"}}},
+        {1, {4, 13, 14, 15, 16}, {{2, "Ｈ×Ｂ×t1×t2 (mm)"}, {9, "削孔長 (m)"}}},
+        {2, {14}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   外側鋼管"}, {13, "Ｈ×Ｂ×t1×t2 (mm)"}}},
+        {3, {}, {{4, "材質と製法   外側鋼管"}, {13, "外径×肉厚 (mm)"}, {14, "材質と製法   内側鋼管"}}},
+        {4, {2, 3, 4, 11, 12, 13, 14, 15, 16}, {{9, "掘削長 (m)"}, {10, "公称径 (mm)"}, {7, "概算工費 (千円/本)"}}},
+    };
+    for (const Case& c : cases) {
+        TestHost host("set");
+        RecordingSeams seams;
+        Site site = LoadExample(kExamples[c.kind]);
+        RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+            platform::gui::GridWidget* g = Grid(dlg);
+            for (long col = 1; col <= 16; ++col)
+                EXPECT_EQ(g->isColumnHidden(int(col - 1)), c.hidden.count(col) == 1) << c.kind << " col " << col;
+            for (auto& [col, header] : c.headers) EXPECT_EQ(dlg.m_Grid.GetCellText(col, 0), header) << c.kind;
+            EXPECT_EQ(dlg.m_Grid.GetCellText(1, 0), "印刷");
+            gui_test::Render(dlg.GetSafeHwnd(), std::string("hikaku_") + kExamples[c.kind]);
+        });
+    }
+}
+
+// After the calculation the table is in the order of the cost per pile,
+// ascending, with the check mark at that item; the sort menu reorders
+// without a new calculation.
+TEST(HikakuDlg, SortMenuOrdersAndChecks) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 1);
+        EXPECT_EQ(MenuState(dlg, 33007) & MF_CHECKED, UINT(MF_CHECKED));
+        EXPECT_EQ(MenuState(dlg, 33006) & MF_CHECKED, 0u);
+        std::vector<std::string> costs = Column(dlg, 7);
+        // Priced piles ascending, the unpriced ones last.
+        std::vector<int> priced;
+        for (auto& t : costs)
+            if (!t.empty()) priced.push_back(ParseComma(t, -1, 1.0));
+        EXPECT_TRUE(std::is_sorted(priced.begin(), priced.end()));
+        EXPECT_TRUE(costs.back().empty());
+
+        EXPECT_TRUE(dlg.GetMenu()->Trigger(33008));  // cost per pile, descending
+        EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 2);
+        EXPECT_EQ(MenuState(dlg, 33008) & MF_CHECKED, UINT(MF_CHECKED));
+        EXPECT_EQ(MenuState(dlg, 33007) & MF_CHECKED, 0u);
+        std::vector<std::string> down = Column(dlg, 7);
+        EXPECT_EQ(ParseComma(down[0], -1, 1.0), priced.back());
+    });
+}
+
+// Clicks on the table: the first selects, the second toggles; moving onto
+// column 1 of the selected row toggles once; F3 toggles the active row; in
+// the print-targets view nothing toggles and the print-target commands are
+// off.
+TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        platform::gui::GridWidget* g = Grid(dlg);
+        auto flag = [&](long row) { return dlg.m_Grid.GetCellText(1, row); };
+        auto pileFlag = [&](int row) { return PileOfDisplayRow(*dlg.m_pDoc, row)->m_bPrint; };
+        gui_test::ClickCell(g, 3, 2);
+        EXPECT_EQ(flag(2), "1");
+        gui_test::ClickCell(g, 3, 2);
+        EXPECT_EQ(flag(2), "0");
+        EXPECT_EQ(pileFlag(1), 0);  // the pile has it at once
+        // Into column 1 of the selected row: LeaveCell and Click, one toggle.
+        gui_test::ClickCell(g, 1, 2);
+        EXPECT_EQ(flag(2), "1");
+        // A double click on another row toggles it once.
+        gui_test::ClickCell(g, 5, 4);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           g->visualRect(g->model()->index(3, 4)).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(flag(4), "0");
+        // F3 on the grid toggles the active row.
+        g->setFocus();
+        gui_test::Key(g, Qt::Key_F3);
+        EXPECT_EQ(flag(4), "1");
+        gui_test::Key(g, Qt::Key_F3);
+        EXPECT_EQ(flag(4), "0");
+
+        // Only the print targets: every row but display row 3 (table row 4).
+        gui_test::Click(gui_test::Control(dlg, 1609));
+        EXPECT_EQ(dlg.m_nView, 1);
+        EXPECT_EQ(dlg.m_Grid.GetMaxRows(), 7);
+        for (auto& t : Column(dlg, 1)) EXPECT_EQ(t, "1");
+        for (UINT id : {33017u, 33019u, 33015u, 33016u}) EXPECT_EQ(MenuState(dlg, id) & MF_GRAYED, UINT(MF_GRAYED));
+        EXPECT_FALSE(dlg.GetDlgItem(1643)->IsWindowEnabled());
+        gui_test::ClickCell(g, 3, 2);
+        gui_test::ClickCell(g, 3, 2);
+        EXPECT_EQ(flag(2), "1");
+
+        gui_test::Click(gui_test::Control(dlg, 1608));
+        EXPECT_EQ(dlg.m_Grid.GetMaxRows(), 8);
+        EXPECT_EQ(MenuState(dlg, 33017) & MF_GRAYED, 0u);
+        EXPECT_TRUE(dlg.GetDlgItem(1643)->IsWindowEnabled());
+        EXPECT_EQ(flag(4), "0");
+
+        // All off from the menu, then the end button reads the table back.
+        EXPECT_TRUE(dlg.GetMenu()->Trigger(33019));
+        for (auto& t : Column(dlg, 1)) EXPECT_EQ(t, "0");
+        dlg.m_Grid.SetCellText(1, 1, "1");
+        gui_test::Click(gui_test::Control(dlg, IDOK));
+    });
+    int flagged = 0;
+    for (auto& p : site.piles) flagged += p->m_bPrint;
+    EXPECT_EQ(flagged, 1);
+}
+
+// "表をコピー": the whole table with its header row and row numbers, the
+// visible columns only, tab-separated; the current column is kept.
+TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("rc_shaft");
+    std::string text;
+    long rows = 0;
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        dlg.m_Grid.SetCol(5);
+        gui_test::Click(gui_test::Control(dlg, 1652));
+        text = QApplication::clipboard()->text().toStdString();
+        rows = dlg.m_Grid.GetMaxRows();
+        EXPECT_EQ(dlg.m_Grid.GetCol(), 5);
+        EXPECT_EQ(dlg.m_Grid.GetOperationMode(), 2);
+    });
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(long(lines.size()), rows + 1);
+    EXPECT_EQ(lines[0], "\t印刷\t杭間隔 (m)\t杭長 (m)\t概算工費 (千円/本)\t概算工費 (千円/ｍ)\t掘削長 (m)\t公称径 (mm)");
+    EXPECT_EQ(lines[1].substr(0, 4), "1\t1\t");
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '\t'), 7);
+}
+
+// The help menu opens the compiled help file of the host's folder with the
+// desktop; the version box runs.
+TEST(HikakuDlg, HelpAndVersion) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        dlg.GetMenu()->Trigger(57670);
+        dlg.GetMenu()->Trigger(33025);
+    });
+    ASSERT_EQ(seams.desktop->opened.size(), 1u);
+    EXPECT_EQ(seams.desktop->opened[0], host.AppFolder() + "/MAVOHELP.chm");
+    EXPECT_EQ(std::count(seams.modal->runs.begin(), seams.modal->runs.end(), 342u), 1);
+}
+
+// A missing unit-price set is reported in the host's message boxes; the
+// call goes on with the initial set, which the label names.
+TEST(HikakuController, MissingSetIsReportedWithTheHostsCaption) {
+    TestHost host("gone");
+    std::filesystem::remove_all(host.SetFolder("gone"));
+    platform::SetAppName("ホスト");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    std::string label;
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
+    ASSERT_EQ(seams.messages->calls.size(), 2u);
+    EXPECT_EQ(seams.messages->calls[0].text,
+              host.SetFolder("gone") + "\nが見つかりません。\nファイルの有無を確認してください。");
+    EXPECT_EQ(seams.messages->calls[0].caption, "ホスト");
+    EXPECT_EQ(seams.messages->calls[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(seams.messages->calls[1].text, "初期単価に設定します。");
+    EXPECT_EQ(label, "現在選択中の単価 ： 初期単価");
+}
+
+// The plain entry: an empty table, nothing to print, the profile untouched.
+TEST(HikakuController, PlainEntryShowsAnEmptyTable) {
+    TestHost host("");
+    RecordingSeams seams;
+    long rows = -1;
+    seams.modal->Push(hikaku::kTemplateId, [&](CDialog& d) {
+        auto& dlg = static_cast<CNVHikakuDlg&>(d);
+        rows = dlg.m_Grid.GetMaxRows();
+        gui_test::Click(gui_test::Control(dlg, 1637));
+    });
+    CMavoVelk().HikakuDlgOpen();
+    EXPECT_EQ(rows, 0);
+    ASSERT_EQ(seams.messages->calls.size(), 1u);
+    EXPECT_EQ(seams.messages->calls[0].text, "データがないため印刷できません");
+    EXPECT_EQ(seams.printing->dialogs, 0);
+    EXPECT_EQ(host.Profile().GetString("Path", "MavoPath", ""), "");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Helpers of the main dialog's tests: sample sites, the host's call of the
+// module with a script for the main dialog, and grid access.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/temp_dir.h"
+#include "gui/gui_test_util.h"
+#include "host/site_file.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/recording_seams.h"
+#include "ui/hikaku_controller.h"
+#include "ui/hikaku_dlg.h"
+
+namespace hikaku_test {
+
+inline Site LoadExample(const std::string& name) {
+    Site site;
+    std::string error;
+    EXPECT_TRUE(LoadSite(std::string(MAVO_EXAMPLES_DIR) + "/" + name + ".json", site, error)) << error;
+    return site;
+}
+
+// The sample sites, one per pile kind 0-4.
+inline const char* const kExamples[5] = {"single_pipe", "h_section", "pipe_with_h", "double_pipe", "rc_shaft"};
+
+// The host's call with data; the main dialog is driven by the script (a
+// dialog that the script leaves running ends as Esc would).
+inline void RunSite(platform::gui::RecordingSeams& seams, Site& site, const std::function<void(CNVHikakuDlg&)>& script,
+                    std::unique_ptr<CNVHikakuDlg> dialog = nullptr) {
+    CNVHikakuWindows windows(std::move(dialog));
+    CNVHikakuDlg* dlg = windows.Dialog();
+    seams.modal->Push(hikaku::kTemplateId, [dlg, script](CDialog&) { script(*dlg); });
+    CNVHikakuController controller(windows);
+    controller.OpenSI(&site.array, &site.conditions);
+}
+
+inline platform::gui::GridWidget* Grid(CNVHikakuDlg& dlg) { return dlg.m_Grid.Grid(); }
+
+}  // namespace hikaku_test

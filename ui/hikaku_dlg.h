@@ -1,0 +1,154 @@
+// The module's main window, dialog 304 "概算工事費": the comparison table of
+// every pile with its costs, the view of all rows or of the print targets,
+// the print-target and sort commands, recalculation, printing on the forms
+// of the pile kind, export to the word processor, copying the table, help
+// and the version box. It runs the conditions wizard before its first
+// calculation; dialogs opened from it reach the document through m_pDoc.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/controls.h"
+#include "ui/core/hikaku_rules.h"
+#include "ui/nv_base_dlg.h"
+
+class CNVMoneyWork;
+
+// Control and command ids of the dialog and its menu 305.
+namespace hikaku {
+inline constexpr UINT kTemplateId = 304;
+inline constexpr UINT kMenuId = 305;
+inline constexpr int kGridId = 1611;
+inline constexpr int kKindTextId = 1632;
+inline constexpr int kTankaLabelId = 1733;
+inline constexpr int kViewAllId = 1608;
+inline constexpr int kViewTargetsId = 1609;
+inline constexpr int kPrintButtonId = 1637;
+inline constexpr int kWordButtonId = 1711;
+inline constexpr int kCopyButtonId = 1652;
+inline constexpr int kUtiwakeButtonId = 1621;
+inline constexpr int kJoukenButtonId = 1639;
+inline constexpr int kNarabekaeButtonId = 1641;
+inline constexpr int kInsatuTaisyouButtonId = 1643;
+inline constexpr UINT kCmdExit = 32999;
+inline constexpr UINT kCmdPrint = 33000;
+inline constexpr UINT kCmdJouken = 33001;
+inline constexpr UINT kCmdTankaHensyu = 33003;
+inline constexpr UINT kCmdSortFirst = 33006;  // sort modes 0-4: 33006-33010
+inline constexpr UINT kCmdSortLast = 33010;
+inline constexpr UINT kCmdPrintByStrength = 33015;
+inline constexpr UINT kCmdPrintByRows = 33016;
+inline constexpr UINT kCmdPrintAllOn = 33017;
+inline constexpr UINT kCmdPrintAllOff = 33019;
+inline constexpr UINT kCmdAbout = 33025;
+inline constexpr UINT kCmdBoringBuga = 33028;
+inline constexpr UINT kCmdDownBuga = 33033;
+inline constexpr UINT kCmdMDownBuga = 33049;
+inline constexpr UINT kCmdBHBuga2 = 33054;
+inline constexpr UINT kCmdSinsoBuga = 33058;
+inline constexpr UINT kCmdBHBuga = 33059;
+inline constexpr UINT kCmdNejiJikan = 33060;
+inline constexpr UINT kCmdTankaKirikae = 33061;
+inline constexpr UINT kCmdHelpContents = 57670;
+
+inline constexpr const char* kNoDataText = "データがないため印刷できません";
+inline constexpr const char* kTankaLabelPrefix = "現在選択中の単価 ： ";
+inline constexpr const char* kHelpFileName = "MAVOHELP.chm";
+
+inline UINT SortModeToMenuID(int mode) { return kCmdSortFirst + UINT(mode); }
+}  // namespace hikaku
+
+class CNVHikakuDlg : public NVBaseDlg {
+public:
+    explicit CNVHikakuDlg(CWnd* parent = nullptr);
+    ~CNVHikakuDlg() override;
+
+    // The run: the conditions wizard first; cancelled, the dialog ends at
+    // once (as with its end button) without a window, a calculation or
+    // anything read back. Otherwise the window runs modally.
+    INT_PTR DoModal() override;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Data hooks: a refill (with a new calculation unless m_bNoRecalc), the
+    // fill of the table, the menu state and the print flags read back.
+    void OnUpdateView() override;
+    void SetData() override;
+    void GetData() override;
+    void OnCalculate() override;
+
+    // Printing and export of the comparison table.
+    void OnFilePrint() override;
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnDraw(CDC* dc) override;
+    void BuildPrintPages();
+    void SetPrintHeaderTexts();
+    void AddPrintForm(int part);
+    void OnWordOutput();
+    void OnCopyTable();
+
+    void SetupGridColumns(int pileKind);
+    // The conditions wizard: IDOK or IDCANCEL.
+    virtual int RunJoukenSheet();
+    // Lets the user choose the unit-price set; TRUE when a set was chosen
+    // with OK (the profile and the document then name it).
+    BOOL SelectTankaFolder();
+    void CheckSortMenu();
+    void SetAllPrintFlags(BOOL on);
+    void SetPrintFlagsByStrength(int flag400, int flag490, int flag520, int flag570);
+    void SetPrintFlagsByRows(int from, int to);
+
+    // Grid events of the table.
+    void OnGridClick(long col, long row);
+    void OnGridLeaveCell(long col, long row, long newCol, long newRow, BOOL* cancel);
+    void OnGridDblClick(long col, long row);
+
+    // Commands.
+    void OnExit();
+    void OnUtiwake();
+    void OnJouken();
+    void OnTankaHensyu();
+    void OnTankaKirikae();
+    void OnProductivityEditor(UINT id);
+    void OnSortOrder(UINT id);
+    void OnNarabekae();
+    void OnInsatuTaisyou();
+    void OnPrintAllOn();
+    void OnPrintAllOff();
+    void OnPrintByStrength();
+    void OnPrintByRows();
+    void OnViewMode();
+    void OnHelpContents();
+    void OnAbout();
+
+    std::string m_strKindText;
+    int m_nView = kViewAllRows;
+    CSpreadSheet m_Grid;
+    CT_Label m_Label;
+    // The view of the last save exchange, that is the view in which the
+    // table was last filled.
+    int m_nSavedView = kViewAllRows;
+    int m_bNoRecalc = 0;
+    int m_bKeepGrid = 0;
+    CNVMoneyWork* m_pDoc = nullptr;
+
+    // Print-flag toggling by clicks (its m_nLastRow is the table row of the
+    // last click).
+    CNVPrintFlagClicks m_Clicks;
+
+private:
+    // A fill without a pile count change: rewrites what the flags say.
+    void Refill(bool readBack);
+    void UpdateTankaLabel();
+    int PileCount() const;
+
+    // TRUE once the table has been filled: only a filled table is read back.
+    BOOL m_bFilled = FALSE;
+    // TRUE during an export run, whose engine serves its OnBeginPrinting.
+    BOOL m_bExportRun = FALSE;
+};

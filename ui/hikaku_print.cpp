@@ -1,0 +1,97 @@
+// Printing, export to the word processor and copying of the comparison
+// table.
+#include <string>
+
+#include "data/module_path.h"
+#include "platform/gui/form_engine.h"
+#include "ui/form_print.h"
+#include "ui/hikaku_dlg.h"
+
+using namespace hikaku;
+
+void CNVHikakuDlg::OnFilePrint() {
+    if (PileCount() == 0) {
+        MessageBox(kNoDataText, nullptr, MB_OK);
+        return;
+    }
+    NVBaseDlg::OnFilePrint();
+}
+
+BOOL CNVHikakuDlg::OnPreparePrinting(CPrintInfo* info) { return NVBaseDlg::OnPreparePrinting(info); }
+
+void CNVHikakuDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
+
+void CNVHikakuDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+}
+
+void CNVHikakuDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
+
+void CNVHikakuDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this, dc, info); }
+
+void CNVHikakuDlg::OnDraw(CDC*) {}
+
+void CNVHikakuDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+
+void CNVHikakuDlg::SetPrintHeaderTexts() {
+    std::vector<std::string>& texts = m_pDoc->m_arrPrintText;
+    texts.resize(kPrintTextCount);
+    texts[0] = m_pDoc->GetGenbaName();
+    texts[1] = m_pDoc->GetSokusenName();
+    texts[2] = m_pDoc->GetBikou();
+    texts[7] = m_pDoc->GetMemo();
+}
+
+void CNVHikakuDlg::AddPrintForm(int part) {
+    static const char* const kForms[5] = {"Hikaku1K", "Hikaku1H", "HikakuKH", "Hikaku2K", "HikakuTC"};
+    static const char* const kParts[4] = {"Head", "Data", "End", "HeadNext"};
+    const int kind = m_pDoc ? m_pDoc->GetPileKind() : -1;
+    if (!m_pInsAll || kind < 0 || kind > 4 || part < 0 || part > 3) return;
+    m_pInsAll->SetPage(CNVModulePath().MakeDataPath(std::string(kForms[kind]) + kParts[part] + ".gfm"), 1, "");
+}
+
+void CNVHikakuDlg::BuildPrintPages() {
+    if (!m_pDoc || !m_pInsAll) return;
+    SetPrintHeaderTexts();
+    std::vector<std::string>& texts = m_pDoc->m_arrPrintText;
+    m_pInsAll->SetSpace(800, 720);
+    m_pInsAll->SetStart(&texts, "");
+    int page = 1;
+    texts[kPrintEntryPage] = std::to_string(page);
+    AddPrintForm(0);
+    const int perPage = PrintRowsPerPage(m_pDoc->GetPileKind());
+    int rows = 1;
+    const int piles = PileCount();
+    for (int i = 0; i < piles; ++i) {
+        const CNVPileData* pile = PileOfDisplayRow(*m_pDoc, i);
+        const CNVCostBreakdown* bd = m_pDoc->GetSortedBreakdown(i);
+        if (!pile || !bd || pile->m_bPrint == 0) continue;
+        if (rows > perPage) {
+            AddPrintForm(2);
+            m_pInsAll->SetReturn();
+            texts[kPrintEntryPage] = std::to_string(++page);
+            AddPrintForm(3);
+            rows = 1;
+        }
+        SetPrintRowTexts(*m_pDoc, *pile, *bd, texts);
+        AddPrintForm(1);
+        ++rows;
+    }
+    AddPrintForm(2);
+    m_pInsAll->SetEnd();
+}
+
+void CNVHikakuDlg::OnCopyTable() {
+    const long col = m_Grid.GetCol();
+    m_Grid.SetOperationMode(0);
+    m_Grid.SetCol(0);
+    m_Grid.SetRow(0);
+    m_Grid.SetCol2(m_Grid.GetMaxCols());
+    m_Grid.SetRow2(m_Grid.GetMaxRows());
+    m_Grid.SetAction(SS_ACTION_SELECT_BLOCK);
+    m_Grid.SetAction(SS_ACTION_CLIPBOARD_COPY);
+    m_Grid.SetCol(col);
+    m_Grid.SetCol2(col);
+    m_Grid.SetOperationMode(2);
+    m_Grid.Refresh();
+}

@@ -1,0 +1,76 @@
+#include "ui/my_property_sheet.h"
+
+#include "engine/money_work.h"
+#include "ui/mavo_genba_dlg.h"
+#include "ui/prop_basho14_dlg.h"
+#include "ui/prop_dositu.h"
+#include "ui/prop_koukan_pages.h"
+
+namespace {
+constexpr int kKindBoring = 8;
+constexpr int kKindSinso = 10;
+}  // namespace
+
+CMyPropertySheet::CMyPropertySheet(CWnd* parent, CNVMoneyWork* doc)
+    : CPropertySheet(kWizardCaption, parent), m_pDocument(doc) {
+    m_pGenbaPage = std::make_unique<CNVMavoGenbaDlg>(this);
+    m_pDosituPage = std::make_unique<CNVPropDositu>(this);
+    m_pKoukanPage = std::make_unique<CNVPropKoukan14Dlg>(this);
+    m_pBashoPage = std::make_unique<CNVPropBasho14Dlg>(this);
+    m_pSinsoPage = std::make_unique<CNVPropSinso14Dlg>(this);
+    m_pSetteiPage = std::make_unique<CNVPropKoukanSetteiDlg>(this);
+
+    AddWizardPage(m_pGenbaPage.get());
+    AddWizardPage(m_pDosituPage.get());
+    int* kind = m_pDocument ? &m_pDocument->m_nSekisanKind : nullptr;
+    switch (GetPileKind()) {
+    case 0:
+    case 2:
+    case 3:
+        if (kind && *kind == kKindSinso) *kind = kKindBoring;
+        AddWizardPage(m_pKoukanPage.get());
+        AddWizardPage(m_pSetteiPage.get());
+        AddWizardPage(m_pBashoPage.get());
+        break;
+    case 1:
+        if (kind && *kind == kKindSinso) *kind = kKindBoring;
+        AddWizardPage(m_pKoukanPage.get());
+        AddWizardPage(m_pBashoPage.get());
+        break;
+    case 4:
+        if (kind) *kind = kKindSinso;
+        AddWizardPage(m_pSinsoPage.get());
+        AddWizardPage(m_pBashoPage.get());
+        break;
+    default:
+        break;
+    }
+    SetWizardMode();
+}
+
+CMyPropertySheet::~CMyPropertySheet() {
+    // The pages' windows go before the pages themselves.
+    DestroyWindow();
+}
+
+void CMyPropertySheet::AddWizardPage(CNVPropertyPage* page) {
+    AddPage(page);
+    page->m_pDoc = m_pDocument;
+}
+
+int CMyPropertySheet::GetPileKind() const { return m_pDocument ? m_pDocument->GetPileKind() : -1; }
+
+bool CMyPropertySheet::IsActiveSheet() const {
+    return GetSafeHwnd() && CWnd::GetActiveWindow() == static_cast<const CWnd*>(this);
+}
+
+BOOL CMyPropertySheet::OnInitDialog() {
+    BOOL r = CPropertySheet::OnInitDialog();
+    if (CWnd* cancel = GetDlgItem(IDCANCEL)) cancel->ShowWindow(SW_HIDE);
+    CenterWindow(GetParentWnd());
+    return r;
+}
+
+void SetPageButtons(CNVPropertyPage& page, DWORD flags) {
+    if (CPropertySheet* sheet = page.GetSheet()) sheet->SetWizardButtons(flags);
+}

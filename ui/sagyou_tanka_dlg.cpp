@@ -1,0 +1,137 @@
+#include "ui/sagyou_tanka_dlg.h"
+
+#include <algorithm>
+
+#include "data/numbers.h"
+#include "engine/money_work.h"
+#include "platform/core/rounding.h"
+#include "platform/gui/form_engine.h"
+#include "ui/form_print.h"
+#include "ui/utiwake_dlg.h"
+
+using namespace sagyou_tanka;
+
+CNVSagyouTankaDlg::CNVSagyouTankaDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
+    MapCommand(kPrintId, [this] { OnFilePrint(); });
+    MapCommand(kWordId, [this] { OnWordOutput(); });
+    MapCommand(kCopyId, [this] { OnCopyTable(); });
+}
+
+CNVMoneyWork* CNVSagyouTankaDlg::GetDocument() const {
+    auto* owner = dynamic_cast<CNVUtiwakeDlg*>(GetParentWnd());
+    return owner ? owner->GetDocument() : nullptr;
+}
+
+CNVBreakdownLine* CNVSagyouTankaDlg::GetLine() const {
+    auto* owner = dynamic_cast<CNVUtiwakeDlg*>(GetParentWnd());
+    const CNVCostBreakdown* bd = owner ? owner->GetBreakdown() : nullptr;
+    return bd ? bd->GetAtOrNull(m_nLine) : nullptr;
+}
+
+void CNVSagyouTankaDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kGridId, m_Grid);
+    auto exchange = [&] {
+        DDX_Text(pDX, kTotalId, m_strTotal);
+        DDX_Text(pDX, kCaptionId, m_strCaption);
+        DDX_Text(pDX, kRemarkId, m_strLineRemark);
+        DDX_Text(pDX, kSpecId, m_strLineSpec);
+        DDX_Text(pDX, kNameId, m_strLineName);
+    };
+    if (pDX->m_bSaveAndValidate) {
+        exchange();
+        GetData();
+    } else {
+        SetData();
+        exchange();
+    }
+}
+
+void CNVSagyouTankaDlg::SetData() {
+    const CNVBreakdownLine* line = GetLine();
+    if (!line) return;
+    m_strLineName = line->m_strName;
+    m_strLineSpec = line->m_strSpec;
+    m_strLineRemark = line->m_strRemark;
+    const CNVUtiwakeList& sheet = line->m_Detail;
+    if (sheet.m_nRowCount <= 0) return;
+    const CNVSekisanKani& kani = GetDocument()->m_Kani;
+    m_strTotal = FormatIntComma(sheet.m_nTotal, kani.m_nNoPrice, 1.0);
+    m_strCaption = sheet.m_strCaption;
+    if (m_Grid.GetMaxRows() < CNVUtiwakeList::kMaxRows) m_Grid.SetMaxRows(CNVUtiwakeList::kMaxRows);
+    for (int i = 0; i <= sheet.m_nRowCount && i < CNVUtiwakeList::kMaxRows; ++i) {
+        const CNVUtiwakeItem& item = sheet.m_Items[i];
+        if (item.m_strName.empty()) break;
+        const long row = i + 1;
+        m_Grid.SetCellText(1, row, item.m_strName);
+        m_Grid.SetCellText(2, row, item.m_strSpec);
+        m_Grid.SetCellText(3, row, item.m_strUnit);
+        m_Grid.SetCellText(4, row, FormatDouble(item.m_dQuantity, kani.m_dNoQuantity, 0, 4));
+        m_Grid.SetCellText(5, row, FormatIntComma(item.m_nUnitPrice, kani.m_nNoPrice, 1.0));
+        m_Grid.SetCellText(6, row, FormatIntComma(item.m_nAmount, kani.m_nNoPrice, 1.0));
+        m_Grid.SetCellText(7, row, item.m_strRemark);
+    }
+}
+
+BOOL CNVSagyouTankaDlg::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE &&
+        pMsg->wParam != VK_F1)
+        return CDialog::PreTranslateMessage(pMsg);
+    return NVBaseDlg::PreTranslateMessage(pMsg);
+}
+
+void CNVSagyouTankaDlg::OnCopyTable() { utiwake::CopyWholeTable(m_Grid); }
+
+void CNVSagyouTankaDlg::OnFilePrint() {
+    const CNVBreakdownLine* line = GetLine();
+    if (!line || line->m_Detail.m_nRowCount <= 0) {
+        MessageBox(utiwake::kNoDataText, nullptr, MB_OK);
+        return;
+    }
+    NVBaseDlg::OnFilePrint();
+}
+
+void CNVSagyouTankaDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
+
+void CNVSagyouTankaDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+}
+
+void CNVSagyouTankaDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
+
+void CNVSagyouTankaDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this, dc, info); }
+
+void CNVSagyouTankaDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+
+void CNVSagyouTankaDlg::SetPrintHeaderTexts() {
+    CNVMoneyWork* doc = GetDocument();
+    std::vector<std::string>& texts = doc->m_arrPrintText;
+    texts.assign(16, "");
+    texts[0] = doc->GetGenbaName();
+    texts[1] = doc->GetSokusenName();
+    texts[2] = doc->GetBikou();
+    texts[15] = doc->GetMemo();
+}
+
+void CNVSagyouTankaDlg::BuildPrintPages() {
+    CNVMoneyWork* doc = GetDocument();
+    if (!doc || !m_pInsAll) return;
+    const CNVBreakdownLine* line = GetLine();
+    const CNVUtiwakeList* sheet = line ? &line->m_Detail : nullptr;
+    const int rowCount = sheet ? std::min(sheet->m_nRowCount, CNVUtiwakeList::kMaxRows) : 0;
+    SetPrintHeaderTexts();
+    std::vector<std::string>& texts = doc->m_arrPrintText;
+    const int noPrice = doc->m_Kani.m_nNoPrice;
+    m_pInsAll->SetSpace(1200, 720);
+    m_pInsAll->SetStart(&texts, "");
+    const std::string total = AdjustPointStr(FormatIntComma(rowCount > 0 ? sheet->m_nTotal : noPrice, noPrice, 1.0), 13, 0);
+    texts[3] = "1";
+    texts[4] = total;
+    texts[12] = line ? line->m_strName : std::string();
+    texts[13] = line ? line->m_strRemark : std::string();
+    texts[14] = sheet ? sheet->m_strCaption : std::string();
+    // The item rows; the sheet's own total row gives way to the printed one.
+    std::vector<const CNVUtiwakeItem*> rows;
+    for (int j = 0; j < rowCount; ++j) rows.push_back(&sheet->m_Items[j]);
+    utiwake::LayOutTable(*m_pInsAll, texts, {"STankaTop.gfm", "STankaNextTop.gfm", "SekisanData4.gfm", 10, 5}, rows,
+                         total, noPrice, doc->m_Kani.m_dNoQuantity);
+}

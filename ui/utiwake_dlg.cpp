@@ -1,0 +1,185 @@
+#include "ui/utiwake_dlg.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "data/numbers.h"
+#include "engine/money_work.h"
+#include "ui/jikan_jouhou_dlg.h"
+#include "ui/sagyou_tanka_dlg.h"
+#include "ui/sekou_nissu_dlg.h"
+#include "ui/zaisitu_tanka_dlg.h"
+
+namespace utiwake {
+
+namespace {
+
+// The pile index of a display row among `count` records: the row itself in
+// the host's order, the order record's entry under sort modes 1-4.
+int IndexOfRow(const CNVMoneyWork& doc, int row, int count) {
+    if (row < 0 || row >= count) return -1;
+    if (doc.m_nSortMode < 1 || doc.m_nSortMode > 4) return row;
+    const CNVPileOrder* order = doc.m_OrderArray.GetAtOrNull(row);
+    if (!order) return -1;
+    const int index = order->m_nIndex[doc.m_nSortMode - 1];
+    return index >= 0 && index < count ? index : -1;
+}
+
+}  // namespace
+
+CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row) {
+    return doc ? doc->GetSortedBreakdown(row) : nullptr;
+}
+
+CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row) {
+    if (!doc) return nullptr;
+    return doc->m_InfoArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_InfoArray.GetSize()));
+}
+
+CNVPileData* PileOfRow(const CNVMoneyWork* doc, int row) {
+    if (!doc) return nullptr;
+    return doc->m_PileArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_PileArray.GetSize()));
+}
+
+void CopyWholeTable(CSpreadSheet& grid) {
+    const long col = grid.GetCol();
+    grid.SetOperationMode(0);
+    grid.SetCol(0);
+    grid.SetRow(0);
+    grid.SetCol2(grid.GetMaxCols());
+    grid.SetRow2(grid.GetMaxRows());
+    grid.SetAction(SS_ACTION_SELECT_BLOCK);
+    grid.SetAction(SS_ACTION_CLIPBOARD_COPY);
+    grid.SetCol(col);
+    grid.SetCol2(col);
+    grid.SetOperationMode(2);
+    grid.Refresh();
+}
+
+}  // namespace utiwake
+
+using namespace utiwake;
+
+CNVUtiwakeDlg::CNVUtiwakeDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
+    MapCommand(kWorkUnitPriceId, [this] { OnWorkUnitPrice(); });
+    MapCommand(kInfoId, [this] { OnInfo(); });
+    MapCommand(kSteelPriceId, [this] { OnSteelPipePrice(); });
+    MapCommand(kPrintId, [this] { OnFilePrint(); });
+    MapCommand(kWordId, [this] { OnWordOutput(); });
+    MapCommand(kCopyId, [this] { OnCopyTable(); });
+    MapGridClick(kGridId, [this](long col, long row) { UpdateButtons(col, row); });
+    MapGridLeaveCell(kGridId, [this](long col, long row, long newCol, long newRow, BOOL* cancel) {
+        OnGridLeaveCell(col, row, newCol, newRow, cancel);
+    });
+}
+
+CNVCostBreakdown* CNVUtiwakeDlg::GetBreakdown() const { return BreakdownOfRow(GetDocument(), m_nSelRow); }
+
+void CNVUtiwakeDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kGridId, m_Grid);
+    if (pDX->m_bSaveAndValidate) {
+        DDX_Text(pDX, kTotalId, m_strTotal);
+        DDX_Text(pDX, kTitleId, m_strMethodTitle);
+        GetData();
+    } else {
+        SetData();
+        DDX_Text(pDX, kTotalId, m_strTotal);
+        DDX_Text(pDX, kTitleId, m_strMethodTitle);
+    }
+}
+
+void CNVUtiwakeDlg::SetData() {
+    const CNVCostBreakdown* bd = GetBreakdown();
+    if (!bd) return;
+    const CNVSekisanKani& kani = GetDocument()->m_Kani;
+    m_strTotal = FormatIntComma(bd->m_nCostPerPile, kani.m_nNoPrice, 1.0);
+    if (m_Grid.GetMaxRows() < bd->GetSize()) m_Grid.SetMaxRows(bd->GetSize());
+    for (int i = 0; i < bd->GetSize(); ++i) {
+        const CNVBreakdownLine& line = *bd->GetAt(i);
+        const long row = i + 1;
+        m_Grid.SetCellText(1, row, line.m_strName);
+        m_Grid.SetCellText(2, row, line.m_strSpec);
+        m_Grid.SetCellText(3, row, line.m_strUnit);
+        m_Grid.SetCellText(4, row, FormatDouble(line.m_dQuantity, kani.m_dNoQuantity, 0, 3));
+        m_Grid.SetCellText(5, row, FormatIntComma(line.m_nUnitPrice, kani.m_nNoPrice, 1.0));
+        m_Grid.SetCellText(6, row, FormatIntComma(line.m_nAmount, kani.m_nNoPrice, 1.0));
+        m_Grid.SetCellText(7, row, line.m_strRemark);
+    }
+    m_strMethodTitle = bd->m_strTitle;
+}
+
+BOOL CNVUtiwakeDlg::OnInitDialog() {
+    NVBaseDlg::OnInitDialog();
+    UpdateButtons(0, 0);
+    const CNVCostBreakdown* bd = GetBreakdown();
+    const BOOL infoKept = bd && (bd->m_strTitle == CNVMoneyWork::GetBoringTitle() ||
+                                 bd->m_strTitle == CNVMoneyWork::GetBHTitle());
+    if (CWnd* info = GetDlgItem(kInfoId)) info->EnableWindow(infoKept);
+    const int kind = GetDocument() ? GetDocument()->GetPileKind() : 0;
+    if (CWnd* steel = GetDlgItem(kSteelPriceId); steel && (kind == 1 || kind == 4)) steel->EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CNVUtiwakeDlg::UpdateButtons(long, long) {
+    const CNVCostBreakdown* bd = GetBreakdown();
+    const CNVBreakdownLine* line = bd ? bd->GetAtOrNull(int(m_Grid.GetActiveRow()) - 1) : nullptr;
+    const int rows = line ? line->m_Detail.m_nRowCount : 0;
+    if (CWnd* button = GetDlgItem(kWorkUnitPriceId)) button->EnableWindow(rows >= 1 && rows <= CNVUtiwakeList::kMaxRows);
+}
+
+void CNVUtiwakeDlg::OnGridLeaveCell(long col, long row, long, long, BOOL*) {
+    SaveFocusCtrl();
+    UpdateButtons(col, row);
+}
+
+BOOL CNVUtiwakeDlg::GridHasFocus() const {
+    const QWidget* grid = m_Grid.GetSafeHwnd();
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == grid) return TRUE;
+    return FALSE;
+}
+
+BOOL CNVUtiwakeDlg::PreTranslateMessage(MSG* pMsg) {
+    if (m_bGridKey) {
+        UpdateButtons(0, 0);
+        m_bGridKey = 0;
+    }
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE &&
+        pMsg->wParam != VK_F1) {
+        if (GridHasFocus()) m_bGridKey = 1;
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+    return NVBaseDlg::PreTranslateMessage(pMsg);
+}
+
+void CNVUtiwakeDlg::OnWorkUnitPrice() {
+    CNVSagyouTankaDlg dlg(this);
+    dlg.m_nLine = int(m_Grid.GetActiveRow()) - 1;
+    dlg.DoModal();
+}
+
+void CNVUtiwakeDlg::OnInfo() {
+    const CNVCostBreakdown* bd = GetBreakdown();
+    if (bd && bd->m_strTitle == CNVMoneyWork::GetBoringTitle()) {
+        CNVSekouNissuDlg dlg(nullptr);
+        if (const CNVPileInfo* info = PileInfoOfRow(GetDocument(), m_nSelRow)) {
+            dlg.m_dDrillDays = info->m_dTime[1];
+            dlg.m_dPrepDays = info->m_dTime[0];
+            dlg.m_dFillDays = info->m_dTime[4];
+            dlg.m_dJointDays = info->m_dTime[6];
+        }
+        dlg.DoModal();
+        return;
+    }
+    CNVJikanJouhouDlg dlg(this);
+    dlg.m_nSelRow = m_nSelRow;
+    dlg.DoModal();
+}
+
+void CNVUtiwakeDlg::OnSteelPipePrice() {
+    CNVZaisituTankaDlg dlg(this);
+    dlg.m_nSelRow = m_nSelRow;
+    dlg.DoModal();
+}
+
+void CNVUtiwakeDlg::OnCopyTable() { CopyWholeTable(m_Grid); }

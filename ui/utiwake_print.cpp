@@ -1,0 +1,116 @@
+// Printing and export of the breakdown, and the printed table that it
+// shares with the work-unit-price sheet.
+#include <string>
+#include <vector>
+
+#include "data/module_path.h"
+#include "data/numbers.h"
+#include "engine/money_work.h"
+#include "platform/core/rounding.h"
+#include "platform/gui/form_engine.h"
+#include "ui/form_print.h"
+#include "ui/utiwake_dlg.h"
+
+namespace utiwake {
+
+namespace {
+
+constexpr int kRowsPerPage = 13;
+
+void AddForm(CInsAll3& engine, const char* name) { engine.SetPage(CNVModulePath().MakeDataPath(name), 1, ""); }
+
+std::string PriceColumn(int value, int noPrice, int before) {
+    return AdjustPointStr(FormatIntComma(value, noPrice, 1.0), before, 0);
+}
+
+}  // namespace
+
+void LayOutTable(CInsAll3& engine, std::vector<std::string>& texts, const TableForms& forms,
+                 const std::vector<const CNVUtiwakeItem*>& rows, const std::string& total, int noPrice,
+                 double noQuantity) {
+    AddForm(engine, forms.top);
+    AddForm(engine, "SekisanHead.gfm");
+    int page = 1, onPage = 0;
+    for (const CNVUtiwakeItem* item : rows) {
+        if (onPage >= kRowsPerPage) {
+            AddForm(engine, "SekisanEnd.gfm");
+            engine.SetReturn();
+            texts[3] = std::to_string(++page);
+            AddForm(engine, forms.nextTop);
+            AddForm(engine, "SekisanHead.gfm");
+            onPage = 0;
+        }
+        texts[5] = item->m_strName;
+        texts[6] = item->m_strSpec;
+        texts[7] = item->m_strUnit;
+        texts[8] = AdjustPointNumBlank(item->m_dQuantity, forms.quantityBefore, forms.quantityAfter, noQuantity);
+        texts[9] = PriceColumn(item->m_nUnitPrice, noPrice, 10);
+        texts[10] = PriceColumn(item->m_nAmount, noPrice, 11);
+        texts[11] = item->m_strRemark;
+        AddForm(engine, forms.data);
+        ++onPage;
+    }
+    AddForm(engine, "SekisanEnd.gfm");
+    texts[5] = kPrintTotalLabel;
+    for (int e : {6, 7, 8, 9, 11}) texts[e].clear();
+    texts[10] = total;
+    AddForm(engine, forms.data);
+    AddForm(engine, "SekisanEnd.gfm");
+    engine.SetEnd();
+}
+
+}  // namespace utiwake
+
+using namespace utiwake;
+
+void CNVUtiwakeDlg::OnFilePrint() {
+    if (!GetBreakdown()) {
+        MessageBox(kNoDataText, nullptr, MB_OK);
+        return;
+    }
+    NVBaseDlg::OnFilePrint();
+}
+
+void CNVUtiwakeDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
+
+void CNVUtiwakeDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+}
+
+void CNVUtiwakeDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
+
+void CNVUtiwakeDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this, dc, info); }
+
+void CNVUtiwakeDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+
+void CNVUtiwakeDlg::SetPrintHeaderTexts() {
+    CNVMoneyWork* doc = GetDocument();
+    std::vector<std::string>& texts = doc->m_arrPrintText;
+    texts.assign(18, "");
+    texts[0] = doc->GetGenbaName();
+    texts[1] = doc->GetSokusenName();
+    texts[2] = doc->GetBikou();
+    texts[15] = doc->GetMemo();
+}
+
+void CNVUtiwakeDlg::BuildPrintPages() {
+    const CNVCostBreakdown* bd = GetBreakdown();
+    // An export of a row without a breakdown gives an empty table.
+    CNVMoneyWork* doc = GetDocument();
+    if (!doc || !m_pInsAll) return;
+    SetPrintHeaderTexts();
+    std::vector<std::string>& texts = doc->m_arrPrintText;
+    const int noPrice = doc->m_Kani.m_nNoPrice;
+    m_pInsAll->SetSpace(1200, 720);
+    m_pInsAll->SetStart(&texts, "");
+    const std::string total = AdjustPointStr(FormatIntComma(bd ? bd->m_nCostPerPile : noPrice, noPrice, 1.0), 13, 0);
+    texts[3] = "1";
+    texts[4] = total;
+    texts[14] = "(杭1本当り)";
+    texts[17] = bd ? bd->m_strTitle : std::string();
+    // Every line but the closing total line, whose place the total row takes.
+    std::vector<const CNVUtiwakeItem*> rows;
+    for (int j = 0; bd && j < bd->GetSize() - 1; ++j) rows.push_back(bd->GetAt(j));
+    LayOutTable(*m_pInsAll, texts, {"UtiwakeTop.gfm", "UtiwakeNextTop.gfm", "SekisanData3.gfm", 8, 4}, rows, total,
+                noPrice, doc->m_Kani.m_dNoQuantity);
+}
