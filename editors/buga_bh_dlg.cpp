@@ -17,17 +17,13 @@ constexpr int kSetTimeKinds[3] = {4, 1, 0};
 // Page 378.
 
 CNVBHSekou1Dlg::CNVBHSekou1Dlg(CWnd* parent) : CNVBugaTablePage(378, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Crew);
-    AddGrid(1618, m_PrepTime);
-    AddGrid(1619, m_DrillFactor);
-    AddGrid(1620, m_DrillTime);
+    BindGrid(1611, m_Crew);
+    BindGrid(1618, m_PrepTime);
+    BindGrid(1619, m_DrillFactor);
+    BindGrid(1620, m_DrillTime);
+    BindGrid(1717, m_SetTime, FALSE);
     for (UINT id : {1611u, 1618u, 1619u, 1620u, 1717u})
         MapGridLeaveCell(id, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
-}
-
-void CNVBHSekou1Dlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1717, m_SetTime);
-    CNVBugaTablePage::DoDataExchange(pDX);
 }
 
 BOOL CNVBHSekou1Dlg::OnInitDialog() {
@@ -60,17 +56,13 @@ void CNVBHSekou1Dlg::GetData() {
 // Page 380.
 
 CNVBHSekou2Dlg::CNVBHSekou2Dlg(CWnd* parent) : CNVBugaTablePage(380, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_ExchangeCount);
-    AddEdit(1716, m_CleanTime);
-    AddEdit(1720, m_RCJointTime);
+    BindGrid(1611, m_ExchangeCount);
+    BindGrid(1717, m_PipeJointTime, FALSE);
+    BindGrid(1718, m_HJointTime, FALSE);
+    BindGrid(1719, m_ThicknessFactor, FALSE);
+    BindEdit(1716, m_CleanTime);
+    BindEdit(1720, m_RCJointTime);
     MapGridLeaveCell(1611, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
-}
-
-void CNVBHSekou2Dlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1717, m_PipeJointTime);
-    DDX_Control(pDX, 1718, m_HJointTime);
-    DDX_Control(pDX, 1719, m_ThicknessFactor);
-    CNVBugaTablePage::DoDataExchange(pDX);
 }
 
 BOOL CNVBHSekou2Dlg::OnInitDialog() {
@@ -101,10 +93,11 @@ void CNVBHSekou2Dlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
 // Page 382.
 
 CNVBHNakazumeDlg::CNVBHNakazumeDlg(CWnd* parent) : CNVBugaTablePage(382, parent, PageKeys::A, TRUE) {
-    AddGrid(1613, m_SteelFactor);
-    AddGrid(1618, m_RCFactor);
-    AddEdit(1616, m_WorkFactor);
-    AddEdit(1620, m_SundriesRate);
+    BindGrid(1613, m_SteelFactor);
+    BindGrid(1618, m_RCFactor);
+    BindGrid(1717, m_FillTime, FALSE);
+    BindEdit(1616, m_WorkFactor);
+    BindEdit(1620, m_SundriesRate);
     CheckRealCells<CNVBHBuga>(1613, m_SteelFactor);
     CheckRealCells<CNVBHBuga>(1618, m_RCFactor);
     MapGridLeaveCell(1717, [this](long c, long r, long, long, BOOL*) {
@@ -112,11 +105,6 @@ CNVBHNakazumeDlg::CNVBHNakazumeDlg(CWnd* parent) : CNVBugaTablePage(382, parent,
         CheckIntCell(m_FillTime, c, r, table.m_nNoData);
     });
     MapCommand(1681, [this] { OnExplain(); });
-}
-
-void CNVBHNakazumeDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1717, m_FillTime);
-    CNVBugaTablePage::DoDataExchange(pDX);
 }
 
 BOOL CNVBHNakazumeDlg::OnInitDialog() {
@@ -150,7 +138,7 @@ void CNVBHNakazumeDlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
 // Page 384.
 
 CNVBHSyoumouDlg::CNVBHSyoumouDlg(CWnd* parent) : CNVBugaTablePage(384, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Wear);
+    BindGrid(1611, m_Wear);
 }
 
 BOOL CNVBHSyoumouDlg::OnInitDialog() {

@@ -16,7 +16,6 @@
 class CNVBHSekou1Dlg : public CNVBugaTablePage<CNVBHBuga> {
 public:
     explicit CNVBHSekou1Dlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void GetData() override;
 
@@ -31,7 +30,6 @@ protected:
 class CNVBHSekou2Dlg : public CNVBugaTablePage<CNVBHBuga> {
 public:
     explicit CNVBHSekou2Dlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     CSpreadSheet m_ExchangeCount;
@@ -46,7 +44,6 @@ protected:
 class CNVBHNakazumeDlg : public CNVBugaTablePage<CNVBHBuga> {
 public:
     explicit CNVBHNakazumeDlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     // "説明...": the picture of the working-condition factors.
     void OnExplain();

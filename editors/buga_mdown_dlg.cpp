@@ -3,10 +3,10 @@
 // Page 374.
 
 CNVMDownSekou1Dlg::CNVMDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(374, parent, PageKeys::B, TRUE) {
-    AddGrid(1611, m_Crew);
-    AddGrid(1613, m_SoilFactor);
-    AddGrid(1621, m_Thickness);
-    AddGrid(1618, m_PipeDays);
+    BindGrid(1611, m_Crew);
+    BindGrid(1613, m_SoilFactor);
+    BindGrid(1621, m_Thickness);
+    BindGrid(1618, m_PipeDays);
     CheckRealCells<CNVMDownBuga>(1611, m_Crew);
     CheckRealCells<CNVMDownBuga>(1618, m_PipeDays);
     CheckRealCells<CNVMDownBuga>(1613, m_SoilFactor);
@@ -30,9 +30,9 @@ void CNVMDownSekou1Dlg::Exchange(CNVMDownBuga& t, const CNVBugaCells& x) {
 // Page 376.
 
 CNVMDownSekou2Dlg::CNVMDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(376, parent, PageKeys::B, FALSE) {
-    AddGrid(1618, m_HSteelDays);
-    AddGrid(1613, m_LossRate);
-    AddEdit(1615, m_MiscRate);
+    BindGrid(1618, m_HSteelDays);
+    BindGrid(1613, m_LossRate);
+    BindEdit(1615, m_MiscRate);
     CheckRealCells<CNVMDownBuga>(1618, m_HSteelDays);
     CheckRealCells<CNVMDownBuga>(1613, m_LossRate);
 }

@@ -46,3 +46,21 @@ BOOL CNVBugaPage::PreTranslateMessage(MSG* pMsg) {
     if (m_bSaveFocusOnKey && pMsg->message == WM_KEYDOWN) SaveFocusCtrl();
     return CNVEditorPage::PreTranslateMessage(pMsg);
 }
+
+void CNVBugaPage::BindGrid(int id, CSpreadSheet& grid, BOOL clearsOnF3) {
+    m_controls.push_back({id, &grid});
+    if (clearsOnF3) AddGrid(id, grid);
+}
+
+void CNVBugaPage::BindEdit(int id, CT_Edit& edit) {
+    m_controls.push_back({id, &edit});
+    MapEditChange(UINT(id), [this] { SaveFocusCtrl(); });
+}
+
+void CNVBugaPage::DoDataExchange(CDataExchange* pDX) {
+    for (auto& [id, control] : m_controls) DDX_Control(pDX, id, *control);
+    if (pDX->m_bSaveAndValidate)
+        GetData();
+    else
+        SetData();
+}

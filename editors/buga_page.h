@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "editors/nv_editor_page.h"
 #include "platform/gui/controls.h"
@@ -56,8 +58,17 @@ public:
         : CNVEditorPage(templateId, parent, keys), m_bSaveFocusOnKey(saveFocusOnKey) {}
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Binds the page's grids and edits, then GetData when saving, SetData
+    // when loading.
+    void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
+    // A grid of the page, bound by the exchange; with clearsOnF3 one of the
+    // grids whose active cell F3 empties.
+    void BindGrid(int id, CSpreadSheet& grid, BOOL clearsOnF3 = TRUE);
+    // A numeric edit, bound by the exchange; its change event remembers the
+    // focused control.
+    void BindEdit(int id, CT_Edit& edit);
     // The LeaveCell of a grid: the real-cell check with the no-value of a
     // read-only table constructed for the check.
     template <class Table>
@@ -70,6 +81,7 @@ protected:
 
 private:
     BOOL m_bSaveFocusOnKey;
+    std::vector<std::pair<int, CWnd*>> m_controls;
 };
 
 // A page over one raw-record table: SetData fills the controls from a

@@ -3,6 +3,7 @@
 // numeric type of its data cells).
 #pragma once
 
+#include <QSizePolicy>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,18 @@ inline void Frame(platform::gui::TemplateBuilder& b, const std::string& caption,
     b.OkCancel("OK", "キャンセル");
 }
 
+// The width of a text in character units: 2 for a wide character.
+inline double TextWidth(const std::string& text) {
+    double w = 0;
+    for (unsigned char c : text) {
+        if (c < 0x80)
+            w += 1;
+        else if (c >= 0xC0)
+            w += 2;  // the lead byte of a wide character
+    }
+    return w;
+}
+
 // Column headers from column 1, row headers from row 1, every data cell of
 // the given type; header column width and data column width in characters.
 inline void StoreGrid(GridWidget* widget, const std::vector<std::string>& cols, const std::vector<std::string>& rows,
@@ -42,10 +55,16 @@ inline void StoreGrid(GridWidget* widget, const std::vector<std::string>& cols, 
     for (long c = 1; c <= grid.GetMaxCols(); ++c) grid.SetColType(c, type);
     grid.SetColWidth(0, headerWidth);
     for (long c = 1; c <= grid.GetMaxCols(); ++c) grid.SetColWidth(c, colWidth);
+    // Compact rows; a header row of two lines where a header is wider than
+    // its column (wide characters count twice).
     bool tall = false;
-    for (const auto& h : cols) tall = tall || h.size() > std::size_t(colWidth * 1.5);
-    if (tall) grid.SetRowHeight(0, 30.0);
+    for (const auto& h : cols) tall = tall || TextWidth(h) > colWidth;
+    grid.SetRowHeight(0, tall ? 26.0 : 14.0);
+    for (long r = 1; r <= grid.GetMaxRows(); ++r) grid.SetRowHeight(r, 14.0);
+    grid.SetScrollBars(0);
     grid.Detach();
+    // The grid keeps the size that shows its cells; the page grows instead.
+    widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 // The type of a block of data cells (1-based, inclusive).
