@@ -21,6 +21,26 @@ CNVEditorPage::CNVEditorPage(UINT templateId, CWnd* parent, PageKeys keys)
 
 void CNVEditorPage::AddGrid(int id, CSpreadSheet& grid) { m_grids.push_back({id, &grid}); }
 
+void CNVEditorPage::AddEdit(int id, CT_Edit& edit) {
+    m_edits.push_back({id, &edit});
+    MapEditChange(UINT(id), [this] { SaveFocusCtrl(); });
+}
+
+void CNVEditorPage::DoDataExchange(CDataExchange* pDX) {
+    for (auto& [id, grid] : m_grids) DDX_Control(pDX, id, *grid);
+    for (auto& [id, edit] : m_edits) DDX_Control(pDX, id, *edit);
+    if (pDX->m_bSaveAndValidate)
+        GetData();
+    else
+        SetData();
+}
+
+BOOL CNVEditorPage::CheckInput() {
+    for (auto& [id, edit] : m_edits)
+        if (!edit->CheckValue(TRUE, TRUE)) return FALSE;
+    return TRUE;
+}
+
 BOOL CNVEditorPage::IsPageGrid(int id) const {
     for (const auto& g : m_grids)
         if (g.first == id) return TRUE;

@@ -10,6 +10,10 @@
 // LeaveCell of each checked grid to one of the cell checks and, when it has
 // numeric edits, overrides CheckInput:
 //
+// The page's SetData and GetData construct its tables on the stack: read-only
+// to fill the controls, writable to store them (the destructor writes the
+// file; fields that the page does not show keep what the file held).
+//
 //   CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent)
 //       : CNVEditorPage(313, parent, PageKeys::A) {
 //       AddGrid(1611, m_Grid);
@@ -45,9 +49,11 @@ class CNVEditorPage : public NVBaseDlg {
 public:
     CNVEditorPage(UINT templateId, CWnd* parent, PageKeys keys);
 
-    // Pages whose numeric edits check themselves: TRUE when every edit
-    // passes CheckValue(TRUE, TRUE).
-    virtual BOOL CheckInput() { return TRUE; }
+    // The page's exchange: binds its grids and edits (AddGrid, AddEdit),
+    // then GetData when saving, SetData when loading.
+    void DoDataExchange(CDataExchange* pDX) override;
+    // TRUE when every edit of the page (AddEdit) passes CheckValue(TRUE, TRUE).
+    virtual BOOL CheckInput();
     // Refuses (FALSE, the window stays) while CheckInput fails, then once
     // while a rejection is pending (the flag is cleared); otherwise saves the
     // page's copy (SaveTable) and destroys the window.
@@ -72,8 +78,11 @@ public:
     BOOL CheckIntCell(CSpreadSheet6& grid, long col, long row, int noValue);
 
 protected:
-    // A grid of the page, for F3 and the key routing.
+    // A grid of the page: bound by the exchange, for F3 and the key routing.
     void AddGrid(int id, CSpreadSheet& grid);
+    // A numeric edit of the page: bound by the exchange, checked by
+    // CheckInput; its change event remembers the focus.
+    void AddEdit(int id, CT_Edit& edit);
     BOOL IsPageGrid(int id) const;
     // The usual end of a page's OnInitDialog: the corner text of each grid
     // given, the focus to the first grid, SaveFocusCtrl. Returns TRUE.
@@ -89,6 +98,7 @@ private:
 
     PageKeys m_keys;
     std::vector<std::pair<int, CSpreadSheet*>> m_grids;
+    std::vector<std::pair<int, CT_Edit*>> m_edits;
 };
 
 // The range message of a cell check.

@@ -24,14 +24,6 @@ CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent) : CNVEditorPage(313, parent, 
     });
 }
 
-void CNVTankaJinkenDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, kGrid, m_Grid);
-    if (pDX->m_bSaveAndValidate)
-        GetData();
-    else
-        SetData();
-}
-
 BOOL CNVTankaJinkenDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     return FinishInit({{&m_Grid, "職種"}});

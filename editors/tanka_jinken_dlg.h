@@ -6,7 +6,6 @@
 class CNVTankaJinkenDlg : public CNVEditorPage {
 public:
     explicit CNVTankaJinkenDlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void SetData() override;
     void GetData() override;

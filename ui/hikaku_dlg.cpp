@@ -8,7 +8,9 @@
 #include "platform/core/files.h"
 #include "platform/gui/seams.h"
 #include "ui/core/comparison_table.h"
+#include "ui/my_property_sheet.h"
 #include "ui/small_dialogs.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace hikaku;
 
@@ -16,8 +18,8 @@ namespace {
 
 // Commands of dialogs that the module does not have yet: disabled.
 constexpr UINT kCommandsNotThere[] = {
-    kUtiwakeButtonId, kJoukenButtonId, kCmdJouken,   kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga,
-    kCmdDownBuga,     kCmdBHBuga,      kCmdBHBuga2, kCmdMDownBuga,   kCmdSinsoBuga,    kCmdNejiJikan,
+    kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga,
+    kCmdBHBuga2,     kCmdMDownBuga,    kCmdSinsoBuga,  kCmdNejiJikan,
 };
 
 // The print-target commands that the print-targets-only view grays.
@@ -34,7 +36,8 @@ public:
 
 }  // namespace
 
-CNVHikakuDlg::CNVHikakuDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
+CNVHikakuDlg::CNVHikakuDlg(CWnd* parent)
+    : NVBaseDlg(kTemplateId, parent), m_pUtiwakeDlg(std::make_unique<CNVUtiwakeDlg>(this)) {
     m_bRecalc = 0;  // the load exchange of the window's initialisation fills nothing
     MapCommand(IDOK, [this] { OnOK(); });
     MapCommand(kCmdExit, [this] { OnExit(); });
@@ -207,9 +210,8 @@ void CNVHikakuDlg::SetupGridColumns(int pileKind) {
 }
 
 int CNVHikakuDlg::RunJoukenSheet() {
-    // The conditions wizard is not part of the module yet: the conditions
-    // stand as the host handed them over.
-    return IDOK;
+    CMyPropertySheet sheet(this, m_pDoc);
+    return int(sheet.DoModal());
 }
 
 BOOL CNVHikakuDlg::SelectTankaFolder() {
@@ -271,7 +273,8 @@ void CNVHikakuDlg::OnUtiwake() {
     if (!m_pDoc) return;
     const int row = DisplayRowOfTableRow(*m_pDoc, m_nView, m_Grid.GetActiveRow());
     if (row < 0) return;
-    // The breakdown dialog is not part of the module yet.
+    m_pUtiwakeDlg->m_nSelRow = row;
+    m_pUtiwakeDlg->DoModal();
 }
 
 void CNVHikakuDlg::OnJouken() {

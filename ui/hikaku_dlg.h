@@ -6,6 +6,7 @@
 // calculation; dialogs opened from it reach the document through m_pDoc.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/gui/controls.h"
@@ -13,6 +14,7 @@
 #include "ui/nv_base_dlg.h"
 
 class CNVMoneyWork;
+class CNVUtiwakeDlg;
 
 // Control and command ids of the dialog and its menu 305.
 namespace hikaku {
@@ -136,6 +138,8 @@ public:
     int m_bNoRecalc = 0;
     int m_bKeepGrid = 0;
     CNVMoneyWork* m_pDoc = nullptr;
+    // The breakdown dialog, run for each breakdown request.
+    std::unique_ptr<CNVUtiwakeDlg> m_pUtiwakeDlg;
 
     // Print-flag toggling by clicks (its m_nLastRow is the table row of the
     // last click).

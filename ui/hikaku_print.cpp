@@ -6,6 +6,7 @@
 #include "platform/gui/form_engine.h"
 #include "ui/form_print.h"
 #include "ui/hikaku_dlg.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace hikaku;
 
@@ -81,17 +82,4 @@ void CNVHikakuDlg::BuildPrintPages() {
     m_pInsAll->SetEnd();
 }
 
-void CNVHikakuDlg::OnCopyTable() {
-    const long col = m_Grid.GetCol();
-    m_Grid.SetOperationMode(0);
-    m_Grid.SetCol(0);
-    m_Grid.SetRow(0);
-    m_Grid.SetCol2(m_Grid.GetMaxCols());
-    m_Grid.SetRow2(m_Grid.GetMaxRows());
-    m_Grid.SetAction(SS_ACTION_SELECT_BLOCK);
-    m_Grid.SetAction(SS_ACTION_CLIPBOARD_COPY);
-    m_Grid.SetCol(col);
-    m_Grid.SetCol2(col);
-    m_Grid.SetOperationMode(2);
-    m_Grid.Refresh();
-}
+void CNVHikakuDlg::OnCopyTable() { utiwake::CopyWholeTable(m_Grid); }

@@ -110,6 +110,32 @@ public:
     int m_nLogPixels = 96;
 
 protected:
+    // The keys of the base dialog and page: Up to the previous control
+    // (consumed), Down as Tab, F1 the template's context help (consumed when
+    // f1Consumed), Esc consumed when escConsumed; the rest to the dialog's
+    // own handling.
+    BOOL TranslateBaseKeys(MSG* pMsg, bool f1Consumed, bool escConsumed) {
+        if (pMsg->message == WM_KEYDOWN) {
+            switch (int(pMsg->wParam)) {
+            case VK_UP:
+                this->SendMessage(WM_NEXTDLGCTL, 1, 0);
+                return TRUE;
+            case VK_DOWN:
+                pMsg->wParam = VK_TAB;
+                break;
+            case VK_F1:
+                nv::ShowContextHelp(m_nTemplateID);
+                if (f1Consumed) return TRUE;
+                break;
+            case VK_ESCAPE:
+                if (escConsumed) return TRUE;
+                break;
+            default:
+                break;
+            }
+        }
+        return this->CDialog::PreTranslateMessage(pMsg);
+    }
     virtual std::string DocumentName() const = 0;
     virtual bool HidesPrintToFile() const = 0;
     void RunPrint(const std::string& documentName);

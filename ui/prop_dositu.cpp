@@ -14,12 +14,19 @@ constexpr long kThicknessCol = 2;
 constexpr long kSoilCol = 3;
 constexpr double kStep = 0.01;
 
-std::string FormatDepth(double value, double no) { return FormatDouble(value, no, 3, 2); }
+// Three integer places and two decimals; the grid aligns the numbers itself,
+// so the text goes in without the padding.
+std::string FormatDepth(double value, double no) { return TrimString(FormatDouble(value, no, 3, 2)); }
 }  // namespace
 
 CNVPropDositu::CNVPropDositu(CMyPropertySheet* sheet) : CNVPropertyPage(wizard::kDosituPage, sheet) {
     MapCommand(wizard::kLiftLimitsCheck, [this] { OnUpdateView(); });
     MapGridLeaveCell(wizard::kLayerGrid, [this](long c, long r, long, long, BOOL*) { OnLeaveCell(c, r); });
+    MapGridChange(wizard::kLayerGrid, [this](long, long) {
+        if (!m_bRefreshOnChange) return;
+        m_bRefreshOnChange = false;
+        OnUpdateView();
+    });
 }
 
 double CNVPropDositu::NoValue() const { return m_pDoc ? m_pDoc->m_Kani.m_dNoValue : -1.0; }
@@ -148,7 +155,16 @@ BOOL CNVPropDositu::PreTranslateMessage(MSG* pMsg) {
         const int key = int(pMsg->wParam);
         if (key != VK_RETURN && key != VK_ESCAPE && key != VK_F1 && GetKeyState(VK_MENU) >= 0)
             return CDialog::PreTranslateMessage(pMsg);
-        if (key == VK_RETURN) OnUpdateView();
+        if (key == VK_RETURN) {
+            platform::gui::GridWidget* grid = m_Grid.Grid();
+            if (grid && grid->IsEditing()) {
+                // The cell takes the typed value after this key: the page is
+                // refreshed when the value arrives.
+                m_bRefreshOnChange = true;
+            } else {
+                OnUpdateView();
+            }
+        }
     }
     return CNVPropertyPage::PreTranslateMessage(pMsg);
 }

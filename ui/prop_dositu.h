@@ -30,5 +30,6 @@ public:
 
 private:
     void OnLeaveCell(long col, long row);
+    bool m_bRefreshOnChange = false;
     double NoValue() const;
 };

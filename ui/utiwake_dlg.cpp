@@ -5,6 +5,7 @@
 
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "ui/hikaku_dlg.h"
 #include "ui/jikan_jouhou_dlg.h"
 #include "ui/sagyou_tanka_dlg.h"
 #include "ui/sekou_nissu_dlg.h"
@@ -34,11 +35,6 @@ CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row) {
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row) {
     if (!doc) return nullptr;
     return doc->m_InfoArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_InfoArray.GetSize()));
-}
-
-CNVPileData* PileOfRow(const CNVMoneyWork* doc, int row) {
-    if (!doc) return nullptr;
-    return doc->m_PileArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_PileArray.GetSize()));
 }
 
 void CopyWholeTable(CSpreadSheet& grid) {
@@ -71,6 +67,11 @@ CNVUtiwakeDlg::CNVUtiwakeDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
     MapGridLeaveCell(kGridId, [this](long col, long row, long newCol, long newRow, BOOL* cancel) {
         OnGridLeaveCell(col, row, newCol, newRow, cancel);
     });
+}
+
+CNVMoneyWork* CNVUtiwakeDlg::GetDocument() const {
+    auto* owner = dynamic_cast<CNVHikakuDlg*>(GetParentWnd());
+    return owner ? owner->m_pDoc : nullptr;
 }
 
 CNVCostBreakdown* CNVUtiwakeDlg::GetBreakdown() const { return BreakdownOfRow(GetDocument(), m_nSelRow); }

@@ -4,7 +4,7 @@
 // sheet of a line, the pile's time or days information, the steel-pipe
 // prices by material; printing, export and copying of the table. The main
 // dialog owns one object and runs it modally for each request; the dialog
-// changes no data.
+// reaches the document through it and changes no data.
 #pragma once
 
 #include <string>
@@ -16,7 +16,6 @@
 class CNVMoneyWork;
 class CNVCostBreakdown;
 class CNVPileInfo;
-class CNVPileData;
 class CNVUtiwakeItem;
 class CInsAll3;
 
@@ -40,7 +39,6 @@ inline constexpr const char* kPrintTotalLabel = "      合                計";
 // order as the comparison table shows them; null when there is none.
 CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row);
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row);
-CNVPileData* PileOfRow(const CNVMoneyWork* doc, int row);
 
 // Copies the whole grid, header row and row-number column included, to the
 // clipboard, and puts the grid's current column and selection mode back.
@@ -92,8 +90,8 @@ public:
     void OnInfo();
     void OnSteelPipePrice();
 
-    // The calculation document, handed over by the main dialog.
-    CNVMoneyWork* GetDocument() const { return m_pDoc; }
+    // The calculation document: that of the main dialog, the parent.
+    CNVMoneyWork* GetDocument() const;
     // The breakdown shown (null when the row has none).
     CNVCostBreakdown* GetBreakdown() const;
 
@@ -102,7 +100,6 @@ public:
     std::string m_strMethodTitle;
     int m_nSelRow = 0;
     int m_bGridKey = 0;
-    CNVMoneyWork* m_pDoc = nullptr;
 
 private:
     BOOL GridHasFocus() const;

@@ -2,6 +2,7 @@
 
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "ui/core/hikaku_rules.h"
 #include "ui/utiwake_dlg.h"
 
 namespace zaisitu_tanka {
@@ -74,7 +75,7 @@ void CNVZaisituTankaDlg::SetResultCell(long col, long row, int code, int noPrice
 void CNVZaisituTankaDlg::SetData() {
     const CNVMoneyWork* doc = GetDocument();
     const CNVCostBreakdown* bd = utiwake::BreakdownOfRow(doc, m_nSelRow);
-    const CNVPileData* pile = utiwake::PileOfRow(doc, m_nSelRow);
+    const CNVPileData* pile = doc ? PileOfDisplayRow(*doc, m_nSelRow) : nullptr;
     if (!bd || !pile) return;
     const int noPrice = doc->m_Kani.m_nNoPrice;
 

@@ -50,6 +50,32 @@ void CSpreadSheet::ForBlock(F f) {
     g->Changed();
 }
 
+template <class CellF, class ColumnF>
+void CSpreadSheet::ForBlockAndColumns(CellF cellF, ColumnF columnF) {
+    GridWidget* g = Grid();
+    if (!g) return;
+    ForBlock([&](GridWidget::Cell& cell, long, long) { cellF(cell); });
+    // Whole columns: the rows added later take the setting too.
+    if (AllRows(*g)) {
+        Range b = BlockOf(*g, g->blockMode);
+        for (long c = std::max(1L, b.c0); c <= b.c1; ++c) columnF(g->ColumnAt(c));
+    }
+}
+
+void CSpreadSheet::AtCell(long col, long row, const std::function<void()>& f) {
+    GridWidget* g = Grid();
+    if (!g) return;
+    long c = g->col, r = g->row;
+    BOOL b = g->blockMode;
+    g->col = col;
+    g->row = row;
+    g->blockMode = FALSE;
+    f();
+    g->col = c;
+    g->row = r;
+    g->blockMode = b;
+}
+
 template <class F>
 auto CSpreadSheet::WithCurrent(F f, decltype(f(std::declval<GridWidget::Cell&>())) def) const
     -> decltype(f(std::declval<GridWidget::Cell&>())) {
@@ -100,17 +126,7 @@ std::string CSpreadSheet::GetCellText(long col, long row) const {
 }
 
 void CSpreadSheet::SetCellText(long col, long row, const std::string& text) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    long c = g->col, r = g->row;
-    BOOL b = g->blockMode;
-    g->col = col;
-    g->row = row;
-    g->blockMode = FALSE;
-    SetText(text);
-    g->col = c;
-    g->row = r;
-    g->blockMode = b;
+    AtCell(col, row, [&] { SetText(text); });
 }
 
 void CSpreadSheet::SetAction(int action) {
@@ -244,11 +260,7 @@ void CSpreadSheet::SetCellType(const CellType& type) {
     GridWidget* g = Grid();
     if (!g) return;
     int t = g->AddType(type);
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.type = t; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long c = std::max(1L, b.c0); c <= b.c1; ++c) g->ColumnAt(c).type = t;
-    }
+    ForBlockAndColumns([t](GridWidget::Cell& cell) { cell.type = t; }, [t](GridWidget::Column& c) { c.type = t; });
 }
 
 CellType CSpreadSheet::GetCellType() const {
@@ -304,13 +316,8 @@ void CSpreadSheet::SetComboCurSel(int index) {
 }
 
 void CSpreadSheet::SetLock(BOOL lock) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.lock = lock ? 1 : 0; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long c = std::max(1L, b.c0); c <= b.c1; ++c) g->ColumnAt(c).lock = lock ? 1 : 0;
-    }
+    int l = lock ? 1 : 0;
+    ForBlockAndColumns([l](GridWidget::Cell& cell) { cell.lock = l; }, [l](GridWidget::Column& c) { c.lock = l; });
 }
 
 BOOL CSpreadSheet::GetLock() const {
@@ -325,13 +332,7 @@ void CSpreadSheet::SetProtect(BOOL protect) {
 }
 
 void CSpreadSheet::SetForeColor(COLORREF c) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.fore = c; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long k = std::max(1L, b.c0); k <= b.c1; ++k) g->ColumnAt(k).fore = c;
-    }
+    ForBlockAndColumns([c](GridWidget::Cell& cell) { cell.fore = c; }, [c](GridWidget::Column& k) { k.fore = c; });
 }
 
 COLORREF CSpreadSheet::GetForeColor() const {
@@ -339,13 +340,7 @@ COLORREF CSpreadSheet::GetForeColor() const {
 }
 
 void CSpreadSheet::SetBackColor(COLORREF c) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    ForBlock([&](GridWidget::Cell& cell, long, long) { cell.back = c; });
-    if (AllRows(*g)) {
-        Range b = BlockOf(*g, g->blockMode);
-        for (long k = std::max(1L, b.c0); k <= b.c1; ++k) g->ColumnAt(k).back = c;
-    }
+    ForBlockAndColumns([c](GridWidget::Cell& cell) { cell.back = c; }, [c](GridWidget::Column& k) { k.back = c; });
 }
 
 COLORREF CSpreadSheet::GetBackColor() const {
@@ -426,31 +421,11 @@ void CSpreadSheet::SetRowHeaders(const std::vector<std::string>& headers, long f
 }
 
 void CSpreadSheet::SetColType(long col, const CellType& type) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    long c = g->col, r = g->row;
-    BOOL b = g->blockMode;
-    g->col = col;
-    g->row = -1;
-    g->blockMode = FALSE;
-    SetCellType(type);
-    g->col = c;
-    g->row = r;
-    g->blockMode = b;
+    AtCell(col, -1, [&] { SetCellType(type); });
 }
 
 void CSpreadSheet::SetColLock(long col, BOOL lock) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    long c = g->col, r = g->row;
-    BOOL b = g->blockMode;
-    g->col = col;
-    g->row = -1;
-    g->blockMode = FALSE;
-    SetLock(lock);
-    g->col = c;
-    g->row = r;
-    g->blockMode = b;
+    AtCell(col, -1, [&] { SetLock(lock); });
 }
 
 // The edit control.

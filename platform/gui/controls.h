@@ -5,6 +5,7 @@
 // answers 0 or the empty text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,10 @@ public:
 protected:
     template <class F>
     void ForBlock(F f);
+    template <class CellF, class ColumnF>
+    void ForBlockAndColumns(CellF cellF, ColumnF columnF);
+    // Runs f with (col, row) as the current cell, then puts the current cell back.
+    void AtCell(long col, long row, const std::function<void()>& f);
     template <class F>
     auto WithCurrent(F f, decltype(f(std::declval<platform::gui::GridWidget::Cell&>())) def) const
         -> decltype(f(std::declval<platform::gui::GridWidget::Cell&>()));

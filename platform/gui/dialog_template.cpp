@@ -124,6 +124,9 @@ QWidget* Box::Static(int id, const std::string& text, Align align) {
     l->setTextFormat(Qt::PlainText);
     l->setText(ToQt(text));
     l->setAlignment(ToQtAlign(align));
+    // A little room beyond the measured width: some glyphs of the fallback
+    // fonts draw wider than they measure.
+    l->setMinimumWidth(l->sizeHint().width() + 4);
     Add(l, id);
     QString t = l->text();
     if (t.contains('&') && !t.contains("&&")) m_frame->pendingBuddy = l;

@@ -35,14 +35,27 @@ std::map<const QWidget*, std::pair<QPointer<QWidget>, std::unique_ptr<CWnd>>>& T
     return map;
 }
 
+// Forgets the wrapper's entries. Its widget may be gone already (the entry's
+// key then names a dead widget whose address a new one may take).
+void ForgetPermanent(const CWnd* wnd) {
+    auto& map = Permanent();
+    for (auto it = map.begin(); it != map.end();) it = it->second == wnd ? map.erase(it) : std::next(it);
+}
+
+// The wrapper attached to the widget; an entry left by a widget that is gone
+// and whose address a new widget has taken is dropped.
+CWnd* PermanentOf(const QWidget* widget) {
+    auto& map = Permanent();
+    auto it = map.find(widget);
+    if (it == map.end()) return nullptr;
+    if (it->second->GetSafeHwnd() == widget) return it->second;
+    map.erase(it);
+    return nullptr;
+}
+
 }  // namespace
 
-CWnd::~CWnd() {
-    if (m_hWnd) {
-        auto it = Permanent().find(m_hWnd.data());
-        if (it != Permanent().end() && it->second == this) Permanent().erase(it);
-    }
-}
+CWnd::~CWnd() { ForgetPermanent(this); }
 
 void CWnd::Attach(QWidget* widget) {
     if (m_hWnd == widget) return;
@@ -53,10 +66,7 @@ void CWnd::Attach(QWidget* widget) {
 
 QWidget* CWnd::Detach() {
     QWidget* w = m_hWnd.data();
-    if (w) {
-        auto it = Permanent().find(w);
-        if (it != Permanent().end() && it->second == this) Permanent().erase(it);
-    }
+    ForgetPermanent(this);
     m_hWnd = nullptr;
     m_temp.clear();
     return w;
@@ -64,11 +74,11 @@ QWidget* CWnd::Detach() {
 
 CWnd* CWnd::FromHandle(QWidget* widget) {
     if (!widget) return nullptr;
-    if (auto it = Permanent().find(widget); it != Permanent().end()) return it->second;
+    if (CWnd* p = PermanentOf(widget)) return p;
     QWidget* control = nullptr;
     int id = DialogFrame::ControlIdOf(widget, &control);
     if (control) {
-        if (auto it = Permanent().find(control); it != Permanent().end()) return it->second;
+        if (CWnd* p = PermanentOf(control)) return p;
         if (DialogFrame* f = DialogFrame::FrameOf(control); f && f->Owner() && f->FindControl(id) == control)
             return f->Owner()->GetDlgItem(id);
     }
@@ -117,7 +127,7 @@ CWnd* CWnd::GetDlgItem(int id) const {
     auto* f = dynamic_cast<DialogFrame*>(m_hWnd.data());
     QWidget* w = f ? f->FindControl(id) : nullptr;
     if (!w) return nullptr;
-    if (auto it = Permanent().find(w); it != Permanent().end()) return it->second;
+    if (CWnd* p = PermanentOf(w)) return p;
     return TempWrapper(id, std::type_index(typeid(CWnd)), [] { return new CWnd; });
 }
 

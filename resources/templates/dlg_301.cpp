@@ -16,7 +16,7 @@ void StoreLayerGrid(GridWidget* widget) {
     grid.SetColHeaders({"掘削深度(m)", "層厚(m)", "土質分類"});
     grid.SetRowHeaders({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     grid.SetColType(1, CellType::Real(2, 0.01, 999.99));
-    grid.SetColType(2, CellType::StaticText());
+    grid.SetColType(2, CellType::Real(2, 0.0, 999.99));  // shown only
     grid.SetColLock(2, TRUE);
     std::vector<std::string> soils;
     CNVDosituKind kinds;

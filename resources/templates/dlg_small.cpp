@@ -17,6 +17,17 @@ EditSettings RowField() {
     return s;
 }
 
+// The first and last row fields with their texts.
+platform::gui::Box& RowRange(platform::gui::Box& parent, int indent) {
+    auto& rows = parent.Row();
+    if (indent) rows.Space(indent);
+    rows.Edit(1614, RowField());
+    rows.Text("行目から");
+    rows.Edit(1615, RowField());
+    rows.Text("行目まで");
+    return rows;
+}
+
 }  // namespace
 
 // 印刷対象: one choice among all rows on, all off, by grade, or a row range.
@@ -35,12 +46,7 @@ MAVO_DIALOG_TEMPLATE(345) {
     grades.Text("ON");
     grades.Stretch();
     g.Radio(1608, "連続行の選択(&D)");
-    auto& rows = g.Row();
-    rows.Space(24);
-    rows.Edit(1614, RowField());
-    rows.Text("行目から");
-    rows.Edit(1615, RowField());
-    rows.Text("行目まで");
+    auto& rows = RowRange(g, 24);
     rows.Text("ON");
     rows.Text("(既存に追加)");
     rows.Stretch();
@@ -61,12 +67,7 @@ MAVO_DIALOG_TEMPLATE(336) {
 // 印刷対象 連続行選択: a range of display rows.
 MAVO_DIALOG_TEMPLATE(337) {
     b.Caption("印刷対象 連続行選択");
-    auto& rows = b.Row();
-    rows.Edit(1614, RowField());
-    rows.Text("行目から");
-    rows.Edit(1615, RowField());
-    rows.Text("行目まで");
-    rows.Stretch();
+    RowRange(b, 0).Stretch();
     b.Text("印刷対象にする(既存に追加)");
     b.OkCancel();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/money_work.h"
+#include "ui/hikaku_dlg.h"
 
 namespace breakdown_test {
 
@@ -50,6 +51,8 @@ inline void CloseBreakdown(CNVCostBreakdown& bd, int total) {
 struct Fixture {
     CNVPileData piles[3];
     CNVMoneyWork doc;
+    // The main dialog (never run) through which the dialogs reach the document.
+    CNVHikakuDlg main;
 
     Fixture() {
         for (CNVPileData& p : piles) {
@@ -60,6 +63,7 @@ struct Fixture {
             p.m_dLength = 12.0;
             doc.m_PileArray.push_back(&p);
         }
+        main.m_pDoc = &doc;
         doc.m_PileArray.m_nPileKind = 0;
         doc.m_PileArray.m_strGenbaName = "現場A";
         doc.m_PileArray.m_strSokusenName = "測線1";

@@ -31,10 +31,9 @@ protected:
     testing_support::TestHost host;
     RecordingSeams seams;
     Fixture fx;
-    CNVUtiwakeDlg owner{nullptr};
+    CNVUtiwakeDlg owner{&fx.main};
 
     void SetUp() override {
-        owner.m_pDoc = &fx.doc;
         owner.m_nSelRow = 1;
     }
     template <class Dlg>

@@ -32,9 +32,7 @@ protected:
     testing_support::TestHost host;
     RecordingSeams seams;
     Fixture fx;
-    CNVUtiwakeDlg dlg{nullptr};
-
-    void SetUp() override { dlg.m_pDoc = &fx.doc; }
+    CNVUtiwakeDlg dlg{&fx.main};
 
     // Runs the dialog for the display row with the script.
     void Run(int row, std::function<void(CDialog&)> script) {

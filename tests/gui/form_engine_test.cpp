@@ -232,3 +232,84 @@ TEST(FormEngine, OdtTextKeepsBlanksAndEscapesMarkup) {
     EXPECT_EQ(OdtText("a b<c>&\"d\""), "a b&lt;c&gt;&amp;&quot;d&quot;");
     EXPECT_EQ(OdtText(" x\ny"), "<text:s text:c=\"1\"/>x<text:line-break/>y");
 }
+
+namespace {
+
+// Page 1 of a layout as a picture in the build folder, 100 dots per inch.
+void SavePage(const CInsAll3& engine, const std::string& name, bool landscape) {
+    QImage image(landscape ? 1169 : 827, landscape ? 827 : 1169, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(100.0 / 1440, 100.0 / 1440);
+    engine.RenderPage(p, 1);
+    p.end();
+    QString dir = QString(MAVO_TEST_OUTPUT_DIR) + "/forms";
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + "/" + QString::fromStdString(name) + ".png"));
+}
+
+}  // namespace
+
+TEST(FormEngine, EveryFormLaysOutAndDraws) {
+    for (const char* kind : {"Hikaku1K", "Hikaku1H", "HikakuKH", "Hikaku2K", "HikakuTC"}) {
+        SCOPED_TRACE(kind);
+        CInsAll3 engine;
+        engine.BeginPrinting();
+        std::vector<std::string> texts;
+        bool twoLines = std::string(kind) == "HikakuKH" || std::string(kind) == "Hikaku2K";
+        LayOutComparison(engine, texts, kind, 14, twoLines ? 9 : 13);
+        EXPECT_EQ(engine.m_nPageCount, 2);
+        EXPECT_TRUE(engine.Errors().empty());
+        SavePage(engine, kind, true);
+        engine.EndPrinting();
+    }
+    struct Sheet {
+        const char *top, *next, *data, *title;
+    } sheets[] = {{"UtiwakeTop.gfm", "UtiwakeNextTop.gfm", "SekisanData3.gfm", "鋼管杭 内訳"},
+                  {"STankaTop.gfm", "STankaNextTop.gfm", "SekisanData4.gfm", "削孔工"}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.top);
+        CInsAll3 engine;
+        engine.BeginPrinting();
+        std::vector<std::string> texts(18);
+        texts[0] = "大谷地区地すべり対策";
+        texts[3] = "1";
+        texts[4] = "     1,234,567 ";
+        texts[12] = sheet.title;
+        texts[14] = "(杭1本当り)";
+        texts[17] = "国土交通省 大口径ボーリングマシン工 H20(概算)";
+        engine.SetSpace(1200, 720);
+        engine.SetStart(&texts, "");
+        engine.SetPage(FormPath(sheet.top), 1, "");
+        engine.SetPage(FormPath("SekisanHead.gfm"), 1, "");
+        for (int i = 0; i < 20; ++i) {
+            if (i == 13) {
+                engine.SetPage(FormPath("SekisanEnd.gfm"), 1, "");
+                engine.SetReturn();
+                texts[3] = "2";
+                engine.SetPage(FormPath(sheet.next), 1, "");
+                engine.SetPage(FormPath("SekisanHead.gfm"), 1, "");
+            }
+            texts[5] = "世話役";
+            texts[6] = "";
+            texts[7] = "人";
+            texts[8] = "       1.2500";
+            texts[9] = "    25,300 ";
+            texts[10] = "     31,625 ";
+            texts[11] = "";
+            engine.SetPage(FormPath(sheet.data), 1, "");
+        }
+        engine.SetPage(FormPath("SekisanEnd.gfm"), 1, "");
+        texts[5] = "      合                計";
+        engine.SetPage(FormPath(sheet.data), 1, "");
+        engine.SetPage(FormPath("SekisanEnd.gfm"), 1, "");
+        engine.SetEnd();
+        EXPECT_EQ(engine.m_nPageCount, 2);
+        EXPECT_TRUE(engine.Errors().empty());
+        DEVMODE mode;
+        engine.SetDrawPaper(&mode, 1);
+        EXPECT_EQ(mode.dmOrientation, DMORIENT_PORTRAIT);
+        SavePage(engine, std::string(sheet.top).substr(0, std::string(sheet.top).size() - 4), false);
+        engine.EndPrinting();
+    }
+}

@@ -56,21 +56,13 @@ public:
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, 1040, grid);
         DDX_Control(pDX, 1002, qty);
-        if (pDX->m_bSaveAndValidate) {
-            log.push_back("exchange");
-            DDX_Text(pDX, 1001, name);
-            DDX_Radio(pDX, 1010, radio);
-            DDX_Check(pDX, 1020, check);
-            DDX_CBIndex(pDX, 1030, combo);
-            log.push_back("GetData");
-        } else {
-            log.push_back("SetData");
-            DDX_Text(pDX, 1001, name);
-            DDX_Radio(pDX, 1010, radio);
-            DDX_Check(pDX, 1020, check);
-            DDX_CBIndex(pDX, 1030, combo);
-            log.push_back("exchange");
-        }
+        bool save = pDX->m_bSaveAndValidate;
+        log.push_back(save ? "exchange" : "SetData");
+        DDX_Text(pDX, 1001, name);
+        DDX_Radio(pDX, 1010, radio);
+        DDX_Check(pDX, 1020, check);
+        DDX_CBIndex(pDX, 1030, combo);
+        log.push_back(save ? "GetData" : "exchange");
     }
     std::string name = "初期";
     int radio = 2, check = 1, combo = 1;
@@ -428,4 +420,10 @@ TEST(Trash, MovesAFolderIntoTheTrashEvenWhenTheTrashsParentIsMissing) {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldData);
+}
+
+TEST(GuiSetUp, QtsOwnTextsSpeakJapanese) {
+    ASSERT_TRUE(EnsureGuiReady());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
+    EXPECT_EQ(QApplication::font().family().toStdString(), "Noto Sans CJK JP");
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QItemSelectionModel>
 #include <QRadioButton>
 #include <set>
 #include <sstream>
@@ -9,18 +10,13 @@
 #include "data/numbers.h"
 #include "hikaku_test_util.h"
 #include "ui/mavo_velk.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace hikaku_test;
 using platform::gui::RecordingSeams;
 using testing_support::TestHost;
 
 namespace {
-
-// A main dialog whose conditions wizard is cancelled.
-class CancelledWizardDlg : public CNVHikakuDlg {
-public:
-    int RunJoukenSheet() override { return IDCANCEL; }
-};
 
 std::vector<std::string> Column(CNVHikakuDlg& dlg, long col) {
     std::vector<std::string> out;
@@ -45,13 +41,13 @@ TEST(HikakuController, ConditionsComeBackHoweverTheDialogCloses) {
             for (int i = 7; i < 12; ++i) site.conditions.m_bMaterial[i] = static_cast<unsigned char>(0xA0 + i);
             const SekisanJouken before = site.conditions;
             const double drill = site.piles[0]->m_dDrillDiameter;
-            std::unique_ptr<CNVHikakuDlg> dialog;
-            if (close == WizardCancelled) dialog = std::make_unique<CancelledWizardDlg>();
             bool ran = false;
             RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
                 ran = true;
                 if (close == Ok) gui_test::Click(gui_test::Control(dlg, IDOK));
-            }, std::move(dialog));
+                if (close == Esc) gui_test::Key(dlg.GetSafeHwnd(), Qt::Key_Escape);
+                EXPECT_TRUE(dlg.HasEnded());
+            }, close == WizardCancelled ? CloseWizard : FinishWizard);
             const SekisanJouken& j = site.conditions;
             const std::string what = std::to_string(close) + "/" + std::to_string(kind);
             EXPECT_EQ(ran, close != WizardCancelled) << what;
@@ -59,7 +55,7 @@ TEST(HikakuController, ConditionsComeBackHoweverTheDialogCloses) {
             EXPECT_EQ(j.m_strMemo, "メモ") << what;
             EXPECT_EQ(j.m_nSekisanKind, before.m_nSekisanKind) << what;
             for (int i = 0; i < 10; ++i) EXPECT_EQ(j.m_nSoilKind[i], before.m_nSoilKind[i]) << what;
-            for (int i = 0; i < 12; ++i) EXPECT_EQ(j.m_bMaterial[i], before.m_bMaterial[i]) << what << " byte " << i;
+            for (int i = 7; i < 12; ++i) EXPECT_EQ(j.m_bMaterial[i], before.m_bMaterial[i]) << what << " byte " << i;
             // A cancelled wizard: no calculation, and the flags stay the host's.
             if (close == WizardCancelled) {
                 EXPECT_EQ(site.piles[0]->m_dDrillDiameter, drill) << what;
@@ -188,6 +184,36 @@ TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
     EXPECT_EQ(flagged, 1);
 }
 
+// "内訳" opens the breakdown of the selected row; in the print-targets view
+// the row counts the print targets only (any flag but 0 is one); an empty
+// table (no current row) opens nothing.
+TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
+    TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    std::vector<int> shown;
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        for (int i = 0; i < 3; ++i) seams.modal->Push(327, [&](CDialog&) { shown.push_back(dlg.m_pUtiwakeDlg->m_nSelRow); });
+        platform::gui::GridWidget* g = Grid(dlg);
+        QWidget* button = gui_test::Control(dlg, hikaku::kUtiwakeButtonId);
+        // No print target: the print-targets view is empty, no current row.
+        dlg.GetMenu()->Trigger(33019);
+        gui_test::Click(gui_test::Control(dlg, 1609));
+        EXPECT_EQ(dlg.m_Grid.GetActiveRow(), 0);
+        gui_test::Click(button);
+        gui_test::Click(gui_test::Control(dlg, 1608));
+        gui_test::ClickCell(g, 3, 3);
+        gui_test::Click(button);
+        // Display rows 1 (flag 2) and 3 are the print targets.
+        dlg.m_Grid.SetCellText(1, 2, "2");
+        dlg.m_Grid.SetCellText(1, 4, "1");
+        gui_test::Click(gui_test::Control(dlg, 1609));
+        gui_test::ClickCell(g, 3, 2);  // the second print target
+        gui_test::Click(button);
+    });
+    EXPECT_EQ(shown, (std::vector<int>{2, 3}));
+}
+
 // "表をコピー": the whole table with its header row and row numbers, the
 // visible columns only, tab-separated; the current column is kept.
 TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
@@ -252,6 +278,7 @@ TEST(HikakuController, PlainEntryShowsAnEmptyTable) {
     TestHost host("");
     RecordingSeams seams;
     long rows = -1;
+    seams.modal->Push(0, FinishWizard);
     seams.modal->Push(hikaku::kTemplateId, [&](CDialog& d) {
         auto& dlg = static_cast<CNVHikakuDlg&>(d);
         rows = dlg.m_Grid.GetMaxRows();

@@ -29,6 +29,8 @@ Site MakeSite(int kind, int n, std::set<int> off = {}) {
     Site site;
     site.conditions = FreshConditions();
     site.conditions.m_nSekisanKind = 0;
+    site.conditions.m_nSoilKind[0] = 2;
+    site.conditions.m_dLayerDepth[0] = 30.0;
     site.conditions.m_bMaterial[4] = 0;  // one pipe material: no twin rows
     site.array.m_nPileKind = kind;
     site.array.m_strGenbaName = "試験現場";
@@ -144,7 +146,7 @@ TEST(HikakuPrint, AFailedExportLeavesNoEngineBehind) {
         released = dlg.m_pInsAll == nullptr;
         gui_test::Click(gui_test::Control(dlg, hikaku::kPrintButtonId));
         EXPECT_EQ(dlg.m_pInsAll, nullptr);
-    }, std::make_unique<FailingExportDlg>());
+    }, FinishWizard, std::make_unique<FailingExportDlg>());
     EXPECT_TRUE(released);
     EXPECT_TRUE(seams.desktop->opened.empty());  // no document
     ASSERT_NE(seams.printing->device, nullptr);

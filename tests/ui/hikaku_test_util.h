@@ -28,12 +28,30 @@ inline Site LoadExample(const std::string& name) {
 // The sample sites, one per pile kind 0-4.
 inline const char* const kExamples[5] = {"single_pipe", "h_section", "pipe_with_h", "double_pipe", "rc_shaft"};
 
-// The host's call with data; the main dialog is driven by the script (a
-// dialog that the script leaves running ends as Esc would).
+// Ends the conditions wizard as the user does: Next while there is a next
+// page, then Finish.
+inline void FinishWizard(CDialog& sheet) {
+    auto usable = [&](int id) {
+        CWnd* w = sheet.GetDlgItem(id);
+        return w && w->IsWindowVisible() && w->IsWindowEnabled();
+    };
+    for (int i = 0; i < 10 && usable(ID_WIZNEXT); ++i) gui_test::Click(gui_test::Control(sheet, ID_WIZNEXT));
+    gui_test::Click(gui_test::Control(sheet, ID_WIZFINISH));
+    EXPECT_TRUE(sheet.HasEnded()) << "the wizard did not finish";
+}
+
+// The conditions wizard closed with its close box: cancelled.
+inline void CloseWizard(CDialog& sheet) { sheet.GetSafeHwnd()->close(); }
+
+// The host's call with data: the conditions wizard is finished (or handled
+// by `wizard`), then the main dialog is driven by the script (a dialog that
+// the script leaves running ends as Esc would).
 inline void RunSite(platform::gui::RecordingSeams& seams, Site& site, const std::function<void(CNVHikakuDlg&)>& script,
+                    const std::function<void(CDialog&)>& wizard = FinishWizard,
                     std::unique_ptr<CNVHikakuDlg> dialog = nullptr) {
     CNVHikakuWindows windows(std::move(dialog));
     CNVHikakuDlg* dlg = windows.Dialog();
+    seams.modal->Push(0, wizard);
     seams.modal->Push(hikaku::kTemplateId, [dlg, script](CDialog&) { script(*dlg); });
     CNVHikakuController controller(windows);
     controller.OpenSI(&site.array, &site.conditions);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -33,6 +34,14 @@ protected:
         p.m_dHeadDepth = headDepth;
         doc.m_PileArray.push_back(&p);
         return p;
+    }
+    // Layer i in all six methods.
+    void SetLayer(int i, double depth, int code) {
+        for (CNVSekisan* m : std::initializer_list<CNVSekisan*>{&doc.m_Kani, &doc.m_Boring, &doc.m_Down, &doc.m_BH,
+                                                                &doc.m_MDown, &doc.m_Sinso}) {
+            m->SetLayerDepth(i, depth);
+            m->SetSoilKind(i, code);
+        }
     }
     void SetKinds(int pileKind, int sekisanKind) {
         doc.m_PileArray.m_nPileKind = pileKind;
@@ -81,6 +90,26 @@ inline void TypeEdit(const CWnd& page, int id, const std::string& text) {
     else
         gui_test::Type(w, text);
     gui_test::Key(w, Qt::Key_Tab);
+}
+
+// Presses Next until the page with the template is active; false when the
+// wizard stops on the way.
+inline bool GoTo(CMyPropertySheet& s, UINT templateId) {
+    for (int i = 0; i < 8 && ActiveTemplate(s) != templateId; ++i) {
+        UINT before = ActiveTemplate(s);
+        Next(s);
+        if (ActiveTemplate(s) == before) return false;
+    }
+    return ActiveTemplate(s) == templateId;
+}
+
+// Picks an item of a drop-down list as the user does.
+inline void Choose(const CWnd& page, int id, int index) {
+    auto* combo = qobject_cast<QComboBox*>(W(page, id));
+    gui_test::Focus(combo);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    QCoreApplication::processEvents();
 }
 
 inline bool Enabled(const CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }

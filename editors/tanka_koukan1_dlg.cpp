@@ -1,0 +1,177 @@
+#include "editors/tanka_koukan1_dlg.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/numbers.h"
+#include "editors/hani_settei_dlg.h"
+#include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_ikkatsu_dlg.h"
+
+namespace {
+constexpr int kUnitStatic = 1712;
+constexpr int kThicknessButton = 1637;
+constexpr int kDiameterButton = 1621;
+constexpr int kGrid = 1611;
+constexpr int kBulkButton = 1681;
+constexpr int kResetButton = 1682;
+constexpr const char* kCorner = "肉厚＼杭径     (mm)";
+
+std::string RangeText(const char* format, std::int16_t lower, std::int16_t upper, int noData, int digits) {
+    const std::string a = FormatDouble(lower / 10.0, noData / 10.0, digits, 1);
+    const std::string b = FormatDouble(upper / 10.0, noData / 10.0, digits, 1);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, format, a.c_str(), b.c_str());
+    return buf;
+}
+}  // namespace
+
+CNVTankaKoukan1Dlg::CNVTankaKoukan1Dlg(CNVTankaHensyuDlg* frame)
+    : CNVEditorPage(310, frame, PageKeys::B), m_pFrame(frame) {
+    AddGrid(kGrid, m_Grid);
+    MapGridLeaveCell(kGrid, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
+    MapCommand(kDiameterButton, [this] { OnEditDiameters(); });
+    MapCommand(kThicknessButton, [this] { OnEditThicknesses(); });
+    MapCommand(kBulkButton, [this] { OnBulkChange(); });
+    MapCommand(kResetButton, [this] { OnInitialPrices(); });
+}
+
+signed char CNVTankaKoukan1Dlg::Kind() const {
+    return EditorMaterialKind(m_pFrame ? m_pFrame->m_cMaterialItem : 0, FALSE);
+}
+
+BOOL CNVTankaKoukan1Dlg::OnInitDialog() {
+    CNVTankaKoukan14 table(FALSE);
+    m_nNoData = table.GetNoData();
+    std::memcpy(m_sDiaRange, table.m_sDiaRange, sizeof m_sDiaRange);
+    std::memcpy(m_sThkRange, table.m_sThkRange, sizeof m_sThkRange);
+    for (int k = 0; k < kKinds; ++k)
+        for (int d = 0; d < kDiameters; ++d)
+            for (int t = 0; t < kThicknesses; ++t)
+                m_nPrice[k][d][t] = table.GetBaseTanka(static_cast<signed char>(k), static_cast<signed char>(d),
+                                                       static_cast<signed char>(t));
+    CDialog::OnInitDialog();
+    m_Grid.SetCellText(0, 0, kCorner);
+    SetData();
+    return TRUE;
+}
+
+void CNVTankaKoukan1Dlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kUnitStatic, m_Unit);
+    DDX_Control(pDX, kThicknessButton, m_ThicknessButton);
+    DDX_Control(pDX, kDiameterButton, m_DiameterButton);
+    CNVEditorPage::DoDataExchange(pDX);
+}
+
+void CNVTankaKoukan1Dlg::SetData() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    m_Unit.SetWindowText(k == 5 || k == 6 ? "(円／セット)" : "(円/t 加算)");
+    ClearGridText(&m_Grid);
+    m_Grid.SetCellText(0, 0, kCorner);
+    for (int d = 0; d < kDiameters; ++d)
+        m_Grid.SetCellText(d + 1, 0, RangeText("%s～   %s", m_sDiaRange[k][d][0], m_sDiaRange[k][d][1], m_nNoData, 4));
+    for (int t = 0; t < kThicknesses; ++t)
+        m_Grid.SetCellText(0, t + 1, RangeText("%s～%s", m_sThkRange[k][t][0], m_sThkRange[k][t][1], m_nNoData, 3));
+    for (int d = 0; d < kDiameters; ++d)
+        for (int t = 0; t < kThicknesses; ++t)
+            m_Grid.SetCellText(d + 1, t + 1, FormatIntComma(m_nPrice[k][d][t], m_nNoData, 1.0));
+    m_Grid.ActivateCell(1, 1);
+}
+
+void CNVTankaKoukan1Dlg::GetData() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    for (int d = 0; d < kDiameters; ++d)
+        for (int t = 0; t < kThicknesses; ++t)
+            m_nPrice[k][d][t] = ParseComma(m_Grid.GetCellText(d + 1, t + 1), m_nNoData, 1.0);
+    m_Grid.ActivateCell(1, 1);
+}
+
+void CNVTankaKoukan1Dlg::SaveTable() {
+    CNVTankaKoukan14 table(TRUE);
+    std::memcpy(table.m_sDiaRange, m_sDiaRange, sizeof m_sDiaRange);
+    std::memcpy(table.m_sThkRange, m_sThkRange, sizeof m_sThkRange);
+    std::memcpy(table.m_nPrice, m_nPrice, sizeof m_nPrice);
+}
+
+void CNVTankaKoukan1Dlg::OnEditDiameters() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    GetData();
+    CNVHaniSetteiDlg dlg;
+    dlg.m_strUnit = "(mm)";
+    dlg.m_sNull = -1;
+    dlg.m_dFactor = 0.1;
+    dlg.m_dMin = 0.1;
+    dlg.m_dMax = 3000.0;
+    dlg.SetRanges(m_sDiaRange[k], kDiameters);
+    if (dlg.DoModal() != IDOK) return;
+    std::int32_t kept[kDiameters][kThicknesses];
+    std::memcpy(kept, m_nPrice[k], sizeof kept);
+    for (int d = 0; d < kDiameters; ++d) {
+        const CNVHaniSetteiDlg::Record& rec = dlg.m_Records[d];
+        m_sDiaRange[k][d][0] = rec.lower;
+        m_sDiaRange[k][d][1] = rec.upper;
+        const bool empty = rec.lower == -1 || rec.upper == -1 || rec.index < 0 || rec.index >= kDiameters;
+        for (int t = 0; t < kThicknesses; ++t) m_nPrice[k][d][t] = empty ? -1 : kept[rec.index][t];
+    }
+    SetData();
+}
+
+void CNVTankaKoukan1Dlg::OnEditThicknesses() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    GetData();
+    CNVHaniSetteiDlg dlg;
+    dlg.m_strUnit = "(mm)";
+    dlg.m_sNull = -1;
+    dlg.m_dFactor = 0.1;
+    dlg.m_dMin = 0.1;
+    dlg.m_dMax = 120.0;
+    dlg.SetRanges(m_sThkRange[k], kThicknesses);
+    if (dlg.DoModal() != IDOK) return;
+    std::int32_t kept[kDiameters][kThicknesses];
+    std::memcpy(kept, m_nPrice[k], sizeof kept);
+    for (int t = 0; t < kThicknesses; ++t) {
+        const CNVHaniSetteiDlg::Record& rec = dlg.m_Records[t];
+        m_sThkRange[k][t][0] = rec.lower;
+        m_sThkRange[k][t][1] = rec.upper;
+        const bool empty = rec.lower == -1 || rec.upper == -1 || rec.index < 0 || rec.index >= kThicknesses;
+        for (int d = 0; d < kDiameters; ++d) m_nPrice[k][d][t] = empty ? -1 : kept[d][rec.index];
+    }
+    SetData();
+}
+
+void CNVTankaKoukan1Dlg::OnBulkChange() {
+    CNVTankaIkkatsuDlg dlg;
+    dlg.m_nMode = CNVTankaIkkatsuDlg::kModeAmount;
+    if (dlg.DoModal() != IDOK) return;
+    const int amount = dlg.m_nAmount;
+    if (amount == 0) return;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  amount > 0 ? "本材質と製法の全単価に対して%d円増額します。よろしいですか？"
+                             : "本材質と製法の全単価に対して%d円減額します。よろしいですか？",
+                  amount > 0 ? amount : -amount);
+    if (MessageBox(text, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    for (int d = 0; d < kDiameters; ++d)
+        for (int t = 0; t < kThicknesses; ++t) {
+            const int v = ParseComma(m_Grid.GetCellText(d + 1, t + 1), m_nNoData, 1.0);
+            if (v > 0 && v + amount > 0) m_Grid.SetCellText(d + 1, t + 1, FormatIntComma(v + amount, m_nNoData, 1.0));
+        }
+}
+
+void CNVTankaKoukan1Dlg::OnInitialPrices() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    CNVTankaKoukan14 table(FALSE);
+    if (MessageBox(kKoukanResetQuestion, nullptr, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    table.SetDefaults();
+    std::memcpy(m_sDiaRange[k], table.m_sDiaRange[k], sizeof m_sDiaRange[k]);
+    std::memcpy(m_sThkRange[k], table.m_sThkRange[k], sizeof m_sThkRange[k]);
+    for (int d = 0; d < kDiameters; ++d)
+        for (int t = 0; t < kThicknesses; ++t)
+            m_nPrice[k][d][t] = table.GetBaseTanka(k, static_cast<signed char>(d), static_cast<signed char>(t));
+    SetData();
+}

@@ -1,0 +1,150 @@
+#include "editors/tanka_koukan2_dlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "data/numbers.h"
+#include "editors/hani_settei_dlg.h"
+#include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_koukan1_dlg.h"
+
+namespace {
+constexpr int kRegionGrid = 1618;
+constexpr int kLengthGrid = 1612;
+constexpr int kLengthButton = 1621;
+constexpr int kResetButton = 1723;
+}  // namespace
+
+CNVTankaKoukan2Dlg::CNVTankaKoukan2Dlg(CNVTankaHensyuDlg* frame)
+    : CNVEditorPage(319, frame, PageKeys::A), m_pFrame(frame) {
+    AddGrid(kRegionGrid, m_RegionGrid);
+    AddGrid(kLengthGrid, m_LengthGrid);
+    MapGridLeaveCell(kRegionGrid, [this](long c, long r, long, long, BOOL*) {
+        CheckPriceCell(m_RegionGrid, c, r, m_nNoData);
+    });
+    MapCommand(kLengthButton, [this] { OnEditLengths(); });
+    MapCommand(kResetButton, [this] { OnInitialPrices(); });
+}
+
+signed char CNVTankaKoukan2Dlg::Kind() const {
+    return EditorMaterialKind(m_pFrame ? m_pFrame->m_cMaterialItem : 0, TRUE);
+}
+
+void CNVTankaKoukan2Dlg::CopyKindFrom(const CNVTankaKoukan14& table, int k) {
+    std::memcpy(m_sLenRange[k], table.m_sLenRange[k], sizeof m_sLenRange[k]);
+    std::memcpy(m_nLenExtra[k], table.m_nLenExtra[k], sizeof m_nLenExtra[k]);
+    std::memcpy(m_nLenExtra2[k], table.m_nLenExtra2[k], sizeof m_nLenExtra2[k]);
+    std::memcpy(m_nGradeExtra[k], table.m_nGradeExtra[k], sizeof m_nGradeExtra[k]);
+    std::memcpy(m_nRegionExtra[k], table.m_nRegionExtra[k], sizeof m_nRegionExtra[k]);
+    std::memcpy(m_nRegionExtra2[k], table.m_nRegionExtra2[k], sizeof m_nRegionExtra2[k]);
+}
+
+BOOL CNVTankaKoukan2Dlg::OnInitDialog() {
+    CNVTankaKoukan14 table(FALSE);
+    m_nNoData = table.GetNoData();
+    for (int k = 0; k < kKinds; ++k) CopyKindFrom(table, k);
+    CDialog::OnInitDialog();
+    m_LengthGrid.SetFocus();
+    SaveFocusCtrl();
+    return TRUE;
+}
+
+void CNVTankaKoukan2Dlg::SetData() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    CNVTankaKoukan14 table(FALSE);
+    const int noData = table.GetNoData();
+    ClearGridText(&m_LengthGrid);
+    for (CSpreadSheet* g : {&m_LengthGrid, &m_RegionGrid}) {
+        g->SetMaxCols(1);
+        g->SetCellText(1, 0, "エ キ ス ト ラ");
+    }
+    const long lengthRows = std::min<long>(m_LengthGrid.GetMaxRows(), kLengths);
+    for (long r = 1; r <= lengthRows; ++r) {
+        const std::string a = FormatDouble(m_sLenRange[k][r - 1][0] / 10.0, noData / 10.0, 2, 1);
+        const std::string b = FormatDouble(m_sLenRange[k][r - 1][1] / 10.0, noData / 10.0, 2, 1);
+        char header[64];
+        std::snprintf(header, sizeof header, "%s～%s", a.c_str(), b.c_str());
+        m_LengthGrid.SetCellText(0, r, header);
+        m_LengthGrid.SetCellText(1, r, FormatIntComma(m_nLenExtra[k][r - 1], noData, 1.0));
+    }
+    const long regionRows = std::min<long>(m_RegionGrid.GetMaxRows(), kRegions);
+    for (long r = 1; r <= regionRows; ++r)
+        m_RegionGrid.SetCellText(1, r, FormatIntComma(m_nRegionExtra[k][r - 1], noData, 1.0));
+    EnableByKind();
+}
+
+void CNVTankaKoukan2Dlg::EnableByKind() {
+    const signed char k = Kind();
+    const BOOL enable = !(k == 5 || k == 6);
+    for (int id : {kResetButton, kLengthButton})
+        if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable);
+    for (CSpreadSheet* g : {&m_LengthGrid, &m_RegionGrid}) {
+        g->EnableWindow(enable);
+        g->SetCol(1);
+        g->SetRow(1);
+        g->SetCol2(g->GetMaxCols());
+        g->SetRow2(g->GetMaxRows());
+        g->SetBlockMode(TRUE);
+        g->SetBackColor(enable ? RGB(255, 255, 255) : RGB(192, 192, 192));
+        g->SetBlockMode(FALSE);
+    }
+}
+
+void CNVTankaKoukan2Dlg::GetData() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    const long lengthRows = std::min<long>(m_LengthGrid.GetMaxRows(), kLengths);
+    for (long r = 1; r <= lengthRows; ++r)
+        m_nLenExtra[k][r - 1] = ParseComma(m_LengthGrid.GetCellText(1, r), m_nNoData, 1.0);
+    const long regionRows = std::min<long>(m_RegionGrid.GetMaxRows(), kRegions);
+    for (long r = 1; r <= regionRows; ++r)
+        m_nRegionExtra[k][r - 1] = ParseComma(m_RegionGrid.GetCellText(1, r), m_nNoData, 1.0);
+}
+
+void CNVTankaKoukan2Dlg::SaveTable() {
+    CNVTankaKoukan14 table(TRUE);
+    std::memcpy(table.m_sLenRange, m_sLenRange, sizeof m_sLenRange);
+    std::memcpy(table.m_nLenExtra, m_nLenExtra, sizeof m_nLenExtra);
+    std::memcpy(table.m_nLenExtra2, m_nLenExtra2, sizeof m_nLenExtra2);
+    std::memcpy(table.m_nGradeExtra, m_nGradeExtra, sizeof m_nGradeExtra);
+    std::memcpy(table.m_nRegionExtra, m_nRegionExtra, sizeof m_nRegionExtra);
+    std::memcpy(table.m_nRegionExtra2, m_nRegionExtra2, sizeof m_nRegionExtra2);
+}
+
+void CNVTankaKoukan2Dlg::OnEditLengths() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    GetData();
+    CNVHaniSetteiDlg dlg;
+    dlg.m_strUnit = "(m)";
+    dlg.m_sNull = -1;
+    dlg.m_dFactor = 0.1;
+    dlg.m_dMin = 0.1;
+    dlg.m_dMax = 99.9;
+    dlg.SetRanges(m_sLenRange[k], kLengths);
+    if (dlg.DoModal() != IDOK) return;
+    std::int32_t kept[kLengths], kept2[kLengths];
+    std::memcpy(kept, m_nLenExtra[k], sizeof kept);
+    std::memcpy(kept2, m_nLenExtra2[k], sizeof kept2);
+    for (int i = 0; i < kLengths; ++i) {
+        const CNVHaniSetteiDlg::Record& rec = dlg.m_Records[i];
+        m_sLenRange[k][i][0] = rec.lower;
+        m_sLenRange[k][i][1] = rec.upper;
+        const bool fresh = rec.index < 0 || rec.index >= kLengths;
+        m_nLenExtra[k][i] = fresh ? -1 : kept[rec.index];
+        m_nLenExtra2[k][i] = fresh ? -1 : kept2[rec.index];
+    }
+    SetData();
+}
+
+void CNVTankaKoukan2Dlg::OnInitialPrices() {
+    const signed char k = Kind();
+    if (k < 0) return;
+    CNVTankaKoukan14 table(FALSE);
+    if (MessageBox(kKoukanResetQuestion, nullptr, MB_YESNO | MB_ICONQUESTION) == IDNO) return;
+    table.SetDefaults();
+    CopyKindFrom(table, k);
+    SetData();
+}

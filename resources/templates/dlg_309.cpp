@@ -1,0 +1,32 @@
+// Page 309 of the unit-price editor: the simple-estimate prices.
+#include "data/tanka_sakkou14.h"
+#include "platform/gui/dialog_template.h"
+#include "resources/templates/editor_cells.h"
+
+using namespace platform::gui;
+
+MAVO_DIALOG_TEMPLATE(309) {
+    b.Child();
+    auto& top = b.Row();
+    top.Text("削孔単価(&M)");
+    top.Text("(円/m)");
+    top.Stretch();
+    editor_cells::StoredGrid grid(b.Grid(1611, 5, CNVTankaSakkou14::kEditedSoilCount));
+    grid.SetColHeaders({"190.0～220.0 φ250", "220.1～320.0 φ350", "320.1～425.0 φ450", "425.1～475.0 φ500",
+                        "475.1～510.0 φ550"});
+    std::vector<std::string> soils;
+    for (int s = 0; s < CNVTankaSakkou14::kEditedSoilCount; ++s) soils.push_back(CNVTankaSakkou14::GetSoilName(s));
+    grid.SetRowHeaders(soils);
+    grid.SetColWidth(0, 22.0);
+    for (long c = 1; c <= 5; ++c) {
+        grid.SetColWidth(c, 17.0);
+        grid.SetColType(c, editor_cells::Price(1, 999999));
+    }
+    auto& t = b.Table(3);
+    t.Text("溶接単価(&N)");
+    t.Edit(1615, EditSettings::Integer(1, 999999, 10));
+    t.Text("(円/m)");
+    t.Text("充填単価(&O)");
+    t.Edit(1616, EditSettings::Integer(1, 999999, 10));
+    t.Label(1634, "(円/m³)");
+}

@@ -1,0 +1,48 @@
+// The breakdown command of the comparison table opens the breakdown of the
+// selected row, each request in a new run of the one dialog object.
+#include <gtest/gtest.h>
+
+#include "data/numbers.h"
+#include "engine/money_work.h"
+#include "ui/hikaku_test_util.h"
+#include "ui/utiwake_dlg.h"
+
+using namespace platform::gui;
+using namespace hikaku_test;
+
+namespace {
+
+TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
+    testing_support::TestHost host("set");
+    RecordingSeams seams;
+    Site site = LoadExample("single_pipe");
+    ASSERT_GE(site.piles.size(), 2u);
+    std::vector<std::string> names, totals;
+    std::string expectedName, expectedTotal;
+    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        CNVMoneyWork& doc = *dlg.m_pDoc;
+        for (int i = 0; i < 2; ++i) {
+            const CNVCostBreakdown* bd = doc.GetSortedBreakdown(1);
+            ASSERT_NE(bd, nullptr);
+            expectedName = bd->GetAt(0)->m_strName;
+            expectedTotal = FormatIntComma(bd->m_nCostPerPile, -1, 1.0);
+            seams.modal->Push(utiwake::kTemplateId, [&](CDialog& d) {
+                auto& u = dynamic_cast<CNVUtiwakeDlg&>(d);
+                names.push_back(u.m_Grid.GetCellText(1, 1));
+                totals.push_back(d.GetDlgItem(utiwake::kTotalId)->GetWindowText());
+            });
+            dlg.m_Grid.ActivateCell(3, 2);  // display row 1
+            gui_test::Click(gui_test::Control(dlg, hikaku::kUtiwakeButtonId));
+        }
+        gui_test::Click(gui_test::Control(dlg, IDOK));
+    });
+    ASSERT_EQ(names.size(), 2u);  // the dialog runs again for each request
+    EXPECT_EQ(names[0], expectedName);
+    EXPECT_EQ(names[1], expectedName);
+    EXPECT_EQ(totals[0], expectedTotal);
+    EXPECT_FALSE(expectedTotal.empty());
+    ASSERT_GE(seams.modal->runs.size(), 3u);
+    EXPECT_EQ(std::vector<UINT>(seams.modal->runs.end() - 3, seams.modal->runs.end()), (std::vector<UINT>{304, 327, 327}));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The soil-layer page: thicknesses, the reference depth that keeps Next
+// back, the range check of the depths and the length-limit switch.
+#include "data/numbers.h"
+#include "ui/prop_dositu.h"
+#include "ui/wizard_ids.h"
+#include "wizard_fixture.h"
+
+using namespace wizard_test;
+
+namespace {
+
+class DosituTest : public WizardTest {
+protected:
+    // Runs the wizard on the soil-layer page.
+    void OnPage(const std::function<void(CMyPropertySheet&, CNVPropDositu&)>& script) {
+        Run([&](CMyPropertySheet& s) {
+            Next(s);
+            ASSERT_EQ(ActiveTemplate(s), 301u);
+            script(s, *s.m_pDosituPage);
+        });
+    }
+    static platform::gui::GridWidget* Grid(CNVPropDositu& p) { return p.m_Grid.Grid(); }
+    // Depths are shown right-aligned in three integer places.
+    static std::string Cell(CNVPropDositu& p, long col, long row) { return TrimString(p.m_Grid.GetCellText(col, row)); }
+};
+
+}  // namespace
+
+TEST_F(DosituTest, ThicknessesAndReferenceDepthAndNextOnlyWhenTheLayersReachIt) {
+    SetKinds(0, 8);
+    AddPile(10.0, 3.0);
+    AddPile(14.0, 1.0);
+    SetLayer(0, 5.0, 1);
+    SetLayer(1, 12.5, 2);
+    SetLayer(2, 14.0, 5);
+    OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
+        EXPECT_EQ(Cell(p, 0, 0), "層");
+        EXPECT_EQ(TrimString(p.GetDlgItemText(wizard::kRefDepthText)), "15.00");
+        EXPECT_EQ(Cell(p, 1, 2), "12.50");
+        EXPECT_EQ(Cell(p, 2, 1), "5.00");
+        EXPECT_EQ(Cell(p, 2, 2), "7.50");
+        EXPECT_EQ(Cell(p, 2, 3), "1.50");
+        EXPECT_EQ(Cell(p, 3, 3), "軟岩Ⅰ");
+        EXPECT_EQ(Cell(p, 1, 4), "");
+        EXPECT_EQ(Cell(p, 2, 4), "");
+        EXPECT_EQ(Buttons(s), "B");  // 14.00 m does not reach 15.00 m
+        gui_test::TypeInCell(Grid(p), 1, 3, "20");  // Enter refreshes the page
+        EXPECT_EQ(Buttons(s), "BN");
+        gui_test::ClickCell(Grid(p), 1, 5);
+        EXPECT_EQ(Cell(p, 1, 3), "20.00");
+        EXPECT_EQ(Cell(p, 2, 3), "7.50");
+        EXPECT_EQ(Buttons(s), "BN");
+        RenderPage(s, "wizard_301");
+        Next(s);
+        EXPECT_EQ(ActiveTemplate(s), 438u);
+        Close(s);
+    });
+    // The layer table is in all six methods.
+    for (const CNVSekisan* m : std::initializer_list<const CNVSekisan*>{&doc.m_Kani, &doc.m_Boring, &doc.m_Down,
+                                                                          &doc.m_BH, &doc.m_MDown, &doc.m_Sinso}) {
+        EXPECT_DOUBLE_EQ(m->GetLayerDepth(2), 20.0);
+        EXPECT_EQ(m->GetSoilKind(2), 5);
+        EXPECT_DOUBLE_EQ(m->GetLayerDepth(3), m->m_dNoValue);
+    }
+}
+
+TEST_F(DosituTest, AnUnclassifiedLayerDoesNotCountForTheReference) {
+    SetKinds(0, 8);
+    AddPile(10.0, 3.0);
+    SetLayer(0, 5.0, 1);
+    SetLayer(1, 30.0, 0);  // deepest, but "(未設定)"
+    OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
+        EXPECT_EQ(Cell(p, 3, 2), "(未設定)");
+        EXPECT_TRUE(p.IsLayerShort());
+        EXPECT_EQ(Buttons(s), "B");
+    });
+}
+
+TEST_F(DosituTest, ADepthNotBelowThePreviousLayerIsRefusedAndEmptied) {
+    SetKinds(0, 8);
+    AddPile(10.0, 0.0);
+    SetLayer(0, 5.0, 1);
+    OnPage([&](CMyPropertySheet&, CNVPropDositu& p) {
+        gui_test::TypeInCell(Grid(p), 1, 2, "4");
+        gui_test::ClickCell(Grid(p), 1, 4);
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n5.01～999.99です");
+        EXPECT_EQ(Cell(p, 1, 2), "");
+        // The next entry is checked again.
+        gui_test::TypeInCell(Grid(p), 1, 2, "3");
+        gui_test::ClickCell(Grid(p), 1, 4);
+        EXPECT_EQ(seams.messages->calls.size(), 2u);
+        EXPECT_EQ(Cell(p, 1, 2), "");
+        // Text that is no number is taken as no depth.
+        gui_test::TypeInCell(Grid(p), 1, 2, "abc");
+        gui_test::ClickCell(Grid(p), 1, 4);
+        EXPECT_EQ(seams.messages->calls.size(), 2u);
+        EXPECT_EQ(Cell(p, 1, 2), "");
+        gui_test::TypeInCell(Grid(p), 1, 2, "6.5");
+        gui_test::ClickCell(Grid(p), 1, 4);
+        EXPECT_EQ(seams.messages->calls.size(), 2u);
+        EXPECT_EQ(Cell(p, 2, 2), "1.50");
+    });
+    EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(1), 6.5);
+}
+
+TEST_F(DosituTest, TheLengthLimitSwitchReachesAllMethodsAndTheConditions) {
+    SetKinds(4, 10);
+    AddPile(10.0, 0.0);
+    SetLayer(0, 12.0, 3);
+    OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
+        EXPECT_FALSE(p.IsDlgButtonChecked(wizard::kLiftLimitsCheck));
+        gui_test::Click(W(p, wizard::kLiftLimitsCheck));
+        EXPECT_TRUE(p.IsDlgButtonChecked(wizard::kLiftLimitsCheck));
+        Close(s);
+    });
+    for (const CNVSekisan* m : std::initializer_list<const CNVSekisan*>{&doc.m_Kani, &doc.m_Boring, &doc.m_Down,
+                                                                          &doc.m_BH, &doc.m_MDown, &doc.m_Sinso})
+        EXPECT_EQ(m->m_bLiftLimits, 1);
+    EXPECT_EQ(doc.GetSekisanJouken().m_bLiftLimits, 1);
+}
