@@ -10,6 +10,8 @@
 #include "editors/buga_mdown_dlg.h"
 #include "editors/buga_neji_dlg.h"
 #include "editors/buga_sinso_dlg.h"
+#include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_kirikae_dlg.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/seams.h"
@@ -21,9 +23,6 @@
 using namespace hikaku;
 
 namespace {
-
-// Commands of dialogs that the module does not have yet: disabled.
-constexpr UINT kCommandsNotThere[] = {kCmdTankaHensyu, kCmdTankaKirikae};
 
 // The print-target commands that the print-targets-only view grays.
 constexpr UINT kPrintTargetCommands[] = {kCmdPrintAllOn, kCmdPrintAllOff, kCmdPrintByStrength, kCmdPrintByRows};
@@ -87,10 +86,6 @@ INT_PTR CNVHikakuDlg::DoModal() {
 
 BOOL CNVHikakuDlg::OnInitDialog() {
     NVBaseDlg::OnInitDialog();
-    for (UINT id : kCommandsNotThere) {
-        if (CWnd* button = GetDlgItem(int(id))) button->EnableWindow(FALSE);
-        if (CMenu* menu = GetMenu()) menu->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
-    }
     m_bNoRecalc = 0;
     m_bRecalc = 1;
     SetupGridColumns(m_pDoc ? m_pDoc->GetPileKind() : -1);
@@ -217,11 +212,7 @@ int CNVHikakuDlg::RunJoukenSheet() {
     return int(sheet.DoModal());
 }
 
-BOOL CNVHikakuDlg::SelectTankaFolder() {
-    // The unit-price set folder manager is not part of the module yet: as if
-    // it had been cancelled.
-    return FALSE;
-}
+BOOL CNVHikakuDlg::SelectTankaFolder() { return m_pDoc ? ::SelectTankaFolder(*m_pDoc) : FALSE; }
 
 void CNVHikakuDlg::UpdateTankaLabel() {
     const std::string folder = m_pDoc ? m_pDoc->m_strTankaFolder : std::string();
@@ -286,7 +277,8 @@ void CNVHikakuDlg::OnJouken() {
 }
 
 void CNVHikakuDlg::OnTankaHensyu() {
-    // The unit-price editor is not part of the module yet.
+    CNVTankaHensyuDlg dlg(0, this, m_pDoc);
+    if (dlg.DoModal() == IDOK) OnUpdateView();
 }
 
 void CNVHikakuDlg::OnTankaKirikae() {
