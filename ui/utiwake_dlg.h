@@ -40,6 +40,15 @@ inline constexpr const char* kPrintTotalLabel = "      合                計";
 CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row);
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row);
 
+// Writes a cost line or a sheet row into grid row `row`: name,
+// specification, unit, quantity with `decimals` decimals, unit price,
+// amount, remark; missing values as empty cells.
+void ShowItem(CSpreadSheet& grid, long row, const CNVUtiwakeItem& item, int decimals, int noPrice, double noQuantity);
+
+// The document's print texts: `count` empty entries but for the site (0),
+// the survey line (1), the remarks (2) and the memo (15).
+void SetHeaderTexts(CNVMoneyWork& doc, int count);
+
 // Copies the whole grid, header row and row-number column included, to the
 // clipboard, and puts the grid's current column and selection mode back.
 void CopyWholeTable(CSpreadSheet& grid);

@@ -1,7 +1,7 @@
 // A small document for the breakdown dialogs: display row 0 a single pipe
 // priced by the simple estimate (no detail sheets, one line without a
 // price), row 1 a pile of the BH method with detail sheets and its time
-// information, row 2 a pile that is not priced.
+// information, row 2 a pile that is not priced; and helpers of the tests.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,12 @@
 #include "ui/hikaku_dlg.h"
 
 namespace breakdown_test {
+
+// The text of a dialog's control; "<none>" when the dialog has no such control.
+inline std::string TextOf(const CDialog& d, int id) {
+    CWnd* w = d.GetDlgItem(id);
+    return w ? w->GetWindowText() : std::string("<none>");
+}
 
 inline std::unique_ptr<CNVBreakdownLine> Line(const std::string& name, const std::string& spec,
                                               const std::string& unit, double qty, int price, int amount,

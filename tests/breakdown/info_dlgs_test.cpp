@@ -17,14 +17,10 @@
 
 using namespace platform::gui;
 using breakdown_test::Fixture;
+using breakdown_test::TextOf;
 using gui_test::Control;
 
 namespace {
-
-std::string TextOf(const CDialog& d, int id) {
-    CWnd* w = d.GetDlgItem(id);
-    return w ? w->GetWindowText() : std::string("<none>");
-}
 
 class Opened : public ::testing::Test {
 protected:

@@ -180,6 +180,25 @@ TEST_F(SheetPrinting, NineteenRowsPrintThirteenAndSix) {
     EXPECT_EQ(Names(pages[1], "SekisanData4.gfm").size(), 7u);  // 6 rows and the total row
 }
 
+// The export has no test for an empty sheet: the head and end forms with
+// an empty total row.
+TEST_F(SheetPrinting, LineWithoutSheetExportsAnEmptyTable) {
+    CNVUtiwakeDlg owner(&fx.main);
+    owner.m_nSelRow = 1;
+    Recorded<CNVSagyouTankaDlg> dlg(&owner);
+    dlg.m_nLine = 1;
+    dlg.OnWordOutput();
+    ASSERT_EQ(dlg.layouts.size(), 1u);
+    ASSERT_EQ(dlg.layouts[0].size(), 1u);
+    const auto& page = dlg.layouts[0][0];
+    EXPECT_EQ(Forms(page), (std::vector<std::string>{"STankaTop.gfm", "SekisanHead.gfm", "SekisanEnd.gfm",
+                                                     "SekisanData4.gfm", "SekisanEnd.gfm"}));
+    EXPECT_EQ(Entry(page[0], 4), std::string(14, ' '));
+    EXPECT_EQ(Entry(page[3], 10), std::string(14, ' '));
+    ASSERT_EQ(seams.desktop->opened.size(), 1u);
+    std::filesystem::remove(seams.desktop->opened[0]);
+}
+
 TEST_F(SheetPrinting, LineWithoutSheetIsNotPrinted) {
     EXPECT_TRUE(PrintLine(1).empty());
     ASSERT_EQ(seams.messages->calls.size(), 1u);
