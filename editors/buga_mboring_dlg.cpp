@@ -1,6 +1,5 @@
 #include "editors/buga_mboring_dlg.h"
 
-#include "editors/buga_page.h"
 
 namespace {
 
@@ -11,7 +10,8 @@ constexpr double kMortarLossBlank = -9.9;
 
 }  // namespace
 
-CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent) : CNVEditorPage(templateId, parent, PageKeys::C) {}
+CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent)
+    : CNVBugaPage(templateId, parent, PageKeys::C, FALSE) {}
 
 void CNVMBoringPage::WatchGrid(int id) {
     MapGridChange(UINT(id), [this](long, long) { OnGridChange(); });

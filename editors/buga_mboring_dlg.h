@@ -11,10 +11,11 @@
 #include <memory>
 
 #include "data/buga_mboring14.h"
+#include "editors/buga_page.h"
 #include "editors/nv_editor_frame.h"
 
 // A page: its copy of the table, shown and read back by its controls.
-class CNVMBoringPage : public CNVEditorPage {
+class CNVMBoringPage : public CNVBugaPage {
 public:
     CNVMBoringPage(UINT templateId, CWnd* parent);
 
