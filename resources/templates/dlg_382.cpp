@@ -27,11 +27,7 @@ MAVO_DIALOG_TEMPLATE(382) {
     factor.Edit(1616, EditSettings::Real(2, 0.01, 1.05));
     factor.Button(1681, "説明...");
     factor.Stretch();
-    auto& sundries = work.Row();
-    sundries.Text("諸雑費率(&J)");
-    sundries.Edit(1620, EditSettings::Real(0, 0, 99));
-    sundries.Text("(%)");
-    sundries.Stretch();
+    LabelledEdit(work, "諸雑費率(&J)", 1620, EditSettings::Real(0, 0, 99), "(%)");
     auto& factors = b.GroupRow("中詰材補正係数");
     auto& steel = factors.Group("鋼製杭");
     steel.Text("補正係数表(&G)");
