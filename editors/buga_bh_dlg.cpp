@@ -17,11 +17,11 @@ constexpr int kSetTimeKinds[3] = {4, 1, 0};
 // Page 378.
 
 CNVBHSekou1Dlg::CNVBHSekou1Dlg(CWnd* parent) : CNVBugaTablePage(378, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_Crew);
-    BindGrid(1618, m_PrepTime);
-    BindGrid(1619, m_DrillFactor);
-    BindGrid(1620, m_DrillTime);
-    BindGrid(1717, m_SetTime, FALSE);
+    AddGrid(1611, m_Crew);
+    AddGrid(1618, m_PrepTime);
+    AddGrid(1619, m_DrillFactor);
+    AddGrid(1620, m_DrillTime);
+    AddPlainGrid(1717, m_SetTime);
     for (UINT id : {1611u, 1618u, 1619u, 1620u, 1717u})
         MapGridLeaveCell(id, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
 }
@@ -56,12 +56,12 @@ void CNVBHSekou1Dlg::GetData() {
 // Page 380.
 
 CNVBHSekou2Dlg::CNVBHSekou2Dlg(CWnd* parent) : CNVBugaTablePage(380, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_ExchangeCount);
-    BindGrid(1717, m_PipeJointTime, FALSE);
-    BindGrid(1718, m_HJointTime, FALSE);
-    BindGrid(1719, m_ThicknessFactor, FALSE);
-    BindEdit(1716, m_CleanTime);
-    BindEdit(1720, m_RCJointTime);
+    AddGrid(1611, m_ExchangeCount);
+    AddPlainGrid(1717, m_PipeJointTime);
+    AddPlainGrid(1718, m_HJointTime);
+    AddPlainGrid(1719, m_ThicknessFactor);
+    AddEdit(1716, m_CleanTime);
+    AddEdit(1720, m_RCJointTime);
     MapGridLeaveCell(1611, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
 }
 
@@ -93,11 +93,11 @@ void CNVBHSekou2Dlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
 // Page 382.
 
 CNVBHNakazumeDlg::CNVBHNakazumeDlg(CWnd* parent) : CNVBugaTablePage(382, parent, PageKeys::A, TRUE) {
-    BindGrid(1613, m_SteelFactor);
-    BindGrid(1618, m_RCFactor);
-    BindGrid(1717, m_FillTime, FALSE);
-    BindEdit(1616, m_WorkFactor);
-    BindEdit(1620, m_SundriesRate);
+    AddGrid(1613, m_SteelFactor);
+    AddGrid(1618, m_RCFactor);
+    AddPlainGrid(1717, m_FillTime);
+    AddEdit(1616, m_WorkFactor);
+    AddEdit(1620, m_SundriesRate);
     CheckRealCells<CNVBHBuga>(1613, m_SteelFactor);
     CheckRealCells<CNVBHBuga>(1618, m_RCFactor);
     MapGridLeaveCell(1717, [this](long c, long r, long, long, BOOL*) {
@@ -138,7 +138,7 @@ void CNVBHNakazumeDlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
 // Page 384.
 
 CNVBHSyoumouDlg::CNVBHSyoumouDlg(CWnd* parent) : CNVBugaTablePage(384, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_Wear);
+    AddGrid(1611, m_Wear);
 }
 
 BOOL CNVBHSyoumouDlg::OnInitDialog() {

@@ -9,11 +9,11 @@ constexpr const char* kDaysCorner = "掘削長＼設計杭径  (m)        (mm)";
 // Page 366.
 
 CNVDownSekou1Dlg::CNVDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(366, parent, PageKeys::B, FALSE) {
-    BindGrid(1611, m_Crew);
-    BindGrid(1613, m_SoilFactor);
-    BindGrid(1621, m_Thickness);
-    BindGrid(1622, m_CranePipeDays);
-    BindGrid(1618, m_BoringPipeDays);
+    AddGrid(1611, m_Crew);
+    AddGrid(1613, m_SoilFactor);
+    AddGrid(1621, m_Thickness);
+    AddGrid(1622, m_CranePipeDays);
+    AddGrid(1618, m_BoringPipeDays);
     CheckRealCells<CNVDownBuga>(1611, m_Crew);
     CheckRealCells<CNVDownBuga>(1622, m_CranePipeDays);
     CheckRealCells<CNVDownBuga>(1613, m_SoilFactor);
@@ -44,12 +44,12 @@ void CNVDownSekou1Dlg::Exchange(CNVDownBuga& t, const CNVBugaCells& x) {
 // Page 369.
 
 CNVDownSekou2Dlg::CNVDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(369, parent, PageKeys::B, FALSE) {
-    BindGrid(1619, m_BoringHBeamDays);  // the focus goes to this grid first
-    BindGrid(1621, m_CraneHBeamDays);
-    BindEdit(1616, m_MortarFillLossRate);
-    BindEdit(1617, m_MortarLossRate);
-    BindEdit(1620, m_ConcreteLossRate);
-    BindEdit(1615, m_MiscRate);
+    AddGrid(1619, m_BoringHBeamDays);  // the focus goes to this grid first
+    AddGrid(1621, m_CraneHBeamDays);
+    AddEdit(1616, m_MortarFillLossRate);
+    AddEdit(1617, m_MortarLossRate);
+    AddEdit(1620, m_ConcreteLossRate);
+    AddEdit(1615, m_MiscRate);
     CheckRealCells<CNVDownBuga>(1619, m_BoringHBeamDays);
     CheckRealCells<CNVDownBuga>(1621, m_CraneHBeamDays);
 }

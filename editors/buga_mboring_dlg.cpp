@@ -1,7 +1,5 @@
 #include "editors/buga_mboring_dlg.h"
 
-#include "editors/buga_page.h"
-
 namespace {
 
 // Cells show two decimals; 0.0 is the empty cell (the mortar-loss grid,
@@ -11,14 +9,21 @@ constexpr double kMortarLossBlank = -9.9;
 
 }  // namespace
 
-CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent) : CNVEditorPage(templateId, parent, PageKeys::C) {}
+CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent)
+    : CNVBugaPage(templateId, parent, PageKeys::C, FALSE) {}
 
-void CNVMBoringPage::WatchGrid(int id) {
+void CNVMBoringPage::Watch(int id, CSpreadSheet& grid) {
+    m_controls.push_back({id, &grid});
     MapGridChange(UINT(id), [this](long, long) { OnGridChange(); });
 }
 
-void CNVMBoringPage::WatchEdit(int id) {
+void CNVMBoringPage::Watch(int id, CT_Edit& edit) {
+    m_controls.push_back({id, &edit});
     MapEditChange(UINT(id), [this] { OnEditChange(); });
+}
+
+void CNVMBoringPage::DoDataExchange(CDataExchange* pDX) {
+    for (auto& [id, control] : m_controls) DDX_Control(pDX, id, *control);
 }
 
 BOOL CNVMBoringPage::OnInitDialog() {
@@ -31,15 +36,9 @@ BOOL CNVMBoringPage::OnInitDialog() {
 // Page 320.
 
 CNVMBoringSekou1Dlg::CNVMBoringSekou1Dlg(CWnd* parent) : CNVMBoringPage(320, parent) {
-    WatchGrid(1611);
-    WatchGrid(1613);
-    WatchGrid(1620);
-}
-
-void CNVMBoringSekou1Dlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1611, m_Crew);
-    DDX_Control(pDX, 1620, m_DrillDays);
-    DDX_Control(pDX, 1613, m_SetupDays);
+    Watch(1611, m_Crew);
+    Watch(1620, m_DrillDays);
+    Watch(1613, m_SetupDays);
 }
 
 void CNVMBoringSekou1Dlg::SetCorners() {
@@ -60,17 +59,10 @@ void CNVMBoringSekou1Dlg::Exchange(BOOL save) {
 // Page 321.
 
 CNVMBoringSekou2Dlg::CNVMBoringSekou2Dlg(CWnd* parent) : CNVMBoringPage(321, parent) {
-    WatchGrid(1611);
-    WatchGrid(1612);
-    WatchGrid(1620);
-    WatchEdit(1703);
-}
-
-void CNVMBoringSekou2Dlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1611, m_PipeWeld);
-    DDX_Control(pDX, 1612, m_HBeamWeld);
-    DDX_Control(pDX, 1620, m_Thickness);
-    DDX_Control(pDX, 1703, m_MiscRate);
+    Watch(1611, m_PipeWeld);
+    Watch(1612, m_HBeamWeld);
+    Watch(1620, m_Thickness);
+    Watch(1703, m_MiscRate);
 }
 
 void CNVMBoringSekou2Dlg::SetCorners() {
@@ -91,21 +83,12 @@ void CNVMBoringSekou2Dlg::Exchange(BOOL save) {
 // Page 322.
 
 CNVMBoringNakazumeDlg::CNVMBoringNakazumeDlg(CWnd* parent) : CNVMBoringPage(322, parent) {
-    WatchGrid(1611);
-    WatchGrid(1612);
-    WatchGrid(1613);
-    WatchEdit(1615);
-    WatchEdit(1616);
-    WatchEdit(1617);
-}
-
-void CNVMBoringNakazumeDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1611, m_HBeamFill);
-    DDX_Control(pDX, 1612, m_PipeFill);
-    DDX_Control(pDX, 1613, m_MortarLoss);
-    DDX_Control(pDX, 1615, m_HBeamMortarLossRate);
-    DDX_Control(pDX, 1616, m_MortarLossRate);
-    DDX_Control(pDX, 1617, m_ConcreteLoss);
+    Watch(1611, m_HBeamFill);
+    Watch(1612, m_PipeFill);
+    Watch(1613, m_MortarLoss);
+    Watch(1615, m_HBeamMortarLossRate);
+    Watch(1616, m_MortarLossRate);
+    Watch(1617, m_ConcreteLoss);
 }
 
 void CNVMBoringNakazumeDlg::SetCorners() {
@@ -131,9 +114,7 @@ void CNVMBoringNakazumeDlg::Exchange(BOOL save) {
 
 // Page 323.
 
-CNVMBoringSyoumouDlg::CNVMBoringSyoumouDlg(CWnd* parent) : CNVMBoringPage(323, parent) { WatchGrid(1611); }
-
-void CNVMBoringSyoumouDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, 1611, m_BitWear); }
+CNVMBoringSyoumouDlg::CNVMBoringSyoumouDlg(CWnd* parent) : CNVMBoringPage(323, parent) { Watch(1611, m_BitWear); }
 
 void CNVMBoringSyoumouDlg::SetCorners() { m_BitWear.SetCellText(0, 0, "設計杭径＼土質"); }
 

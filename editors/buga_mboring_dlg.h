@@ -11,10 +11,11 @@
 #include <memory>
 
 #include "data/buga_mboring14.h"
+#include "editors/buga_page.h"
 #include "editors/nv_editor_frame.h"
 
 // A page: its copy of the table, shown and read back by its controls.
-class CNVMBoringPage : public CNVEditorPage {
+class CNVMBoringPage : public CNVBugaPage {
 public:
     CNVMBoringPage(UINT templateId, CWnd* parent);
 
@@ -28,20 +29,24 @@ public:
     CNVMBoringBuga m_Table;
 
 protected:
-    // The Change event of a grid, the change event of an edit: GetData.
-    void WatchGrid(int id);
-    void WatchEdit(int id);
+    // A control of the page, bound by the exchange (which moves no data);
+    // the Change event of a grid and the change event of an edit: GetData.
+    void Watch(int id, CSpreadSheet& grid);
+    void Watch(int id, CT_Edit& edit);
+    void DoDataExchange(CDataExchange* pDX) override;
     // The corner texts of the page's grids.
     virtual void SetCorners() = 0;
     // The page's cells and edits from (save FALSE) or into its copy.
     virtual void Exchange(BOOL save) = 0;
+
+private:
+    std::vector<std::pair<int, CWnd*>> m_controls;
 };
 
 // Page 320: crews, drilling days by soil, setup days.
 class CNVMBoringSekou1Dlg : public CNVMBoringPage {
 public:
     explicit CNVMBoringSekou1Dlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     CSpreadSheet m_Crew, m_DrillDays, m_SetupDays;
 
 private:
@@ -53,7 +58,6 @@ private:
 class CNVMBoringSekou2Dlg : public CNVMBoringPage {
 public:
     explicit CNVMBoringSekou2Dlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     CSpreadSheet m_PipeWeld, m_HBeamWeld, m_Thickness;
     CT_Edit m_MiscRate;
 
@@ -66,7 +70,6 @@ private:
 class CNVMBoringNakazumeDlg : public CNVMBoringPage {
 public:
     explicit CNVMBoringNakazumeDlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     CSpreadSheet m_HBeamFill, m_PipeFill, m_MortarLoss;
     CT_Edit m_HBeamMortarLossRate, m_MortarLossRate, m_ConcreteLoss;
 
@@ -79,7 +82,6 @@ private:
 class CNVMBoringSyoumouDlg : public CNVMBoringPage {
 public:
     explicit CNVMBoringSyoumouDlg(CWnd* parent);
-    void DoDataExchange(CDataExchange* pDX) override;
     CSpreadSheet m_BitWear;
 
 private:

@@ -3,10 +3,10 @@
 // Page 374.
 
 CNVMDownSekou1Dlg::CNVMDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(374, parent, PageKeys::B, TRUE) {
-    BindGrid(1611, m_Crew);
-    BindGrid(1613, m_SoilFactor);
-    BindGrid(1621, m_Thickness);
-    BindGrid(1618, m_PipeDays);
+    AddGrid(1611, m_Crew);
+    AddGrid(1613, m_SoilFactor);
+    AddGrid(1621, m_Thickness);
+    AddGrid(1618, m_PipeDays);
     CheckRealCells<CNVMDownBuga>(1611, m_Crew);
     CheckRealCells<CNVMDownBuga>(1618, m_PipeDays);
     CheckRealCells<CNVMDownBuga>(1613, m_SoilFactor);
@@ -30,11 +30,12 @@ void CNVMDownSekou1Dlg::Exchange(CNVMDownBuga& t, const CNVBugaCells& x) {
 // Page 376.
 
 CNVMDownSekou2Dlg::CNVMDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(376, parent, PageKeys::B, FALSE) {
-    BindGrid(1618, m_HSteelDays);
-    BindGrid(1613, m_LossRate);
-    BindEdit(1615, m_MiscRate);
+    AddGrid(1618, m_HSteelDays);
+    AddGrid(1613, m_LossRate);
+    AddEdit(1615, m_MiscRate);
     CheckRealCells<CNVMDownBuga>(1618, m_HSteelDays);
     CheckRealCells<CNVMDownBuga>(1613, m_LossRate);
+    m_bArrowsToControl = TRUE;
 }
 
 BOOL CNVMDownSekou2Dlg::OnInitDialog() {
@@ -42,11 +43,6 @@ BOOL CNVMDownSekou2Dlg::OnInitDialog() {
     return FinishInit({{&m_HSteelDays, "杭長＼設計杭径  (m)    (mm)"}});
 }
 
-BOOL CNVMDownSekou2Dlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN))
-        return CDialog::PreTranslateMessage(pMsg);
-    return CNVBugaTablePage::PreTranslateMessage(pMsg);
-}
 
 void CNVMDownSekou2Dlg::Exchange(CNVMDownBuga& t, const CNVBugaCells& x) {
     for (long r = 1; r <= 6; ++r)

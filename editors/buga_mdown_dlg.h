@@ -26,8 +26,6 @@ class CNVMDownSekou2Dlg : public CNVBugaTablePage<CNVMDownBuga> {
 public:
     explicit CNVMDownSekou2Dlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    // Up and Down go to the dialog's own processing from the edit as well.
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CSpreadSheet m_HSteelDays, m_LossRate;
     CNVT_Edit m_MiscRate;

@@ -43,24 +43,20 @@ void CNVBugaCells::Percent(CT_Edit& edit, double& fraction) const {
 }
 
 BOOL CNVBugaPage::PreTranslateMessage(MSG* pMsg) {
+    const bool arrow = pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN);
     if (m_bSaveFocusOnKey && pMsg->message == WM_KEYDOWN) SaveFocusCtrl();
-    return CNVEditorPage::PreTranslateMessage(pMsg);
-}
-
-void CNVBugaPage::BindGrid(int id, CSpreadSheet& grid, BOOL clearsOnF3) {
-    m_controls.push_back({id, &grid});
-    if (clearsOnF3) AddGrid(id, grid);
-}
-
-void CNVBugaPage::BindEdit(int id, CT_Edit& edit) {
-    m_controls.push_back({id, &edit});
-    MapEditChange(UINT(id), [this] { SaveFocusCtrl(); });
+    const BOOL done = arrow && m_bArrowsToControl ? CDialog::PreTranslateMessage(pMsg)
+                                                  : CNVEditorPage::PreTranslateMessage(pMsg);
+    // Not taken by the base dialog's moving between controls: the key is the
+    // control's own, and no dialog around the page acts on it.
+    if (arrow && !done) pMsg->wParam = 0;
+    // F1 routed to the base dialog has shown the page's help.
+    const bool helpShown = m_keys != PageKeys::B || !IsPageGrid(m_nFocusID);
+    if (!done && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && helpShown) pMsg->wParam = 0;
+    return done;
 }
 
 void CNVBugaPage::DoDataExchange(CDataExchange* pDX) {
-    for (auto& [id, control] : m_controls) DDX_Control(pDX, id, *control);
-    if (pDX->m_bSaveAndValidate)
-        GetData();
-    else
-        SetData();
+    for (auto& [id, grid] : m_plainGrids) DDX_Control(pDX, id, *grid);
+    CNVEditorPage::DoDataExchange(pDX);
 }

@@ -51,24 +51,26 @@ private:
 };
 
 // A page of a productivity editor. With saveFocusOnKey the page remembers
-// the focused control at every key press before routing it.
+// the focused control at every key press before routing it. Up and Down
+// that the routing gives to the dialog's own processing stay with the
+// focused control (a grid moves its active cell): the frame around the page
+// does not take them for moving between controls; nor does it show its
+// help again after the page has shown the help of its own template for F1.
 class CNVBugaPage : public CNVEditorPage {
 public:
     CNVBugaPage(UINT templateId, CWnd* parent, PageKeys keys, BOOL saveFocusOnKey)
-        : CNVEditorPage(templateId, parent, keys), m_bSaveFocusOnKey(saveFocusOnKey) {}
+        : CNVEditorPage(templateId, parent, keys), m_keys(keys), m_bSaveFocusOnKey(saveFocusOnKey) {}
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Binds the page's grids and edits, then GetData when saving, SetData
-    // when loading.
+    // Up and Down always to the dialog's own processing (whatever control
+    // was remembered).
+    BOOL m_bArrowsToControl = FALSE;
+    // Binds the grids that F3 leaves alone, then the common exchange.
     void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
-    // A grid of the page, bound by the exchange; with clearsOnF3 one of the
-    // grids whose active cell F3 empties.
-    void BindGrid(int id, CSpreadSheet& grid, BOOL clearsOnF3 = TRUE);
-    // A numeric edit, bound by the exchange; its change event remembers the
-    // focused control.
-    void BindEdit(int id, CT_Edit& edit);
+    // A grid of the page that F3 does not empty (the others: AddGrid).
+    void AddPlainGrid(int id, CSpreadSheet& grid) { m_plainGrids.push_back({id, &grid}); }
     // The LeaveCell of a grid: the real-cell check with the no-value of a
     // read-only table constructed for the check.
     template <class Table>
@@ -80,8 +82,9 @@ protected:
     }
 
 private:
+    PageKeys m_keys;
     BOOL m_bSaveFocusOnKey;
-    std::vector<std::pair<int, CWnd*>> m_controls;
+    std::vector<std::pair<int, CSpreadSheet*>> m_plainGrids;
 };
 
 // A page over one raw-record table: SetData fills the controls from a

@@ -9,9 +9,9 @@ constexpr const char* kDaysCorner = "掘削深＼公称径 (m)        (m)";
 // Page 428.
 
 CNVSKussakuBuga1Dlg::CNVSKussakuBuga1Dlg(CWnd* parent) : CNVBugaTablePage(428, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_Crew);
-    BindGrid(1613, m_SoilCoef);
-    BindGrid(1618, m_DaysA);
+    AddGrid(1611, m_Crew);
+    AddGrid(1613, m_SoilCoef);
+    AddGrid(1618, m_DaysA);
     MapGridLeaveCell(1611, [this](long c, long r, long, long, BOOL*) {
         CNVSKussakuBuga table(FALSE);
         CheckIntCell(m_Crew, c, r, table.m_nNoCount);
@@ -36,8 +36,8 @@ void CNVSKussakuBuga1Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
 // Page 429.
 
 CNVSKussakuBuga2Dlg::CNVSKussakuBuga2Dlg(CWnd* parent) : CNVBugaTablePage(429, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_DaysB);
-    BindGrid(1618, m_DaysC);
+    AddGrid(1611, m_DaysB);
+    AddGrid(1618, m_DaysC);
     CheckRealCells<CNVSKussakuBuga>(1611, m_DaysB);
     CheckRealCells<CNVSKussakuBuga>(1618, m_DaysC);
 }
@@ -57,8 +57,8 @@ void CNVSKussakuBuga2Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
 // Page 430.
 
 CNVSKussakuBuga3Dlg::CNVSKussakuBuga3Dlg(CWnd* parent) : CNVBugaTablePage(430, parent, PageKeys::A, TRUE) {
-    BindGrid(1618, m_ScaffoldArea);
-    BindEdit(1614, m_MiscRate);
+    AddGrid(1618, m_ScaffoldArea);
+    AddEdit(1614, m_MiscRate);
 }
 
 BOOL CNVSKussakuBuga3Dlg::OnInitDialog() {
@@ -76,7 +76,7 @@ void CNVSKussakuBuga3Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
 // Page 332.
 
 CNVSGrautBugaDlg::CNVSGrautBugaDlg(CWnd* parent) : CNVBugaTablePage(332, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_Grid);
+    AddGrid(1611, m_Grid);
     CheckRealCells<CNVSGrautBuga>(1611, m_Grid);
 }
 
@@ -95,7 +95,7 @@ void CNVSGrautBugaDlg::Exchange(CNVSGrautBuga& t, const CNVBugaCells& x) {
 // Page 325.
 
 CNVSKumitateBugaDlg::CNVSKumitateBugaDlg(CWnd* parent) : CNVBugaTablePage(325, parent, PageKeys::A, TRUE) {
-    BindGrid(1611, m_Grid);
+    AddGrid(1611, m_Grid);
     CheckRealCells<CNVSKumitateBuga>(1611, m_Grid);
 }
 

@@ -67,8 +67,9 @@ inline void StoreGrid(GridWidget* widget, const std::vector<std::string>& cols, 
     widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-// The type of a block of data cells (1-based, inclusive).
-inline void StoreBlockType(GridWidget* widget, long col, long row, long col2, long row2, const CellType& type) {
+// Runs `change` on the block of cells (1-based, inclusive) of the grid.
+template <class F>
+void WithBlock(GridWidget* widget, long col, long row, long col2, long row2, F change) {
     CSpreadSheet grid;
     grid.Attach(widget);
     grid.SetCol(col);
@@ -76,25 +77,26 @@ inline void StoreBlockType(GridWidget* widget, long col, long row, long col2, lo
     grid.SetCol2(col2);
     grid.SetRow2(row2);
     grid.SetBlockMode(TRUE);
-    grid.SetCellType(type);
+    change(grid);
     grid.SetBlockMode(FALSE);
     grid.Detach();
 }
 
-// Grey, locked cells that hold stored texts (notes, heading rows).
+// The type of a block of data cells.
+inline void StoreBlockType(GridWidget* widget, long col, long row, long col2, long row2, const CellType& type) {
+    WithBlock(widget, col, row, col2, row2, [&](CSpreadSheet& g) { g.SetCellType(type); });
+}
+
+// Grey, locked cells that hold stored texts (notes, heading rows), row by row.
 inline void StoreFixedCells(GridWidget* widget, long col, long row, long col2, long row2,
                             const std::vector<std::string>& texts = {}) {
+    WithBlock(widget, col, row, col2, row2, [](CSpreadSheet& g) {
+        g.SetCellType(CellType::StaticText());
+        g.SetLock(TRUE);
+        g.SetBackColor(RGB(192, 192, 192));
+    });
     CSpreadSheet grid;
     grid.Attach(widget);
-    grid.SetCol(col);
-    grid.SetRow(row);
-    grid.SetCol2(col2);
-    grid.SetRow2(row2);
-    grid.SetBlockMode(TRUE);
-    grid.SetCellType(CellType::StaticText());
-    grid.SetLock(TRUE);
-    grid.SetBackColor(RGB(192, 192, 192));
-    grid.SetBlockMode(FALSE);
     std::size_t i = 0;
     for (long r = row; r <= row2; ++r)
         for (long c = col; c <= col2 && i < texts.size(); ++c) grid.SetCellText(c, r, texts[i++]);
@@ -107,6 +109,20 @@ inline void LabelUnit(platform::gui::Box& box, const std::string& label, const s
     r.Text(label);
     r.Stretch();
     r.Text(unit);
+}
+
+}  // namespace buga_templates
+
+namespace buga_templates {
+
+// A label, a numeric edit and its unit in one row.
+inline void LabelledEdit(platform::gui::Box& box, const std::string& label, int id,
+                         const platform::gui::EditSettings& settings, const std::string& unit = "") {
+    auto& r = box.Row();
+    r.Text(label);
+    r.Edit(id, settings);
+    if (!unit.empty()) r.Text(unit);
+    r.Stretch();
 }
 
 }  // namespace buga_templates

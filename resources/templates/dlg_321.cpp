@@ -20,9 +20,5 @@ MAVO_DIALOG_TEMPLATE(321) {
     StoreGrid(b.Grid(1620, 5, 1), {"～ 15.0", " 15.1 ～ 20.0", "20.1 ～ 25.0", "25.1 ～ 30.0", "30.1 ～"}, {"係　数"},
               CellType::Real(2, 0.01, 9.99), 10.0, 11.0);
     b.Text("（注）板厚30mmを越えるものについては、別途考慮する。");
-    auto& misc = b.Row();
-    misc.Text("諸雑費率(&J)");
-    misc.Edit(1703, EditSettings::Real(1, 0.0, 100.0));
-    misc.Text("（%）");
-    misc.Stretch();
+    LabelledEdit(b, "諸雑費率(&J)", 1703, EditSettings::Real(1, 0.0, 100.0), "（%）");
 }

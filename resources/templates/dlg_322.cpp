@@ -19,10 +19,7 @@ MAVO_DIALOG_TEMPLATE(322) {
     mortar.Text("モルタルロス率表(&H)");
     StoreGrid(mortar.Grid(1613, 3, 2), {"190.0～250.0mm", "250.1～425.0mm", "425.1～510.0mm"},
               {"鋼管・二重鋼管", "鋼管＋H形鋼"}, CellType::Real(2, -1.0, 1.0), 16.0, 14.0);
-    auto& hRate = mortar.Row();
-    hRate.Text("モルタルロス率(H形鋼のみ) (&I)");
-    hRate.Edit(1615, EditSettings::Real(2, -1.0, 1.0));
-    hRate.Stretch();
+    LabelledEdit(mortar, "モルタルロス率(H形鋼のみ) (&I)", 1615, EditSettings::Real(2, -1.0, 1.0));
     auto& concrete = b.Group("コンクリート使用");
     auto& rates = concrete.Table(2);
     rates.Text("モルタルロス率(&J)");

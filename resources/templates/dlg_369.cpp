@@ -19,19 +19,12 @@ MAVO_DIALOG_TEMPLATE(369) {
                "500.1   ～570.0", "570.1   ～580.0"},
               lengths, CellType::Real(2, 0.01, 9.99), 24.0, 10.0);
     auto& fill = b.Group("中詰材補正係数");
-    auto& mortar = fill.Row();
-    mortar.Text("モルタルを使用する場合のモルタルロス率");
-    mortar.Edit(1616, EditSettings::Real(2, -1.0, 1.0));
-    mortar.Stretch();
+    LabelledEdit(fill, "モルタルを使用する場合のモルタルロス率", 1616, EditSettings::Real(2, -1.0, 1.0));
     auto& concrete = fill.Group("コンクリート（生コン）を使用する場合");
     auto& rates = concrete.Table(2);
     rates.Text("モルタルロス率");
     rates.Edit(1617, EditSettings::Real(2, -1.0, 1.0));
     rates.Text("中詰コンクリートロス率");
     rates.Edit(1620, EditSettings::Real(2, -1.0, 1.0));
-    auto& misc = b.Row();
-    misc.Text("諸雑費率(&L)");
-    misc.Edit(1615, EditSettings::Real(0, 0, 99));
-    misc.Text("(%)");
-    misc.Stretch();
+    LabelledEdit(b, "諸雑費率(&L)", 1615, EditSettings::Real(0, 0, 99), "(%)");
 }

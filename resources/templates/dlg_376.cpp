@@ -14,9 +14,5 @@ MAVO_DIALOG_TEMPLATE(376) {
               CellType::Real(2, 0.01, 9.99), 24.0, 10.0);
     b.Text("ロス率(&G)");
     StoreGrid(b.Grid(1613, 1, 2), {"ロス率"}, {"モルタル", "コンクリート"}, CellType::Real(1, -1.0, 1.0), 12.0);
-    auto& misc = b.Row();
-    misc.Text("諸雑費率(&H)");
-    misc.Edit(1615, EditSettings::Real(0, 0, 99));
-    misc.Text("(%)");
-    misc.Stretch();
+    LabelledEdit(b, "諸雑費率(&H)", 1615, EditSettings::Real(0, 0, 99), "(%)");
 }

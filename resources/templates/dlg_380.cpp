@@ -7,11 +7,7 @@ using platform::gui::EditSettings;
 
 MAVO_DIALOG_TEMPLATE(380) {
     b.Child();
-    auto& clean = b.GroupRow("孔内洗浄時間");
-    clean.Text("基準孔内洗浄時間(&F)");
-    clean.Edit(1716, EditSettings::Real(1, 0.1, 999.9));
-    clean.Text("(min/本)");
-    clean.Stretch();
+    LabelledEdit(b.Group("孔内洗浄時間"), "基準孔内洗浄時間(&F)", 1716, EditSettings::Real(1, 0.1, 999.9), "(min/本)");
     auto& bits = b.Group("ビットの交換回数");
     LabelUnit(bits, "交換回数表(&G)", "(回)");
     StoreGrid(bits.Grid(1611, 3, 1), {"0.01～3.99", "4.00～11.99", "12.00～30.00"}, {"交換回数"}, CellType::Whole(0, 9),
@@ -33,9 +29,5 @@ MAVO_DIALOG_TEMPLATE(380) {
     joints.Text("鋼管の肉厚補正係数(&J)");
     StoreGrid(joints.Grid(1719, 6, 1), {"～ 12.0", "12.1～17.0", "17.1～22.0", "22.1～26.0", "26.1～30.0", "30.1 ～"},
               {"補正係数"}, CellType::NumberType(2, 0.01, 99.99), 10.0, 10.0);
-    auto& rc = joints.Row();
-    rc.Text("鉄筋コンクリートの継ぎ手時間 (&K)");
-    rc.Edit(1720, EditSettings::Real(0, 1, 9999));
-    rc.Text("(min/1箇所)");
-    rc.Stretch();
+    LabelledEdit(joints, "鉄筋コンクリートの継ぎ手時間 (&K)", 1720, EditSettings::Real(0, 1, 9999), "(min/1箇所)");
 }

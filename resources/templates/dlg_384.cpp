@@ -49,21 +49,9 @@ MAVO_DIALOG_TEMPLATE(384) {
         g.Attach(w);
         g.SetColLock(1, TRUE);
         g.SetColLock(2, TRUE);
-        g.SetCol(4);
-        g.SetRow(10);
-        g.SetCol2(6);
-        g.SetRow2(29);
-        g.SetBlockMode(TRUE);
-        g.SetBackColor(RGB(192, 192, 192));
-        g.SetBlockMode(FALSE);
-        g.SetCol(4);
-        g.SetRow(15);
-        g.SetCol2(6);
-        g.SetRow2(19);
-        g.SetBlockMode(TRUE);
-        g.SetForeColor(RGB(128, 128, 128));
-        g.SetBlockMode(FALSE);
         g.Detach();
     }
+    WithBlock(w, 4, 10, 6, 29, [](CSpreadSheet& g) { g.SetBackColor(RGB(192, 192, 192)); });
+    WithBlock(w, 4, 15, 6, 19, [](CSpreadSheet& g) { g.SetForeColor(RGB(128, 128, 128)); });
     StoreBlockType(w, 4, 15, 6, 19, CellType::Real(3, 0.001, 9.999));
 }

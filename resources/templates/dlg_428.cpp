@@ -9,16 +9,19 @@ namespace {
 
 // A grid of headers only (no data rows, the header column hidden) above the
 // crew grid.
-void StoreHeaderGrid(GridWidget* w, const std::vector<std::string>& headers) {
+void StoreHeaderGrid(GridWidget* w, const std::vector<std::string>& headers, bool twoLines) {
     CSpreadSheet g;
     g.Attach(w);
     g.SetColHeaders(headers);
     g.SetColWidth(0, 0.0);
-    g.SetColWidth(1, 14.0);
+    g.SetColWidth(1, 14.0);  // over the crew grid's row headers
     for (long c = 2; c <= g.GetMaxCols(); ++c) g.SetColWidth(c, 9.0);
     g.SetCol(0);
     g.SetColHidden(TRUE);
+    g.SetRowHeight(0, twoLines ? 26.0 : 14.0);
+    g.SetScrollBars(0);
     g.Detach();
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 }  // namespace
@@ -26,9 +29,9 @@ void StoreHeaderGrid(GridWidget* w, const std::vector<std::string>& headers) {
 MAVO_DIALOG_TEMPLATE(428) {
     b.Child();
     LabelUnit(b, "編成人員(&H)", "(人/本)");
-    StoreHeaderGrid(b.Grid(1620, 5, 0), {"工法", "A工法", "B工法", "C工法", ""});
+    StoreHeaderGrid(b.Grid(1620, 5, 0), {"工法", "A工法", "B工法", "C工法", ""}, false);
     StoreHeaderGrid(b.Grid(1647, 5, 0),
-                    {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"});
+                    {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"}, true);
     auto* crew = b.Grid(1611, 4, 4);
     StoreGrid(crew, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"}, CellType::Whole(1, 9),
               14.0, 9.0);
@@ -43,6 +46,6 @@ MAVO_DIALOG_TEMPLATE(428) {
               CellType::Real(2, 0.01, 9.99), 14.0, 20.0);
     LabelUnit(b, "掘削1m当り施工日数-A工法-(&J）", "(日/m)");
     StoreGrid(b.Grid(1618, 5, 4), {"1.5以上2.0以下", "2.0超え2.5以下", "2.5超え3.0以下", "3.0超え3.5以下", "3.5超え4.0以下"},
-              {"5以下", "5超え10以下", "10超え15以下", "15超え20以下"}, CellType::Real(2, 0.01, 9.99), 18.0, 11.0);
+              {"5以下", "5超え10以下", "10超え15以下", "15超え20以下"}, CellType::Real(2, 0.01, 9.99), 22.0, 11.0);
     SinsoMethodNote(b);
 }

@@ -7,11 +7,7 @@ using platform::gui::EditSettings;
 
 MAVO_DIALOG_TEMPLATE(430) {
     b.Child();
-    auto& misc = b.Row();
-    misc.Text("諸雑費率(&H)");
-    misc.Edit(1614, EditSettings::Real(0, 0, 99));
-    misc.Text("(%)");
-    misc.Stretch();
+    LabelledEdit(b, "諸雑費率(&H)", 1614, EditSettings::Real(0, 0, 99), "(%)");
     b.Text("杭内足場工・掘削 1m 当たり掛面積(㎡) (&S)");
     StoreGrid(b.Grid(1618, 1, 12), {"掛面積(㎡)"},
               {"1.5以上 2.0以下", "2.0超え 2.5以下", "2.5超え 3.0以下", "3.0超え 3.5以下", "3.5超え 4.0以下",
