@@ -43,6 +43,18 @@ TEST_F(EditorKeysTest, ArrowsInsideAGridMoveItsActiveCellOnTheCheckedPages) {
     dlg.DoModal();
 }
 
+TEST_F(EditorKeysTest, DownInAnEditMovesToTheNextControlWhenAnEditWasRemembered) {
+    CNVDownBugaDlg dlg(0, nullptr);
+    seams.modal->Push(441, [](CDialog& d) {
+        CNVEditorPage& page = ShowPage(d, 1606, 1);
+        TypeInEdit(page, 1616, "0.5");  // the change event remembers the edit
+        gui_test::Focus(Control(page, 1616));
+        gui_test::KeyToFocus(Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), Control(page, 1617));
+    });
+    dlg.DoModal();
+}
+
 TEST_F(EditorKeysTest, BoringPagesUseTheBaseKeys) {
     CNVMBoringBugaDlg dlg(nullptr);
     seams.modal->Push(333, [](CDialog& d) {

@@ -117,7 +117,8 @@ struct HostRun {
 
 HostRun Host(const std::string& args, const TempDir& dir) {
     std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
-    std::string cmd = std::string("\"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
+    // No display: the window path must never start a modal loop here.
+    std::string cmd = std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
                       dir.Sub("profile.ini") + "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
     int rc = std::system(cmd.c_str());
     auto text = [](const std::string& p) {
@@ -184,7 +185,9 @@ TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
 
 TEST(HostProgram, UsageErrors) {
     TempDir dir;
-    EXPECT_EQ(Host("", dir).status, 2);
+    HostRun plain = Host("", dir);  // the window path, without a display
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_NE(plain.err.find("no display"), std::string::npos) << plain.err;
     EXPECT_EQ(Host("--report --json", dir).status, 2);
     EXPECT_EQ(Host("--frobnicate x.json", dir).status, 2);
     EXPECT_EQ(Host("--report " + dir.Sub("missing.json"), dir).status, 2);
