@@ -17,6 +17,7 @@
 #include "engine/money_work.h"
 #include "platform/core/app.h"
 #include "platform/gui/seams.h"
+#include "ui/core/hikaku_controller.h"
 
 namespace {
 constexpr int kList = 1726;
@@ -40,7 +41,9 @@ CNVTankaKirikaeDlg::CNVTankaKirikaeDlg(CWnd* parent) : CDialog(454, parent) {
 void CNVTankaKirikaeDlg::SetTankaPath(const std::string& path) {
     m_strCurrent = path;
     const std::size_t slash = path.find_last_of('/');
-    m_strFolder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    // A path without a folder (no set prepared yet) names no place on disk:
+    // the manager works in the module's sets folder, never in "/".
+    m_strFolder = slash == std::string::npos || slash == 0 ? TankaSetsFolder() : path.substr(0, slash);
     m_strSelected = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 

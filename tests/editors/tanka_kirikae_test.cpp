@@ -228,3 +228,15 @@ TEST_F(KirikaeTest, SelectTankaFolderWritesOnlyAnotherChosenSet) {
     EXPECT_FALSE(SelectTankaFolder(doc));
     EXPECT_EQ(doc.m_strTankaFolder, host.SetFolder("B"));
 }
+
+TEST_F(KirikaeTest, WithoutASetFolderTheManagerWorksInTheSetsFolder) {
+    CNVTankaKirikaeDlg plain;
+    plain.SetTankaPath("");
+    seams.modal->Push(454, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(1679), Sets());
+        EXPECT_EQ(plain.m_Folders.size(), 4u);
+        EXPECT_FALSE(Control(d, IDOK)->isEnabled());
+        EXPECT_FALSE(Control(d, 4)->isEnabled());
+    });
+    plain.DoModal();
+}
