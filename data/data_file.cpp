@@ -21,10 +21,22 @@ BOOL CNVDataFile::Read() {
     return TRUE;
 }
 
+namespace {
+thread_local std::vector<std::string> t_failedWrites;
+}  // namespace
+
+std::vector<std::string> TakeFailedWrites() {
+    std::vector<std::string> failed;
+    failed.swap(t_failedWrites);
+    return failed;
+}
+
 BOOL CNVDataFile::Write() {
-    if (!m_bWrite || m_strPath.empty() || m_nSize <= 0) return FALSE;
+    if (!m_bWrite || m_nSize <= 0) return FALSE;
     std::vector<std::uint8_t> bytes = RecordBytes();
-    return platform::WriteFileAtomic(m_strPath, bytes.data(), bytes.size()) ? TRUE : FALSE;
+    if (!m_strPath.empty() && platform::WriteFileAtomic(m_strPath, bytes.data(), bytes.size())) return TRUE;
+    t_failedWrites.push_back(m_strPath.empty() ? "(単価フォルダ未設定)" : m_strPath);
+    return FALSE;
 }
 
 std::string CNVBugaFile::MakeBugaPath(const std::string& name) { return CNVModulePath().MakeDataPath(name); }

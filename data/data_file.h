@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/record_io.h"
 #include "platform/core/types.h"
@@ -103,6 +104,13 @@ protected:
         m_nNoData3 = -1;
     }
 };
+
+// Tables that are saved by their destructors cannot answer whether the save
+// worked. Every failed write of a writable table is therefore noted here (the
+// path, or the file's name where no set folder was named), so that a caller
+// that can tell the user, such as an editor closing with OK, takes the list
+// after its saves. The list belongs to the calling thread.
+std::vector<std::string> TakeFailedWrites();
 
 // Profile section and key of the unit-price set folder in use.
 inline constexpr const char* kProfileSectionPath = "Path";

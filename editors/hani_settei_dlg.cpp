@@ -128,3 +128,21 @@ BOOL CNVHaniSetteiDlg::PreTranslateMessage(MSG* pMsg) {
     if (key == VK_RETURN || key == VK_ESCAPE || key == VK_F1) return NVBaseDlg::PreTranslateMessage(pMsg);
     return CDialog::PreTranslateMessage(pMsg);
 }
+
+BOOL EditRanges(const char* unit, double max, std::int16_t (*bounds)[2], int count,
+                std::vector<CNVHaniSetteiDlg::Record>* records) {
+    CNVHaniSetteiDlg dlg;
+    dlg.m_strUnit = unit;
+    dlg.m_sNull = -1;
+    dlg.m_dFactor = 0.1;
+    dlg.m_dMin = 0.1;
+    dlg.m_dMax = max;
+    dlg.SetRanges(bounds, count);
+    if (dlg.DoModal() != IDOK) return FALSE;
+    records->assign(dlg.m_Records, dlg.m_Records + count);
+    for (int i = 0; i < count; ++i) {
+        bounds[i][0] = dlg.m_Records[i].lower;
+        bounds[i][1] = dlg.m_Records[i].upper;
+    }
+    return TRUE;
+}

@@ -5,7 +5,9 @@
 // line), so that the caller can move the values of a range with it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
@@ -44,3 +46,10 @@ public:
     // Fills the records with the ranges (bounds[i][0..1]) and source index i.
     void SetRanges(const short (*bounds)[2], int count);
 };
+
+// The range dialog of the steel-pipe pages on their ranges (table units of
+// 0.1 mm or 0.1 m: null -1, factor 0.1, minimum 0.1): FALSE on Cancel, the
+// ranges untouched; on OK the ranges take the dialog's bounds and records
+// holds its result (the source index of each range).
+BOOL EditRanges(const char* unit, double max, std::int16_t (*bounds)[2], int count,
+                std::vector<CNVHaniSetteiDlg::Record>* records);

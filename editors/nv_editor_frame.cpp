@@ -1,5 +1,7 @@
 #include "editors/nv_editor_frame.h"
 
+#include "data/data_file.h"
+
 CNVEditorFrame::CNVEditorFrame(UINT templateId, CWnd* parent, int initialPage)
     : NVBaseDlg(templateId, parent), m_nPage(initialPage) {}
 
@@ -44,6 +46,7 @@ BOOL CNVEditorFrame::OnInitDialog() {
 }
 
 void CNVEditorFrame::OnOK() {
+    TakeFailedWrites();  // only the writes of this OK count
     for (auto& page : m_pages) page->UpdateData(TRUE);
     for (auto& page : m_pages) {
         if (!page->SavesOnDestroy()) continue;
@@ -52,6 +55,13 @@ void CNVEditorFrame::OnOK() {
         // user's other changes while the editor reports success.
         page->m_bRangeError = 0;
         page->DestroyWindow();
+    }
+    // A table that could not be written must not look saved.
+    std::vector<std::string> failed = TakeFailedWrites();
+    if (!failed.empty()) {
+        std::string text = kTableSaveFailed;
+        for (const auto& path : failed) text += "\n" + path;
+        MessageBox(text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
     }
     CDialog::OnOK();
 }

@@ -21,6 +21,11 @@
 #include "editors/nv_editor_page.h"
 #include "ui/nv_base_dlg.h"
 
+// Shown after OK when a table file could not be written, followed by the
+// files' paths.
+inline constexpr const char* kTableSaveFailed =
+    "次のファイルを保存できませんでした。\n保存先のフォルダーを確認してください。";
+
 class CNVEditorFrame : public NVBaseDlg {
 public:
     CNVEditorFrame(UINT templateId, CWnd* parent, int initialPage);

@@ -16,12 +16,11 @@
 //
 //   CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent)
 //       : CNVEditorPage(313, parent, PageKeys::A) {
-//       AddGrid(1611, m_Grid);
-//       MapGridLeaveCell(1611, [this](long c, long r, long, long, BOOL*) {
-//           CNVTankaJinken14 table(FALSE);
-//           CheckPriceCell(m_Grid, c, r, table.GetNoData());
-//       });
+//       AddPriceGrid<CNVTankaJinken14>(1611, m_Grid);
 //   }
+//
+// (AddPriceGrid is AddGrid with a LeaveCell that calls CheckPriceCell with
+// the table's no-data value; other checks map LeaveCell themselves.)
 //
 // The cell checks take the limits of the cell's stored type. A value out of
 // range is reported ("入力範囲は\n<min>～<max>です") and the cell emptied;
@@ -80,6 +79,16 @@ public:
 protected:
     // A grid of the page: bound by the exchange, for F3 and the key routing.
     void AddGrid(int id, CSpreadSheet& grid);
+    // A grid of unit prices whose cells are checked when left, with the
+    // no-data value of a read-only Table made for each check.
+    template <class Table>
+    void AddPriceGrid(int id, CSpreadSheet& grid) {
+        AddGrid(id, grid);
+        MapGridLeaveCell(UINT(id), [this, &grid](long c, long r, long, long, BOOL*) {
+            Table table(FALSE);
+            CheckPriceCell(grid, c, r, table.GetNoData());
+        });
+    }
     // A numeric edit of the page: bound by the exchange, checked by
     // CheckInput; its change event remembers the focus.
     void AddEdit(int id, CT_Edit& edit);

@@ -12,13 +12,8 @@ constexpr int kResetButton = 1724;
 CNVTankaHKouDlg::CNVTankaHKouDlg(CWnd* parent) : CNVEditorPage(312, parent, PageKeys::B) {
     // The first cell left after the page is created is not checked.
     m_bRangeError = 1;
-    AddGrid(kGrid, m_Grid);
-    AddGrid(kExtraGrid, m_ExtraGrid);
-    for (auto [id, grid] : {std::pair{kGrid, &m_Grid}, std::pair{kExtraGrid, &m_ExtraGrid}})
-        MapGridLeaveCell(UINT(id), [this, grid](long c, long r, long, long, BOOL*) {
-            CNVTankaHKou14 table(FALSE);
-            CheckPriceCell(*grid, c, r, table.GetNoData());
-        });
+    AddPriceGrid<CNVTankaHKou14>(kGrid, m_Grid);
+    AddPriceGrid<CNVTankaHKou14>(kExtraGrid, m_ExtraGrid);
     MapCommand(kResetButton, [this] { OnInitialPrices(); });
 }
 

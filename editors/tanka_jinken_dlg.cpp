@@ -17,11 +17,7 @@ std::int32_t* Prices(CNVTankaJinken14& t, int row) {
 }  // namespace
 
 CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent) : CNVEditorPage(313, parent, PageKeys::A) {
-    AddGrid(kGrid, m_Grid);
-    MapGridLeaveCell(kGrid, [this](long c, long r, long, long, BOOL*) {
-        CNVTankaJinken14 table(FALSE);
-        CheckPriceCell(m_Grid, c, r, table.GetNoData());
-    });
+    AddPriceGrid<CNVTankaJinken14>(kGrid, m_Grid);
 }
 
 BOOL CNVTankaJinkenDlg::OnInitDialog() {

@@ -14,12 +14,8 @@ constexpr int kSoils = CNVTankaSakkou14::kEditedSoilCount;
 
 CNVTankaKaniDlg::CNVTankaKaniDlg(CWnd* parent) : CNVEditorPage(309, parent, PageKeys::B) {
     AddEdit(kWeldEdit, m_Weld);
-    AddGrid(kGrid, m_Grid);
+    AddPriceGrid<CNVTankaKani14>(kGrid, m_Grid);
     AddEdit(kFillEdit, m_Fill);
-    MapGridLeaveCell(kGrid, [this](long c, long r, long, long, BOOL*) {
-        CNVTankaKani14 table(FALSE);
-        CheckPriceCell(m_Grid, c, r, table.GetNoData());
-    });
 }
 
 BOOL CNVTankaKaniDlg::OnInitDialog() {

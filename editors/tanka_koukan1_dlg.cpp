@@ -95,51 +95,27 @@ void CNVTankaKoukan1Dlg::SaveTable() {
     std::memcpy(table.m_nPrice, m_nPrice, sizeof m_nPrice);
 }
 
-void CNVTankaKoukan1Dlg::OnEditDiameters() {
-    const signed char k = Kind();
-    if (k < 0) return;
-    GetData();
-    CNVHaniSetteiDlg dlg;
-    dlg.m_strUnit = "(mm)";
-    dlg.m_sNull = -1;
-    dlg.m_dFactor = 0.1;
-    dlg.m_dMin = 0.1;
-    dlg.m_dMax = 3000.0;
-    dlg.SetRanges(m_sDiaRange[k], kDiameters);
-    if (dlg.DoModal() != IDOK) return;
-    std::int32_t kept[kDiameters][kThicknesses];
-    std::memcpy(kept, m_nPrice[k], sizeof kept);
-    for (int d = 0; d < kDiameters; ++d) {
-        const CNVHaniSetteiDlg::Record& rec = dlg.m_Records[d];
-        m_sDiaRange[k][d][0] = rec.lower;
-        m_sDiaRange[k][d][1] = rec.upper;
-        const bool empty = rec.lower == -1 || rec.upper == -1 || rec.index < 0 || rec.index >= kDiameters;
-        for (int t = 0; t < kThicknesses; ++t) m_nPrice[k][d][t] = empty ? -1 : kept[rec.index][t];
-    }
-    SetData();
-}
+void CNVTankaKoukan1Dlg::OnEditDiameters() { EditRangesOf(true); }
 
-void CNVTankaKoukan1Dlg::OnEditThicknesses() {
+void CNVTankaKoukan1Dlg::OnEditThicknesses() { EditRangesOf(false); }
+
+void CNVTankaKoukan1Dlg::EditRangesOf(bool diameters) {
     const signed char k = Kind();
     if (k < 0) return;
     GetData();
-    CNVHaniSetteiDlg dlg;
-    dlg.m_strUnit = "(mm)";
-    dlg.m_sNull = -1;
-    dlg.m_dFactor = 0.1;
-    dlg.m_dMin = 0.1;
-    dlg.m_dMax = 120.0;
-    dlg.SetRanges(m_sThkRange[k], kThicknesses);
-    if (dlg.DoModal() != IDOK) return;
+    const int count = diameters ? kDiameters : kThicknesses;
+    std::vector<CNVHaniSetteiDlg::Record> records;
+    if (!EditRanges("(mm)", diameters ? 3000.0 : 120.0, diameters ? m_sDiaRange[k] : m_sThkRange[k], count, &records))
+        return;
+    // Prices follow their range to its new place; a new or emptied range has none.
     std::int32_t kept[kDiameters][kThicknesses];
     std::memcpy(kept, m_nPrice[k], sizeof kept);
-    for (int t = 0; t < kThicknesses; ++t) {
-        const CNVHaniSetteiDlg::Record& rec = dlg.m_Records[t];
-        m_sThkRange[k][t][0] = rec.lower;
-        m_sThkRange[k][t][1] = rec.upper;
-        const bool empty = rec.lower == -1 || rec.upper == -1 || rec.index < 0 || rec.index >= kThicknesses;
-        for (int d = 0; d < kDiameters; ++d) m_nPrice[k][d][t] = empty ? -1 : kept[d][rec.index];
-    }
+    for (int d = 0; d < kDiameters; ++d)
+        for (int t = 0; t < kThicknesses; ++t) {
+            const CNVHaniSetteiDlg::Record& rec = records[std::size_t(diameters ? d : t)];
+            const bool empty = rec.lower == -1 || rec.upper == -1 || rec.index < 0 || rec.index >= count;
+            m_nPrice[k][d][t] = empty ? -1 : diameters ? kept[rec.index][t] : kept[d][rec.index];
+        }
     SetData();
 }
 

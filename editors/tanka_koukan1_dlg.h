@@ -45,5 +45,7 @@ public:
     std::int32_t m_nNoData = -1;
 
 private:
+    // The range dialog on the kind's diameter or thickness ranges.
+    void EditRangesOf(bool diameters);
     CNVTankaHensyuDlg* m_pFrame;
 };

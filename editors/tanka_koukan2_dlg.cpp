@@ -117,21 +117,13 @@ void CNVTankaKoukan2Dlg::OnEditLengths() {
     const signed char k = Kind();
     if (k < 0) return;
     GetData();
-    CNVHaniSetteiDlg dlg;
-    dlg.m_strUnit = "(m)";
-    dlg.m_sNull = -1;
-    dlg.m_dFactor = 0.1;
-    dlg.m_dMin = 0.1;
-    dlg.m_dMax = 99.9;
-    dlg.SetRanges(m_sLenRange[k], kLengths);
-    if (dlg.DoModal() != IDOK) return;
+    std::vector<CNVHaniSetteiDlg::Record> records;
+    if (!EditRanges("(m)", 99.9, m_sLenRange[k], kLengths, &records)) return;
     std::int32_t kept[kLengths], kept2[kLengths];
     std::memcpy(kept, m_nLenExtra[k], sizeof kept);
     std::memcpy(kept2, m_nLenExtra2[k], sizeof kept2);
     for (int i = 0; i < kLengths; ++i) {
-        const CNVHaniSetteiDlg::Record& rec = dlg.m_Records[i];
-        m_sLenRange[k][i][0] = rec.lower;
-        m_sLenRange[k][i][1] = rec.upper;
+        const CNVHaniSetteiDlg::Record& rec = records[std::size_t(i)];
         const bool fresh = rec.index < 0 || rec.index >= kLengths;
         m_nLenExtra[k][i] = fresh ? -1 : kept[rec.index];
         m_nLenExtra2[k][i] = fresh ? -1 : kept2[rec.index];

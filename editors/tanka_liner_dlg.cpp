@@ -8,11 +8,7 @@ constexpr int kGrid = 1611;
 }  // namespace
 
 CNVTankaLinerDlg::CNVTankaLinerDlg(CWnd* parent) : CNVEditorPage(314, parent, PageKeys::A) {
-    AddGrid(kGrid, m_Grid);
-    MapGridLeaveCell(kGrid, [this](long c, long r, long, long, BOOL*) {
-        CNVTankaLiner14 table(FALSE);
-        CheckPriceCell(m_Grid, c, r, table.GetNoData());
-    });
+    AddPriceGrid<CNVTankaLiner14>(kGrid, m_Grid);
 }
 
 BOOL CNVTankaLinerDlg::OnInitDialog() {

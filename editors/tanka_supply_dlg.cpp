@@ -27,13 +27,8 @@ std::vector<Row> Rows(CNVTankaSupply14& t) {
 
 CNVTankaSupplyDlg::CNVTankaSupplyDlg(CWnd* parent) : CNVEditorPage(316, parent, PageKeys::B) {
     AddEdit(kBentoniteEdit, m_Bentonite);
-    AddGrid(kGrid, m_Grid);
-    AddGrid(kRodGrid, m_RodGrid);
-    for (auto [id, grid] : {std::pair{kGrid, &m_Grid}, std::pair{kRodGrid, &m_RodGrid}})
-        MapGridLeaveCell(UINT(id), [this, grid](long c, long r, long, long, BOOL*) {
-            CNVTankaSupply14 table(FALSE);
-            CheckPriceCell(*grid, c, r, table.GetNoData());
-        });
+    AddPriceGrid<CNVTankaSupply14>(kGrid, m_Grid);
+    AddPriceGrid<CNVTankaSupply14>(kRodGrid, m_RodGrid);
 }
 
 BOOL CNVTankaSupplyDlg::OnInitDialog() {

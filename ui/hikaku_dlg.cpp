@@ -4,6 +4,14 @@
 #include <QCursor>
 
 #include "data/numbers.h"
+#include "editors/buga_bh_dlg.h"
+#include "editors/buga_down_dlg.h"
+#include "editors/buga_mboring_dlg.h"
+#include "editors/buga_mdown_dlg.h"
+#include "editors/buga_neji_dlg.h"
+#include "editors/buga_sinso_dlg.h"
+#include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_kirikae_dlg.h"
 #include "platform/core/app.h"
 #include "platform/core/files.h"
 #include "platform/gui/seams.h"
@@ -15,12 +23,6 @@
 using namespace hikaku;
 
 namespace {
-
-// Commands of dialogs that the module does not have yet: disabled.
-constexpr UINT kCommandsNotThere[] = {
-    kCmdTankaHensyu, kCmdTankaKirikae, kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga,
-    kCmdBHBuga2,     kCmdMDownBuga,    kCmdSinsoBuga,  kCmdNejiJikan,
-};
 
 // The print-target commands that the print-targets-only view grays.
 constexpr UINT kPrintTargetCommands[] = {kCmdPrintAllOn, kCmdPrintAllOff, kCmdPrintByStrength, kCmdPrintByRows};
@@ -84,10 +86,6 @@ INT_PTR CNVHikakuDlg::DoModal() {
 
 BOOL CNVHikakuDlg::OnInitDialog() {
     NVBaseDlg::OnInitDialog();
-    for (UINT id : kCommandsNotThere) {
-        if (CWnd* button = GetDlgItem(int(id))) button->EnableWindow(FALSE);
-        if (CMenu* menu = GetMenu()) menu->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
-    }
     m_bNoRecalc = 0;
     m_bRecalc = 1;
     SetupGridColumns(m_pDoc ? m_pDoc->GetPileKind() : -1);
@@ -215,11 +213,7 @@ int CNVHikakuDlg::RunJoukenSheet() {
     return int(sheet.DoModal());
 }
 
-BOOL CNVHikakuDlg::SelectTankaFolder() {
-    // The unit-price set folder manager is not part of the module yet: as if
-    // it had been cancelled.
-    return FALSE;
-}
+BOOL CNVHikakuDlg::SelectTankaFolder() { return m_pDoc ? ::SelectTankaFolder(*m_pDoc) : FALSE; }
 
 void CNVHikakuDlg::UpdateTankaLabel() {
     const std::string folder = m_pDoc ? m_pDoc->m_strTankaFolder : std::string();
@@ -274,7 +268,6 @@ void CNVHikakuDlg::OnUtiwake() {
     if (!m_pDoc) return;
     const int row = DisplayRowOfTableRow(*m_pDoc, m_nView, m_Grid.GetActiveRow());
     if (row < 0) return;
-    m_pUtiwakeDlg->m_pDoc = m_pDoc;
     m_pUtiwakeDlg->m_nSelRow = row;
     m_pUtiwakeDlg->DoModal();
 }
@@ -285,7 +278,8 @@ void CNVHikakuDlg::OnJouken() {
 }
 
 void CNVHikakuDlg::OnTankaHensyu() {
-    // The unit-price editor is not part of the module yet.
+    CNVTankaHensyuDlg dlg(0, this, m_pDoc);
+    if (dlg.DoModal() == IDOK) OnUpdateView();
 }
 
 void CNVHikakuDlg::OnTankaKirikae() {
@@ -294,8 +288,44 @@ void CNVHikakuDlg::OnTankaKirikae() {
     OnUpdateView();
 }
 
-void CNVHikakuDlg::OnProductivityEditor(UINT) {
-    // The productivity editors are not part of the module yet.
+void CNVHikakuDlg::OnProductivityEditor(UINT id) {
+    INT_PTR result = IDCANCEL;
+    switch (id) {
+    case kCmdBoringBuga: {
+        CNVMBoringBugaDlg dlg(nullptr);
+        result = dlg.DoModal();
+        break;
+    }
+    case kCmdDownBuga: {
+        CNVDownBugaDlg dlg(0, this);
+        result = dlg.DoModal();
+        break;
+    }
+    case kCmdBHBuga:
+    case kCmdBHBuga2: {
+        CNVBHBugaDlg dlg(0, this);
+        result = dlg.DoModal();
+        break;
+    }
+    case kCmdMDownBuga: {
+        CNVMDownBugaDlg dlg(0, this);
+        result = dlg.DoModal();
+        break;
+    }
+    case kCmdSinsoBuga: {
+        CNVSinsoBugaDlg dlg(0, this);
+        result = dlg.DoModal();
+        break;
+    }
+    case kCmdNejiJikan: {
+        CNVNejiJikanDlg dlg(nullptr);
+        result = dlg.DoModal();
+        break;
+    }
+    default:
+        return;
+    }
+    if (result == IDOK) OnUpdateView();
 }
 
 void CNVHikakuDlg::OnSortOrder(UINT id) {

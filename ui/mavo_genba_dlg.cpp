@@ -37,7 +37,7 @@ void CNVMavoGenbaDlg::GetData() {
 }
 
 void CNVMavoGenbaDlg::OnChangeMemo() {
-    if (!m_pSheet || !m_pSheet->IsActiveSheet()) return;
+    if (!IsSheetActive(*this)) return;
     UpdateData(TRUE);
     UpdateData(FALSE);
 }

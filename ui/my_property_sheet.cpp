@@ -74,3 +74,9 @@ BOOL CMyPropertySheet::OnInitDialog() {
 void SetPageButtons(CNVPropertyPage& page, DWORD flags) {
     if (CPropertySheet* sheet = page.GetSheet()) sheet->SetWizardButtons(flags);
 }
+
+bool IsSheetActive(const CNVPropertyPage& page) { return page.m_pSheet && page.m_pSheet->IsActiveSheet(); }
+
+void EnablePageItem(CWnd& page, int id, bool enable) {
+    if (CWnd* w = page.GetDlgItem(id)) w->EnableWindow(enable ? TRUE : FALSE);
+}

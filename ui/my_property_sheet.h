@@ -51,3 +51,7 @@ private:
 
 // The wizard buttons a page allows (nothing without a sheet).
 void SetPageButtons(CNVPropertyPage& page, DWORD flags);
+// True while the page's wizard is the active window.
+bool IsSheetActive(const CNVPropertyPage& page);
+// Enables or disables a control of the page, when it has one.
+void EnablePageItem(CWnd& page, int id, bool enable);

@@ -24,10 +24,6 @@ constexpr JointLabels kJointLabels[5] = {
     {"鉄筋の継手箇所数(&L)", ""},
 };
 
-void Enable(CWnd& page, int id, bool enable) {
-    if (CWnd* w = page.GetDlgItem(id)) w->EnableWindow(enable ? TRUE : FALSE);
-}
-
 }  // namespace
 
 CNVPropBasho14Dlg::CNVPropBasho14Dlg(CMyPropertySheet* sheet) : CNVPropertyPage(wizard::kBashoPage, sheet) {
@@ -47,10 +43,10 @@ BOOL CNVPropBasho14Dlg::OnInitDialog() {
     m_pDoc->AdjustConditionsForPileKind();
     const int pileKind = m_pDoc->GetPileKind();
     if (pileKind == 1 || pileKind == 2) {
-        Enable(*this, wizard::kMortarRadio, false);
-        Enable(*this, wizard::kConcreteRadio, false);
+        EnablePageItem(*this, wizard::kMortarRadio, false);
+        EnablePageItem(*this, wizard::kConcreteRadio, false);
     } else if (pileKind == 4) {
-        for (int id : {wizard::kFillingGroup, wizard::kMortarRadio, wizard::kConcreteRadio}) Enable(*this, id, false);
+        for (int id : {wizard::kFillingGroup, wizard::kMortarRadio, wizard::kConcreteRadio}) EnablePageItem(*this, id, false);
     }
     if (pileKind >= 0 && pileKind <= 4) {
         m_Joint1Label.SetWindowText(kJointLabels[pileKind].first);
@@ -116,8 +112,8 @@ void CNVPropBasho14Dlg::SetData() {
     // The ministry's down-the-hole hammer moves by crane when one is on site.
     const bool fixedMoving = m_pDoc->m_nSekisanKind == kKindDown;
     if (fixedMoving) m_nMovingRadio = down.m_nCraneOnSite != 0 ? 1 : 0;
-    Enable(*this, wizard::kWinchRadio, !fixedMoving);
-    Enable(*this, wizard::kCraneRadio, !fixedMoving);
+    EnablePageItem(*this, wizard::kWinchRadio, !fixedMoving);
+    EnablePageItem(*this, wizard::kCraneRadio, !fixedMoving);
 }
 
 void CNVPropBasho14Dlg::GetData() {
@@ -167,7 +163,7 @@ BOOL CNVPropBasho14Dlg::CheckInput() {
 }
 
 void CNVPropBasho14Dlg::OnUpdateView() {
-    if (!m_pSheet || !m_pSheet->IsActiveSheet()) return;
+    if (!IsSheetActive(*this)) return;
     UpdateData(TRUE);
     UpdateData(FALSE);
     m_bPageOK = CheckInput();

@@ -144,7 +144,7 @@ void CNVPropDositu::OnLeaveCell(long col, long row) {
 }
 
 void CNVPropDositu::OnUpdateView() {
-    if (!m_pSheet || !m_pSheet->IsActiveSheet()) return;
+    if (!IsSheetActive(*this)) return;
     SaveFocusCtrl();
     UpdateData(TRUE);
     UpdateData(FALSE);

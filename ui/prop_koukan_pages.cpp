@@ -23,12 +23,6 @@ constexpr long kTargetCol = 1;
 constexpr long kSkkRow = 1;
 constexpr long kScwRow = 2;
 
-bool SheetActive(const CNVPropertyPage& page) { return page.m_pSheet && page.m_pSheet->IsActiveSheet(); }
-
-void Enable(CWnd& page, int id, bool enable) {
-    if (CWnd* w = page.GetDlgItem(id)) w->EnableWindow(enable ? TRUE : FALSE);
-}
-
 std::vector<CNVSekisanKoukan*> SteelMethods(CNVMoneyWork& doc) {
     return {&doc.m_Kani, &doc.m_Boring, &doc.m_Down, &doc.m_BH, &doc.m_MDown};
 }
@@ -98,24 +92,24 @@ void CNVPropKoukan14Dlg::SetData() {
     SetPageButtons(*this, pileKind == 1 && m_nKindRadio == kRadioKani ? PSWIZB_BACK | PSWIZB_FINISH
                                                                       : PSWIZB_BACK | PSWIZB_NEXT);
 
-    Enable(*this, wizard::kDownGroup, m_nKindRadio == kRadioDown);
-    Enable(*this, wizard::kCraneCheck, m_nKindRadio == kRadioDown);
-    Enable(*this, wizard::kOtherMethodCheck, m_nKindRadio == kRadioBoring || m_nKindRadio == kRadioDown);
-    Enable(*this, wizard::kBoringRangeText, m_nKindRadio == kRadioBoring);
-    Enable(*this, wizard::kDownRangeText, m_nKindRadio == kRadioDown);
+    EnablePageItem(*this, wizard::kDownGroup, m_nKindRadio == kRadioDown);
+    EnablePageItem(*this, wizard::kCraneCheck, m_nKindRadio == kRadioDown);
+    EnablePageItem(*this, wizard::kOtherMethodCheck, m_nKindRadio == kRadioBoring || m_nKindRadio == kRadioDown);
+    EnablePageItem(*this, wizard::kBoringRangeText, m_nKindRadio == kRadioBoring);
+    EnablePageItem(*this, wizard::kDownRangeText, m_nKindRadio == kRadioDown);
 
     // No down-the-hole hammer for pipes with an H-section inside and for
     // double pipes.
     if (pileKind == 2 || pileKind == 3) {
-        Enable(*this, wizard::kKindDownRadio, false);
+        EnablePageItem(*this, wizard::kKindDownRadio, false);
         if (m_nKindRadio == kRadioDown) {
             m_nKindRadio = kRadioKani;
-            Enable(*this, wizard::kCraneCheck, false);
+            EnablePageItem(*this, wizard::kCraneCheck, false);
         }
     }
 
     for (int id : {wizard::kKasetsuEdit, wizard::kKasetsuLabel, wizard::kKasetsuUnit})
-        Enable(*this, id, m_nKindRadio == kRadioKani);
+        EnablePageItem(*this, id, m_nKindRadio == kRadioKani);
 }
 
 void CNVPropKoukan14Dlg::GetData() {
@@ -137,7 +131,7 @@ void CNVPropKoukan14Dlg::GetData() {
 }
 
 void CNVPropKoukan14Dlg::OnUpdateView() {
-    if (!SheetActive(*this)) return;
+    if (!IsSheetActive(*this)) return;
     m_bPageOK = CheckEdits();
     UpdateData(TRUE);
     UpdateData(FALSE);
@@ -238,7 +232,7 @@ void CNVPropKoukanSetteiDlg::SetData() {
     const bool kaniKind = m_pDoc->m_nSekisanKind == kKindKani;
     SetPageButtons(*this, kaniKind ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_BACK | PSWIZB_NEXT);
     m_nJointRadio = kaniKind ? 0 : m_pDoc->m_BH.m_nJointType;
-    for (int id : {wizard::kWeldRadio, wizard::kScrewRadio, wizard::kJointLabel}) Enable(*this, id, !kaniKind);
+    for (int id : {wizard::kWeldRadio, wizard::kScrewRadio, wizard::kJointLabel}) EnablePageItem(*this, id, !kaniKind);
 }
 
 void CNVPropKoukanSetteiDlg::GetData() {
@@ -271,7 +265,7 @@ void CNVPropKoukanSetteiDlg::OnRadioTsugite() {
 }
 
 void CNVPropKoukanSetteiDlg::OnUpdateView() {
-    if (!SheetActive(*this)) return;
+    if (!IsSheetActive(*this)) return;
     SaveFocusCtrl();
     UpdateData(TRUE);
     UpdateData(FALSE);
@@ -322,7 +316,7 @@ void CNVPropSinso14Dlg::GetData() {
 }
 
 void CNVPropSinso14Dlg::OnUpdateView() {
-    if (!SheetActive(*this)) return;
+    if (!IsSheetActive(*this)) return;
     m_bPageOK = 1;
     UpdateData(TRUE);
     UpdateData(FALSE);

@@ -61,14 +61,7 @@ void CNVSagyouTankaDlg::SetData() {
     for (int i = 0; i <= sheet.m_nRowCount && i < CNVUtiwakeList::kMaxRows; ++i) {
         const CNVUtiwakeItem& item = sheet.m_Items[i];
         if (item.m_strName.empty()) break;
-        const long row = i + 1;
-        m_Grid.SetCellText(1, row, item.m_strName);
-        m_Grid.SetCellText(2, row, item.m_strSpec);
-        m_Grid.SetCellText(3, row, item.m_strUnit);
-        m_Grid.SetCellText(4, row, FormatDouble(item.m_dQuantity, kani.m_dNoQuantity, 0, 4));
-        m_Grid.SetCellText(5, row, FormatIntComma(item.m_nUnitPrice, kani.m_nNoPrice, 1.0));
-        m_Grid.SetCellText(6, row, FormatIntComma(item.m_nAmount, kani.m_nNoPrice, 1.0));
-        m_Grid.SetCellText(7, row, item.m_strRemark);
+        utiwake::ShowItem(m_Grid, i + 1, item, 4, kani.m_nNoPrice, kani.m_dNoQuantity);
     }
 }
 
@@ -102,15 +95,7 @@ void CNVSagyouTankaDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*
 
 void CNVSagyouTankaDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
 
-void CNVSagyouTankaDlg::SetPrintHeaderTexts() {
-    CNVMoneyWork* doc = GetDocument();
-    std::vector<std::string>& texts = doc->m_arrPrintText;
-    texts.assign(16, "");
-    texts[0] = doc->GetGenbaName();
-    texts[1] = doc->GetSokusenName();
-    texts[2] = doc->GetBikou();
-    texts[15] = doc->GetMemo();
-}
+void CNVSagyouTankaDlg::SetPrintHeaderTexts() { utiwake::SetHeaderTexts(*GetDocument(), 16); }
 
 void CNVSagyouTankaDlg::BuildPrintPages() {
     CNVMoneyWork* doc = GetDocument();

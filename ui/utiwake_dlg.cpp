@@ -5,6 +5,7 @@
 
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "ui/hikaku_dlg.h"
 #include "ui/jikan_jouhou_dlg.h"
 #include "ui/sagyou_tanka_dlg.h"
 #include "ui/sekou_nissu_dlg.h"
@@ -34,6 +35,16 @@ CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row) {
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row) {
     if (!doc) return nullptr;
     return doc->m_InfoArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_InfoArray.GetSize()));
+}
+
+void ShowItem(CSpreadSheet& grid, long row, const CNVUtiwakeItem& item, int decimals, int noPrice, double noQuantity) {
+    grid.SetCellText(1, row, item.m_strName);
+    grid.SetCellText(2, row, item.m_strSpec);
+    grid.SetCellText(3, row, item.m_strUnit);
+    grid.SetCellText(4, row, FormatDouble(item.m_dQuantity, noQuantity, 0, decimals));
+    grid.SetCellText(5, row, FormatIntComma(item.m_nUnitPrice, noPrice, 1.0));
+    grid.SetCellText(6, row, FormatIntComma(item.m_nAmount, noPrice, 1.0));
+    grid.SetCellText(7, row, item.m_strRemark);
 }
 
 void CopyWholeTable(CSpreadSheet& grid) {
@@ -68,6 +79,11 @@ CNVUtiwakeDlg::CNVUtiwakeDlg(CWnd* parent) : NVBaseDlg(kTemplateId, parent) {
     });
 }
 
+CNVMoneyWork* CNVUtiwakeDlg::GetDocument() const {
+    auto* owner = dynamic_cast<CNVHikakuDlg*>(GetParentWnd());
+    return owner ? owner->m_pDoc : nullptr;
+}
+
 CNVCostBreakdown* CNVUtiwakeDlg::GetBreakdown() const { return BreakdownOfRow(GetDocument(), m_nSelRow); }
 
 void CNVUtiwakeDlg::DoDataExchange(CDataExchange* pDX) {
@@ -89,17 +105,7 @@ void CNVUtiwakeDlg::SetData() {
     const CNVSekisanKani& kani = GetDocument()->m_Kani;
     m_strTotal = FormatIntComma(bd->m_nCostPerPile, kani.m_nNoPrice, 1.0);
     if (m_Grid.GetMaxRows() < bd->GetSize()) m_Grid.SetMaxRows(bd->GetSize());
-    for (int i = 0; i < bd->GetSize(); ++i) {
-        const CNVBreakdownLine& line = *bd->GetAt(i);
-        const long row = i + 1;
-        m_Grid.SetCellText(1, row, line.m_strName);
-        m_Grid.SetCellText(2, row, line.m_strSpec);
-        m_Grid.SetCellText(3, row, line.m_strUnit);
-        m_Grid.SetCellText(4, row, FormatDouble(line.m_dQuantity, kani.m_dNoQuantity, 0, 3));
-        m_Grid.SetCellText(5, row, FormatIntComma(line.m_nUnitPrice, kani.m_nNoPrice, 1.0));
-        m_Grid.SetCellText(6, row, FormatIntComma(line.m_nAmount, kani.m_nNoPrice, 1.0));
-        m_Grid.SetCellText(7, row, line.m_strRemark);
-    }
+    for (int i = 0; i < bd->GetSize(); ++i) ShowItem(m_Grid, i + 1, *bd->GetAt(i), 3, kani.m_nNoPrice, kani.m_dNoQuantity);
     m_strMethodTitle = bd->m_strTitle;
 }
 

@@ -4,7 +4,7 @@
 // sheet of a line, the pile's time or days information, the steel-pipe
 // prices by material; printing, export and copying of the table. The main
 // dialog owns one object and runs it modally for each request; the dialog
-// changes no data.
+// reaches the document through it and changes no data.
 #pragma once
 
 #include <string>
@@ -39,6 +39,15 @@ inline constexpr const char* kPrintTotalLabel = "      合                計";
 // order as the comparison table shows them; null when there is none.
 CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row);
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row);
+
+// Writes a cost line or a sheet row into grid row `row`: name,
+// specification, unit, quantity with `decimals` decimals, unit price,
+// amount, remark; missing values as empty cells.
+void ShowItem(CSpreadSheet& grid, long row, const CNVUtiwakeItem& item, int decimals, int noPrice, double noQuantity);
+
+// The document's print texts: `count` empty entries but for the site (0),
+// the survey line (1), the remarks (2) and the memo (15).
+void SetHeaderTexts(CNVMoneyWork& doc, int count);
 
 // Copies the whole grid, header row and row-number column included, to the
 // clipboard, and puts the grid's current column and selection mode back.
@@ -90,8 +99,8 @@ public:
     void OnInfo();
     void OnSteelPipePrice();
 
-    // The calculation document, handed over by the main dialog.
-    CNVMoneyWork* GetDocument() const { return m_pDoc; }
+    // The calculation document: that of the main dialog, the parent.
+    CNVMoneyWork* GetDocument() const;
     // The breakdown shown (null when the row has none).
     CNVCostBreakdown* GetBreakdown() const;
 
@@ -100,7 +109,6 @@ public:
     std::string m_strMethodTitle;
     int m_nSelRow = 0;
     int m_bGridKey = 0;
-    CNVMoneyWork* m_pDoc = nullptr;
 
 private:
     BOOL GridHasFocus() const;

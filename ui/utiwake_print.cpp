@@ -25,6 +25,15 @@ std::string PriceColumn(int value, int noPrice, int before) {
 
 }  // namespace
 
+void SetHeaderTexts(CNVMoneyWork& doc, int count) {
+    std::vector<std::string>& texts = doc.m_arrPrintText;
+    texts.assign(std::size_t(count), "");
+    texts[0] = doc.GetGenbaName();
+    texts[1] = doc.GetSokusenName();
+    texts[2] = doc.GetBikou();
+    texts[15] = doc.GetMemo();
+}
+
 void LayOutTable(CInsAll3& engine, std::vector<std::string>& texts, const TableForms& forms,
                  const std::vector<const CNVUtiwakeItem*>& rows, const std::string& total, int noPrice,
                  double noQuantity) {
@@ -83,15 +92,7 @@ void CNVUtiwakeDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this
 
 void CNVUtiwakeDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
 
-void CNVUtiwakeDlg::SetPrintHeaderTexts() {
-    CNVMoneyWork* doc = GetDocument();
-    std::vector<std::string>& texts = doc->m_arrPrintText;
-    texts.assign(18, "");
-    texts[0] = doc->GetGenbaName();
-    texts[1] = doc->GetSokusenName();
-    texts[2] = doc->GetBikou();
-    texts[15] = doc->GetMemo();
-}
+void CNVUtiwakeDlg::SetPrintHeaderTexts() { SetHeaderTexts(*GetDocument(), 18); }
 
 void CNVUtiwakeDlg::BuildPrintPages() {
     const CNVCostBreakdown* bd = GetBreakdown();

@@ -442,8 +442,21 @@ void GridWidget::updateGeometries() {
     m_corner->raise();
 }
 
+namespace {
+
+// The extent of a header across its cells: the fixed size given to it (a
+// header row height or header column width set by the dialog), else its
+// own hint.
+int HeaderExtent(const QHeaderView* h, bool width) {
+    if (h->isHidden()) return 0;
+    if (width) return h->minimumWidth() == h->maximumWidth() ? h->maximumWidth() : h->sizeHint().width();
+    return h->minimumHeight() == h->maximumHeight() ? h->maximumHeight() : h->sizeHint().height();
+}
+
+}  // namespace
+
 QSize GridWidget::sizeHint() const {
-    int w = verticalHeader()->sizeHint().width() + 2 * frameWidth();
+    int w = HeaderExtent(verticalHeader(), true) + 2 * frameWidth();
     int shown = 0;
     for (int c = 1; c <= m_cols; ++c) {
         if (isColumnHidden(c - 1)) continue;
@@ -452,7 +465,7 @@ QSize GridWidget::sizeHint() const {
         ++shown;
     }
     if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) w += verticalScrollBar()->sizeHint().width();
-    int h = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
+    int h = HeaderExtent(horizontalHeader(), false) + 2 * frameWidth();
     int rowsShown = 0;
     int limit = visibleRows > 0 ? visibleRows : std::min(m_rows, 20);
     for (int r = 1; r <= m_rows && rowsShown < limit; ++r) {

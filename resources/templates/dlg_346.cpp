@@ -23,7 +23,13 @@ MAVO_DIALOG_TEMPLATE(346) {
     };
     for (const auto& r : rows) {
         t.Static(r.label, r.text);
-        t.Value(r.value, 10);
+        // The welding time is never computed by the BH method: its value is a
+        // plain text that stays empty, so that the row disappears with its
+        // label and unit.
+        if (r.label == 1688)
+            t.Static(r.value, "", Align::Right);
+        else
+            t.Value(r.value, 10);
         t.Static(r.unit, r.unitText);
     }
     b.OkOnly("閉じる");

@@ -27,7 +27,7 @@ MAVO_DIALOG_TEMPLATE(439) {
     t.Static(wizard::kJoint1Label, "継手箇所数(&L)");
     t.Edit(wizard::kJoint1Edit, EditSettings::Integer(0, 99));
     t.Static(wizard::kJoint1Unit, "箇所");
-    t.Static(wizard::kJoint2Label, "");
+    t.Static(wizard::kJoint2Label, "内側鋼管の継手箇所数(&M)");
     t.Edit(wizard::kJoint2Edit, EditSettings::Integer(0, 99));
     t.Static(wizard::kJoint2Unit, "箇所");
 

@@ -1,15 +1,22 @@
 // A small document for the breakdown dialogs: display row 0 a single pipe
 // priced by the simple estimate (no detail sheets, one line without a
 // price), row 1 a pile of the BH method with detail sheets and its time
-// information, row 2 a pile that is not priced.
+// information, row 2 a pile that is not priced; and helpers of the tests.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/money_work.h"
+#include "ui/hikaku_dlg.h"
 
 namespace breakdown_test {
+
+// The text of a dialog's control; "<none>" when the dialog has no such control.
+inline std::string TextOf(const CDialog& d, int id) {
+    CWnd* w = d.GetDlgItem(id);
+    return w ? w->GetWindowText() : std::string("<none>");
+}
 
 inline std::unique_ptr<CNVBreakdownLine> Line(const std::string& name, const std::string& spec,
                                               const std::string& unit, double qty, int price, int amount,
@@ -50,6 +57,8 @@ inline void CloseBreakdown(CNVCostBreakdown& bd, int total) {
 struct Fixture {
     CNVPileData piles[3];
     CNVMoneyWork doc;
+    // The main dialog (never run) through which the dialogs reach the document.
+    CNVHikakuDlg main;
 
     Fixture() {
         for (CNVPileData& p : piles) {
@@ -60,6 +69,7 @@ struct Fixture {
             p.m_dLength = 12.0;
             doc.m_PileArray.push_back(&p);
         }
+        main.m_pDoc = &doc;
         doc.m_PileArray.m_nPileKind = 0;
         doc.m_PileArray.m_strGenbaName = "現場A";
         doc.m_PileArray.m_strSokusenName = "測線1";

@@ -17,24 +17,19 @@
 
 using namespace platform::gui;
 using breakdown_test::Fixture;
+using breakdown_test::TextOf;
 using gui_test::Control;
 
 namespace {
-
-std::string TextOf(const CDialog& d, int id) {
-    CWnd* w = d.GetDlgItem(id);
-    return w ? w->GetWindowText() : std::string("<none>");
-}
 
 class Opened : public ::testing::Test {
 protected:
     testing_support::TestHost host;
     RecordingSeams seams;
     Fixture fx;
-    CNVUtiwakeDlg owner{nullptr};
+    CNVUtiwakeDlg owner{&fx.main};
 
     void SetUp() override {
-        owner.m_pDoc = &fx.doc;
         owner.m_nSelRow = 1;
     }
     template <class Dlg>

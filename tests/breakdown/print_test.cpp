@@ -73,8 +73,7 @@ protected:
 
 TEST_F(Printing, BreakdownOfTwentyNineLinesPrintsThreePages) {
     LongBreakdown(29);
-    Recorded<CNVUtiwakeDlg> dlg(nullptr);
-    dlg.m_pDoc = &fx.doc;
+    Recorded<CNVUtiwakeDlg> dlg(&fx.main);
     dlg.m_nSelRow = 0;
     dlg.OnFilePrint();
     ASSERT_EQ(dlg.layouts.size(), 1u);
@@ -104,8 +103,7 @@ TEST_F(Printing, BreakdownOfTwentyNineLinesPrintsThreePages) {
 
 TEST_F(Printing, BreakdownOfThirteenLinesFitsOnOnePage) {
     LongBreakdown(13);
-    Recorded<CNVUtiwakeDlg> dlg(nullptr);
-    dlg.m_pDoc = &fx.doc;
+    Recorded<CNVUtiwakeDlg> dlg(&fx.main);
     dlg.OnFilePrint();
     ASSERT_EQ(dlg.layouts.size(), 1u);
     ASSERT_EQ(dlg.layouts[0].size(), 1u);
@@ -115,8 +113,7 @@ TEST_F(Printing, BreakdownOfThirteenLinesFitsOnOnePage) {
 // Row texts as the forms get them: blanks for missing prices and
 // quantities, the columns laid out on the decimal point.
 TEST_F(Printing, BreakdownRowsLeaveMissingValuesEmpty) {
-    Recorded<CNVUtiwakeDlg> dlg(nullptr);
-    dlg.m_pDoc = &fx.doc;
+    Recorded<CNVUtiwakeDlg> dlg(&fx.main);
     dlg.m_nSelRow = 2;  // not priced
     dlg.OnFilePrint();
     ASSERT_EQ(dlg.layouts.size(), 1u);
@@ -137,8 +134,7 @@ TEST_F(Printing, BreakdownRowsLeaveMissingValuesEmpty) {
 
 TEST_F(Printing, BreakdownExportsTheSamePagesToTheWordProcessor) {
     LongBreakdown(20);
-    Recorded<CNVUtiwakeDlg> dlg(nullptr);
-    dlg.m_pDoc = &fx.doc;
+    Recorded<CNVUtiwakeDlg> dlg(&fx.main);
     dlg.OnWordOutput();
     ASSERT_EQ(dlg.layouts.size(), 1u);
     EXPECT_EQ(dlg.layouts[0].size(), 2u);
@@ -153,8 +149,7 @@ class SheetPrinting : public Printing {
 protected:
     void Sheet(int n) { breakdown_test::FillSheet(*fx.doc.m_BreakdownArray.GetAtOrNull(1)->GetAt(0), n, "本"); }
     Layout PrintLine(int line) {
-        CNVUtiwakeDlg owner(nullptr);
-        owner.m_pDoc = &fx.doc;
+        CNVUtiwakeDlg owner(&fx.main);
         owner.m_nSelRow = 1;
         Recorded<CNVSagyouTankaDlg> dlg(&owner);
         dlg.m_nLine = line;
@@ -183,6 +178,25 @@ TEST_F(SheetPrinting, NineteenRowsPrintThirteenAndSix) {
     EXPECT_EQ(Forms(pages[1]).front(), "STankaNextTop.gfm");
     EXPECT_EQ(Entry(pages[1][0], 3), "2");
     EXPECT_EQ(Names(pages[1], "SekisanData4.gfm").size(), 7u);  // 6 rows and the total row
+}
+
+// The export has no test for an empty sheet: the head and end forms with
+// an empty total row.
+TEST_F(SheetPrinting, LineWithoutSheetExportsAnEmptyTable) {
+    CNVUtiwakeDlg owner(&fx.main);
+    owner.m_nSelRow = 1;
+    Recorded<CNVSagyouTankaDlg> dlg(&owner);
+    dlg.m_nLine = 1;
+    dlg.OnWordOutput();
+    ASSERT_EQ(dlg.layouts.size(), 1u);
+    ASSERT_EQ(dlg.layouts[0].size(), 1u);
+    const auto& page = dlg.layouts[0][0];
+    EXPECT_EQ(Forms(page), (std::vector<std::string>{"STankaTop.gfm", "SekisanHead.gfm", "SekisanEnd.gfm",
+                                                     "SekisanData4.gfm", "SekisanEnd.gfm"}));
+    EXPECT_EQ(Entry(page[0], 4), std::string(14, ' '));
+    EXPECT_EQ(Entry(page[3], 10), std::string(14, ' '));
+    ASSERT_EQ(seams.desktop->opened.size(), 1u);
+    std::filesystem::remove(seams.desktop->opened[0]);
 }
 
 TEST_F(SheetPrinting, LineWithoutSheetIsNotPrinted) {

@@ -16,14 +16,10 @@
 
 using namespace platform::gui;
 using breakdown_test::Fixture;
+using breakdown_test::TextOf;
 using gui_test::Control;
 
 namespace {
-
-std::string TextOf(const CDialog& d, int id) {
-    CWnd* w = d.GetDlgItem(id);
-    return w ? w->GetWindowText() : std::string("<none>");
-}
 
 BOOL Enabled(const CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
 
@@ -32,9 +28,7 @@ protected:
     testing_support::TestHost host;
     RecordingSeams seams;
     Fixture fx;
-    CNVUtiwakeDlg dlg{nullptr};
-
-    void SetUp() override { dlg.m_pDoc = &fx.doc; }
+    CNVUtiwakeDlg dlg{&fx.main};
 
     // Runs the dialog for the display row with the script.
     void Run(int row, std::function<void(CDialog&)> script) {
@@ -174,6 +168,15 @@ TEST_F(Utiwake, InformationOpensTheTimesOfBHAndTheDaysOfTheBoringMachine) {
     EXPECT_EQ(days[2], " 1.25");  // preparation: entry 0
     EXPECT_EQ(days[3], " 0.30");  // filling: entry 4
     EXPECT_EQ(days[4], " 0.00");  // joints: entry 6
+
+    // A pile without its information record shows empty days.
+    fx.doc.m_InfoArray.SetAt(1, nullptr);
+    seams.modal->runs.clear();
+    Run(1, [&](CDialog& d) {
+        seams.modal->Push(443, [&](CDialog& s) { days[0] = TextOf(s, 1706) + TextOf(s, 1707); });
+        gui_test::Click(Control(d, utiwake::kInfoId));
+    });
+    EXPECT_EQ(days[0], "");
 }
 
 TEST_F(Utiwake, CopyTablePutsHeadersRowNumbersAndLinesOnTheClipboard) {

@@ -145,8 +145,16 @@ TEST(TableFile, UnreadableFileKeepsDefaultsAndUnwritableSaveFails) {
 TEST(TableFile, SaveIntoMissingFolderFails) {
     TestHost host;
     host.Profile().WriteString("Path", "MavoPath", host.SetFolder("gone"));  // never created
-    CNVTankaSample t(TRUE);
-    EXPECT_FALSE(t.Save());
+    TakeFailedWrites();
+    {
+        CNVTankaSample t(TRUE);
+        EXPECT_FALSE(t.Save());
+    }  // the destructor's save fails as well
+    EXPECT_EQ(TakeFailedWrites(), (std::vector<std::string>(2, host.SetFolder("gone") + "/Sample14.TNK")));
+    EXPECT_TRUE(TakeFailedWrites().empty());
+    CNVTankaSample readOnly(FALSE);
+    EXPECT_FALSE(readOnly.Save());
+    EXPECT_TRUE(TakeFailedWrites().empty());  // not writable is no failure
 }
 
 TEST(TableFile, EmptyProfileValueReadsAndWritesNothing) {

@@ -4,6 +4,8 @@
 // cells, F3 and the refusals of DestroyWindow.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/temp_dir.h"
 #include "data/tanka_jinken14.h"
 #include "editors/nv_editor_frame.h"
@@ -216,4 +218,19 @@ TEST_F(EditorFrameTest, AMissingFileShowsTheBuiltInPricesAndOkWritesIt) {
     CNVTankaJinken14 written(FALSE);
     EXPECT_EQ(written.m_nForeman, builtIn.m_nForeman);
     EXPECT_EQ(written.m_nSpecialDriver, builtIn.m_nSpecialDriver);
+}
+
+TEST_F(EditorFrameTest, OkTellsWhichTableCouldNotBeWritten) {
+    TestFrame dlg;
+    seams.modal->Push(9329, [&](CDialog&) {
+        // The set folder goes away while the editor is open.
+        std::filesystem::remove_all(host.SetFolder("test"));
+        gui_test::TypeInCell(dlg.jinken->m_Grid.Grid(), 1, 2, "12,500");
+        gui_test::ClickCell(dlg.jinken->m_Grid.Grid(), 1, 1);
+        gui_test::Click(Control(dlg, IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ASSERT_EQ(seams.messages->calls.size(), 1u);
+    EXPECT_EQ(seams.messages->calls[0].text, std::string(kTableSaveFailed) + "\n" + File());
+    EXPECT_TRUE(TakeFailedWrites().empty());
 }

@@ -222,3 +222,38 @@ TEST(RangeDialog, SortsSwapsReversedPairsRemovesRepeatsAndKeepsSourceIndexes) {
         }
     }
 }
+
+TEST_F(TankaEditorTest, LengthEditingMovesExtrasWithTheirClassesAndANewClassHasNone) {
+    CNVTankaKoukan14 original(FALSE);
+    int filled = 0;
+    while (filled < 20 && original.m_sLenRange[0][filled][0] != -1) ++filled;
+    ASSERT_GT(filled, 1);
+    ASSERT_LT(filled, 20);
+    CNVTankaHensyuDlg dlg(1, nullptr, &doc);
+    seams.modal->Push(329, [&](CDialog&) {
+        auto& page = PageOf<CNVTankaKoukan2Dlg>(dlg, 1);
+        gui_test::Click(Control(page, 1621));  // 長さ編集
+        EXPECT_EQ(page.m_sLenRange[0][0][0], original.m_sLenRange[0][1][0]);
+        EXPECT_EQ(page.m_nLenExtra[0][0], original.m_nLenExtra[0][1]);
+        EXPECT_EQ(page.m_sLenRange[0][filled - 1][0], 990);
+        EXPECT_EQ(page.m_nLenExtra[0][filled - 1], -1);
+        EXPECT_EQ(page.m_LengthGrid.GetCellText(1, filled), "");
+        gui_test::Click(Control(dlg, IDOK));
+    });
+    seams.modal->Push(431, [&](CDialog& d) {
+        auto& range = static_cast<CNVHaniSetteiDlg&>(d);
+        EXPECT_EQ(range.GetDlgItemText(1645), "(m)");
+        GridWidget* g = range.m_Grid.Grid();
+        for (long c : {1L, 2L}) {
+            gui_test::ClickCell(g, c, 1);
+            gui_test::Key(g, Qt::Key_F3);
+        }
+        gui_test::TypeInCell(g, 1, 20, "99.0");
+        gui_test::TypeInCell(g, 2, 20, "99.9");
+        gui_test::Click(Control(d, IDOK));
+    });
+    dlg.DoModal();
+    CNVTankaKoukan14 t(FALSE);
+    EXPECT_EQ(t.m_sLenRange[0][filled - 1][1], 999);
+    EXPECT_EQ(t.m_nLenExtra[0][filled - 1], -1);
+}

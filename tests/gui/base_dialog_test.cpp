@@ -24,7 +24,7 @@ MAVO_DIALOG_TEMPLATE(9304) {
     b.OkCancel();
 }
 
-MAVO_DIALOG_TEMPLATE(439) {
+MAVO_DIALOG_TEMPLATE(9439) {
     b.PlainEdit(1614);
     b.PlainEdit(1615);
 }
@@ -79,7 +79,7 @@ namespace {
 
 class Page : public CNVPropertyPage {
 public:
-    Page() : CNVPropertyPage(439, nullptr) {}
+    Page() : CNVPropertyPage(9439, nullptr) {}
     std::vector<UINT> keysSeen;
     BOOL PreTranslateMessage(MSG* pMsg) override {
         BOOL r = CNVPropertyPage::PreTranslateMessage(pMsg);
@@ -106,7 +106,7 @@ TEST_F(BaseTest, PageConsumesF1AndEscAndTheWizardStays) {
     sheet.DoModal();
     EXPECT_EQ(page.keysSeen, (std::vector<UINT>{UINT(VK_F1), UINT(VK_ESCAPE), UINT(VK_TAB)}));
     ASSERT_EQ(seams.desktop->help.size(), 1u);
-    EXPECT_EQ(seams.desktop->help[0].context, 0x201B7u);
+    EXPECT_EQ(seams.desktop->help[0].context, 0x20000u + 9439u);
 }
 
 TEST_F(BaseTest, SaveFocusCtrlRemembersOnlyControlsOfTheDialog) {

@@ -115,9 +115,10 @@ struct HostRun {
     std::string out, err;
 };
 
-HostRun Host(const std::string& args, const TempDir& dir, const std::string& prefix = "") {
+HostRun Host(const std::string& args, const TempDir& dir) {
     std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
-    std::string cmd = prefix + "\"" + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
+    // No display: the window path must never start a modal loop here.
+    std::string cmd = std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
                       dir.Sub("profile.ini") + "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
     int rc = std::system(cmd.c_str());
     auto text = [](const std::string& p) {
@@ -184,7 +185,10 @@ TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
 
 TEST(HostProgram, UsageErrors) {
     TempDir dir;
-    EXPECT_EQ(Host("--report", dir).status, 2);  // no site (without one the windows open)
+    EXPECT_EQ(Host("--report", dir).status, 2);  // an output option needs a site
+    HostRun plain = Host("", dir);  // the window path, without a display
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_NE(plain.err.find("no display"), std::string::npos) << plain.err;
     EXPECT_EQ(Host("--report --json", dir).status, 2);
     EXPECT_EQ(Host("--frobnicate x.json", dir).status, 2);
     EXPECT_EQ(Host("--report " + dir.Sub("missing.json"), dir).status, 2);
@@ -201,7 +205,7 @@ TEST(HostProgram, WindowsWithoutADisplay) {
     fs::copy_file(std::string(MAVO_EXAMPLES) + "/single_pipe.json", site);
     const auto before = ReadAll(site);
     for (const std::string& args : {std::string("--save \"") + site + "\"", std::string()}) {
-        HostRun r = Host(args, dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ");
+        HostRun r = Host(args, dir);
         EXPECT_EQ(r.status, 2) << args << r.err;
         EXPECT_NE(r.err.find("--report"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());

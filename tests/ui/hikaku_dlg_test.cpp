@@ -298,12 +298,14 @@ TEST(HikakuDlg, HelpAndVersion) {
 }
 
 // A missing unit-price set is reported in the host's message boxes; the
-// call goes on with the initial set, which the label names.
+// folder manager is offered, and when it is cancelled the call goes on with
+// the initial set, which the label names.
 TEST(HikakuController, MissingSetIsReportedWithTheHostsCaption) {
     TestHost host("gone");
     std::filesystem::remove_all(host.SetFolder("gone"));
     platform::SetAppName("ホスト");
     RecordingSeams seams;
+    seams.modal->Push(454, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDCANCEL)); });
     Site site = LoadExample("single_pipe");
     std::string label;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
@@ -314,6 +316,7 @@ TEST(HikakuController, MissingSetIsReportedWithTheHostsCaption) {
     EXPECT_EQ(seams.messages->calls[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_EQ(seams.messages->calls[1].text, "初期単価に設定します。");
     EXPECT_EQ(label, "現在選択中の単価 ： 初期単価");
+    EXPECT_TRUE(seams.modal->mismatches.empty());
 }
 
 // The plain entry: an empty table, nothing to print, the profile untouched.

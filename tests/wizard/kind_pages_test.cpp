@@ -211,3 +211,19 @@ TEST_F(WizardTest, ConcretePilesFinishOnTheirPageUnlessTheBeyondRangeSwitchIsOn)
     EXPECT_EQ(doc.m_Sinso.m_nExcavatorAccess, 0);
     EXPECT_EQ(doc.m_Sinso.m_nLinerThickness, 3);
 }
+
+TEST_F(WizardTest, ScrewJointsWithoutAStandardLengthGiveNoJointCount) {
+    SetKinds(0, 8);
+    AddPile(24.5, 0.0);
+    SetLayer(0, 30.0, 2);
+    Run([&](CMyPropertySheet& s) {
+        ASSERT_TRUE(GoTo(s, 438));
+        TypeEdit(*s.m_pKoukanPage, wizard::kSteelLengthEdit, "");  // blank: no standard length
+        ASSERT_TRUE(GoTo(s, 360));
+        gui_test::Click(W(*s.m_pSetteiPage, wizard::kScrewRadio));
+        ASSERT_TRUE(GoTo(s, 439));
+        EXPECT_EQ(s.m_pBashoPage->m_Joint1Edit.GetTextValue(), "0");
+        Finish(s);
+    });
+    EXPECT_EQ(doc.m_BH.m_byJointCount1, 0);
+}

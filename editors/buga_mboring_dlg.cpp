@@ -1,0 +1,153 @@
+#include "editors/buga_mboring_dlg.h"
+
+namespace {
+
+// Cells show two decimals; 0.0 is the empty cell (the mortar-loss grid,
+// where 0.0 is a real loss, shows it and blanks only -9.9).
+constexpr double kBlank = 0.0;
+constexpr double kMortarLossBlank = -9.9;
+
+}  // namespace
+
+CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent)
+    : CNVBugaPage(templateId, parent, PageKeys::C, FALSE) {}
+
+void CNVMBoringPage::Watch(int id, CSpreadSheet& grid) {
+    m_controls.push_back({id, &grid});
+    MapGridChange(UINT(id), [this](long, long) { OnGridChange(); });
+}
+
+void CNVMBoringPage::Watch(int id, CT_Edit& edit) {
+    m_controls.push_back({id, &edit});
+    MapEditChange(UINT(id), [this] { OnEditChange(); });
+}
+
+void CNVMBoringPage::DoDataExchange(CDataExchange* pDX) {
+    for (auto& [id, control] : m_controls) DDX_Control(pDX, id, *control);
+}
+
+BOOL CNVMBoringPage::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetCorners();
+    SetData();
+    return TRUE;
+}
+
+// Page 320.
+
+CNVMBoringSekou1Dlg::CNVMBoringSekou1Dlg(CWnd* parent) : CNVMBoringPage(320, parent) {
+    Watch(1611, m_Crew);
+    Watch(1620, m_DrillDays);
+    Watch(1613, m_SetupDays);
+}
+
+void CNVMBoringSekou1Dlg::SetCorners() {
+    m_Crew.SetCellText(0, 0, "職    　　種");
+    m_DrillDays.SetCellText(0, 0, "土質・岩質分類");
+    m_SetupDays.SetCellText(0, 0, "杭種 ＼ 杭長");
+}
+
+void CNVMBoringSekou1Dlg::Exchange(BOOL save) {
+    const CNVBugaCells x(save, kBlank);
+    auto& t = m_Table;
+    for (long c = 1; c <= 4; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 2);
+    for (long c = 1; c <= 5; ++c) x(m_DrillDays, c, 1, t.m_dDrillDays[c - 1], 1, 2);
+    for (long r = 1; r <= 3; ++r)
+        for (long c = 1; c <= 4; ++c) x(m_SetupDays, c, r, t.m_dSetupDays[r - 1][c - 1], 1, 2);
+}
+
+// Page 321.
+
+CNVMBoringSekou2Dlg::CNVMBoringSekou2Dlg(CWnd* parent) : CNVMBoringPage(321, parent) {
+    Watch(1611, m_PipeWeld);
+    Watch(1612, m_HBeamWeld);
+    Watch(1620, m_Thickness);
+    Watch(1703, m_MiscRate);
+}
+
+void CNVMBoringSekou2Dlg::SetCorners() {
+    m_PipeWeld.SetCellText(0, 0, "外径(mm)");
+    m_HBeamWeld.SetCellText(0, 0, "規格(mm)");
+    m_Thickness.SetCellText(0, 0, "板厚(mm)");
+}
+
+void CNVMBoringSekou2Dlg::Exchange(BOOL save) {
+    const CNVBugaCells x(save, kBlank);
+    auto& t = m_Table;
+    for (long c = 1; c <= 4; ++c) x(m_PipeWeld, c, 1, t.m_dPipeWeldDays[c - 1], 1, 2);
+    for (long c = 1; c <= 4; ++c) x(m_HBeamWeld, c, 1, t.m_dHBeamWeldDays[c - 1], 1, 2);
+    for (long c = 1; c <= 5; ++c) x(m_Thickness, c, 1, t.m_dThicknessFactor[c - 1], 1, 2);
+    x.Edit(m_MiscRate, t.m_dMiscRate);
+}
+
+// Page 322.
+
+CNVMBoringNakazumeDlg::CNVMBoringNakazumeDlg(CWnd* parent) : CNVMBoringPage(322, parent) {
+    Watch(1611, m_HBeamFill);
+    Watch(1612, m_PipeFill);
+    Watch(1613, m_MortarLoss);
+    Watch(1615, m_HBeamMortarLossRate);
+    Watch(1616, m_MortarLossRate);
+    Watch(1617, m_ConcreteLoss);
+}
+
+void CNVMBoringNakazumeDlg::SetCorners() {
+    m_HBeamFill.SetCellText(0, 0, "設計杭径＼杭長");
+    m_PipeFill.SetCellText(0, 0, "設計杭径＼杭長");
+    m_MortarLoss.SetCellText(0, 0, "杭種＼設計杭径");
+}
+
+void CNVMBoringNakazumeDlg::Exchange(BOOL save) {
+    const CNVBugaCells x(save, kBlank);
+    const CNVBugaCells loss(save, kMortarLossBlank, 0.0);
+    auto& t = m_Table;
+    for (long r = 1; r <= 2; ++r)
+        for (long c = 1; c <= 4; ++c) x(m_HBeamFill, c, r, t.m_dHBeamFillDays[r - 1][c - 1], 1, 2);
+    for (long r = 1; r <= 2; ++r)
+        for (long c = 1; c <= 4; ++c) x(m_PipeFill, c, r, t.m_dPipeFillDays[r - 1][c - 1], 1, 2);
+    for (long r = 1; r <= 2; ++r)
+        for (long c = 1; c <= 3; ++c) loss(m_MortarLoss, c, r, t.m_dMortarLoss[r - 1][c - 1], 1, 2);
+    x.Edit(m_HBeamMortarLossRate, t.m_dHBeamMortarLossRate);
+    x.Edit(m_MortarLossRate, t.m_dMortarLossRate);
+    x.Edit(m_ConcreteLoss, t.m_dConcreteLossRate);
+}
+
+// Page 323.
+
+CNVMBoringSyoumouDlg::CNVMBoringSyoumouDlg(CWnd* parent) : CNVMBoringPage(323, parent) { Watch(1611, m_BitWear); }
+
+void CNVMBoringSyoumouDlg::SetCorners() { m_BitWear.SetCellText(0, 0, "設計杭径＼土質"); }
+
+void CNVMBoringSyoumouDlg::Exchange(BOOL save) {
+    const CNVBugaCells x(save, kBlank);
+    for (long r = 1; r <= 5; ++r)
+        for (long c = 1; c <= 5; ++c) x(m_BitWear, c, r, m_Table.m_dBitWearRate[r - 1][c - 1], 1, 2);
+}
+
+// The frame.
+
+CNVMBoringBugaDlg::CNVMBoringBugaDlg(CWnd* parent) : CNVEditorFrame(333, parent, 0) {
+    AddPage(new CNVMBoringSekou1Dlg(this), 1696);
+    AddPage(new CNVMBoringSekou2Dlg(this), 1697);
+    AddPage(new CNVMBoringNakazumeDlg(this), 1698);
+    AddPage(new CNVMBoringSyoumouDlg(this), 1699);
+}
+
+CNVMBoringBugaDlg::~CNVMBoringBugaDlg() = default;
+
+void CNVMBoringBugaDlg::BeforeCreatePages() {
+    m_pMaster = std::make_unique<CNVMBoringBuga>();
+    m_pMaster->LoadSave(0);
+    for (int i = 0; i < PageCount(); ++i) static_cast<CNVMBoringPage*>(GetPage(i))->m_Table.CopyPart(*m_pMaster, 0);
+}
+
+void CNVMBoringBugaDlg::OnOK() {
+    if (!m_pMaster) return;
+    for (int i = 0; i < PageCount(); ++i)
+        m_pMaster->CopyPart(static_cast<CNVMBoringPage*>(GetPage(i))->m_Table, i + 1);
+    if (!m_pMaster->LoadSave(1)) {
+        MessageBox(kBugaSaveFailed, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CDialog::OnOK();
+}

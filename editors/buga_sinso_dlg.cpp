@@ -1,0 +1,131 @@
+#include "editors/buga_sinso_dlg.h"
+
+namespace {
+
+constexpr const char* kDaysCorner = "掘削深＼公称径 (m)        (m)";
+
+}  // namespace
+
+// Page 428.
+
+CNVSKussakuBuga1Dlg::CNVSKussakuBuga1Dlg(CWnd* parent) : CNVBugaTablePage(428, parent, PageKeys::A, TRUE) {
+    AddGrid(1611, m_Crew);
+    AddGrid(1613, m_SoilCoef);
+    AddGrid(1618, m_DaysA);
+    MapGridLeaveCell(1611, [this](long c, long r, long, long, BOOL*) {
+        CNVSKussakuBuga table(FALSE);
+        CheckIntCell(m_Crew, c, r, table.m_nNoCount);
+    });
+    CheckRealCells<CNVSKussakuBuga>(1613, m_SoilCoef);
+    CheckRealCells<CNVSKussakuBuga>(1618, m_DaysA);
+}
+
+BOOL CNVSKussakuBuga1Dlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return FinishInit({{&m_DaysA, kDaysCorner}});
+}
+
+void CNVSKussakuBuga1Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
+    for (long r = 1; r <= 4; ++r)
+        for (long c = 1; c <= 4; ++c) x(m_Crew, c, r, t.m_nCrew[r - 1][c - 1], 1);
+    for (long c = 1; c <= 2; ++c) x(m_SoilCoef, c, 1, t.m_dSoilCoef[c - 1], 1, 2);
+    for (long c = 1; c <= 5; ++c)
+        for (long r = 1; r <= 4; ++r) x(m_DaysA, c, r, t.m_dDaysA[c - 1][r - 1], 1, 2);
+}
+
+// Page 429.
+
+CNVSKussakuBuga2Dlg::CNVSKussakuBuga2Dlg(CWnd* parent) : CNVBugaTablePage(429, parent, PageKeys::A, TRUE) {
+    AddGrid(1611, m_DaysB);
+    AddGrid(1618, m_DaysC);
+    CheckRealCells<CNVSKussakuBuga>(1611, m_DaysB);
+    CheckRealCells<CNVSKussakuBuga>(1618, m_DaysC);
+}
+
+BOOL CNVSKussakuBuga2Dlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return FinishInit({{&m_DaysB, kDaysCorner}, {&m_DaysC, kDaysCorner}});
+}
+
+void CNVSKussakuBuga2Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
+    for (long c = 1; c <= 10; ++c)
+        for (long r = 1; r <= 8; ++r) x(m_DaysB, c, r, t.m_dDaysB[c - 1][r - 1], 1, 2);
+    for (long c = 1; c <= 5; ++c)
+        for (long r = 1; r <= 8; ++r) x(m_DaysC, c, r, t.m_dDaysC[c - 1][r - 1], 1, 2);
+}
+
+// Page 430.
+
+CNVSKussakuBuga3Dlg::CNVSKussakuBuga3Dlg(CWnd* parent) : CNVBugaTablePage(430, parent, PageKeys::A, TRUE) {
+    AddGrid(1618, m_ScaffoldArea);
+    AddEdit(1614, m_MiscRate);
+}
+
+BOOL CNVSKussakuBuga3Dlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_MiscRate.SetFocus();
+    SaveFocusCtrl();
+    return TRUE;
+}
+
+void CNVSKussakuBuga3Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
+    x.Percent(m_MiscRate, t.m_dMiscRate);
+    for (long r = 1; r <= 12; ++r) x(m_ScaffoldArea, 1, r, t.m_dScaffoldArea[r - 1], 2, 1);
+}
+
+// Page 332.
+
+CNVSGrautBugaDlg::CNVSGrautBugaDlg(CWnd* parent) : CNVBugaTablePage(332, parent, PageKeys::A, TRUE) {
+    AddGrid(1611, m_Grid);
+    CheckRealCells<CNVSGrautBuga>(1611, m_Grid);
+}
+
+BOOL CNVSGrautBugaDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return FinishInit({{&m_Grid, "名称"}});
+}
+
+void CNVSGrautBugaDlg::Exchange(CNVSGrautBuga& t, const CNVBugaCells& x) {
+    x(m_Grid, 3, 1, t.m_dForeman, 1, 2);
+    x(m_Grid, 3, 2, t.m_dSpecialWorker, 1, 2);
+    x(m_Grid, 3, 3, t.m_dOrdinaryWorker, 1, 2);
+    x(m_Grid, 3, 4, t.m_dMiscRate, 2, 0);  // percent
+}
+
+// Page 325.
+
+CNVSKumitateBugaDlg::CNVSKumitateBugaDlg(CWnd* parent) : CNVBugaTablePage(325, parent, PageKeys::A, TRUE) {
+    AddGrid(1611, m_Grid);
+    CheckRealCells<CNVSKumitateBuga>(1611, m_Grid);
+}
+
+BOOL CNVSKumitateBugaDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return FinishInit({{&m_Grid, "名称"}});
+}
+
+void CNVSKumitateBugaDlg::Exchange(CNVSKumitateBuga& t, const CNVBugaCells& x) {
+    // Rows 1-5 persons and crane days per pile, row 6 the sundries rate in percent.
+    for (long r = 1; r <= 6; ++r)
+        for (long c = 3; c <= 5; ++c)
+            x(m_Grid, c, r, t.m_dValue[r - 1][c - 3], r == 6 ? 2 : 1, r == 6 ? 0 : 2);
+}
+
+// The frame.
+
+CNVSinsoBugaDlg::CNVSinsoBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(426, parent, initialPage) {
+    AddPage(new CNVSKussakuBuga1Dlg(this), 1605);
+    AddPage(new CNVSKussakuBuga2Dlg(this), 1606);
+    AddPage(new CNVSKussakuBuga3Dlg(this), 1607);
+    AddPage(new CNVSGrautBugaDlg(this), 1610);
+    AddPage(new CNVSKumitateBugaDlg(this), 1600);
+}
+
+BOOL CNVSinsoBugaDlg::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN) {
+        SaveFocusCtrl();
+        const int key = int(pMsg->wParam);
+        if (key != VK_RETURN && key != VK_ESCAPE && key != VK_F1) return CDialog::PreTranslateMessage(pMsg);
+    }
+    return NVBaseDlg::PreTranslateMessage(pMsg);
+}

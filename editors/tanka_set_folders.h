@@ -1,0 +1,32 @@
+// The unit-price sets on disk: a set is a sub-folder of the sets folder that
+// holds the nine unit-price files. Copying and renaming never replace or
+// half-write a set: a copy is made in a temporary folder beside the sets and
+// renamed into place only when every file is there; neither replaces a
+// folder that exists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tanka_sets {
+
+// The nine files of a complete set, in the order in which they are looked for.
+extern const char* const kSetFiles[9];
+
+// A name that the user may give a set: not empty, no "/" or "\", no "..",
+// not ".", no control characters; it cannot name anything outside the sets
+// folder.
+bool IsSafeSetName(const std::string& name);
+// TRUE when all nine files are in the folder.
+bool IsCompleteSet(const std::string& folder);
+// The sub-folders of the sets folder, by name (a copy in progress is left
+// out); empty when the folder cannot be read.
+std::vector<std::string> ListSetFolders(const std::string& setsFolder);
+// Copies the files (not the sub-folders) of source into the new folder
+// target, which must not exist. FALSE, with nothing left behind, when
+// anything fails.
+bool CopySetFolder(const std::string& source, const std::string& target);
+// Renames a folder; FALSE when target exists or the rename fails.
+bool RenameSetFolder(const std::string& from, const std::string& to);
+
+}  // namespace tanka_sets

@@ -1,0 +1,22 @@
+// Dialog 454 "単価切換": the unit-price set folder manager.
+#include "platform/gui/dialog_template.h"
+
+using namespace platform::gui;
+
+MAVO_DIALOG_TEMPLATE(454) {
+    b.Caption("単価切換");
+    auto& top = b.Row();
+    top.Text("参照先　：　");
+    top.PlainEdit(1679, 40, true);
+    auto& body = b.Row();
+    body.List(1726, 34, 12);
+    auto& buttons = body.Column();
+    buttons.Button(1, "OK", true);
+    buttons.Button(2, "ｷｬﾝｾﾙ");
+    buttons.Space(12);
+    buttons.Button(3, "名前の変更");
+    buttons.Button(4, "コピー");
+    buttons.Button(5, "削除");
+    buttons.Stretch();
+    b.Label(1727, "選択したデータ参照先には、必要なデータファイルがありません。");
+}

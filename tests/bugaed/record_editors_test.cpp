@@ -1,0 +1,320 @@
+// The editors of the raw-record productivity tables: the association's and
+// the ministry's down-the-hole-hammer, the BH and the deep-foundation
+// editors. Pages load through read-only tables and save through writable
+// ones only at OK; a cell left with a value outside its stored limits is
+// reported and emptied; an empty cell is stored as the table's marker.
+#include <gtest/gtest.h>
+
+#include "bugaed_test_util.h"
+#include "data/buga_bh14.h"
+#include "data/buga_down14.h"
+#include "data/buga_mdown14.h"
+#include "data/buga_sgraut14.h"
+#include "data/buga_skumitate14.h"
+#include "data/buga_skussaku14.h"
+#include "editors/buga_bh_dlg.h"
+#include "editors/buga_down_dlg.h"
+#include "editors/buga_mdown_dlg.h"
+#include "editors/buga_sinso_dlg.h"
+
+using namespace bugaed_test;
+using gui_test::Click;
+using gui_test::Control;
+using testing_support::ReadAll;
+
+namespace {
+
+class RecordEditorTest : public ::testing::Test {
+protected:
+    std::string Path(const char* name) const { return host.DataFolder() + "/" + name; }
+    CNVEditorPage& Page(CDialog& d, int n) { return *static_cast<CNVEditorFrame&>(d).GetPage(n); }
+    // The messages shown so far, and forgets them.
+    std::vector<std::string> TakeMessages() {
+        std::vector<std::string> texts;
+        for (const auto& c : seams.messages->calls) texts.push_back(c.text);
+        seams.messages->calls.clear();
+        return texts;
+    }
+
+    testing_support::TestHost host;
+    RecordingSeams seams;
+};
+
+using Messages = std::vector<std::string>;
+
+}  // namespace
+
+// The association's down-the-hole-hammer editor.
+
+TEST_F(RecordEditorTest, MDownShowsTheSundriesRateInPercentAndKeepsTheUnshownValue) {
+    {
+        CNVMDownBuga t(TRUE);
+        t.m_dMiscRate = 0.35;
+        t.m_dReserved = 123.456;
+        t.m_dCrew[4] = -1.0;
+    }
+    CNVMDownBugaDlg dlg(0, nullptr);
+    seams.modal->Push(386, [this](CDialog& d) {
+        EXPECT_EQ(CellText(Page(d, 0), 1611, 5, 1), "");  // the marker shows empty
+        CNVEditorPage& second = ShowPage(d, 1606, 1);
+        EXPECT_EQ(EditText(second, 1615), "35");
+        TypeInEdit(second, 1615, "40");
+        TypeAndLeave(second, 1613, 1, 1, "-0.5", 1, 2);
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(seams.messages->calls.empty());
+    const auto bytes = ReadAll(Path(CNVMDownBuga::kFileName));
+    ASSERT_EQ(bytes.size(), std::size_t(CNVMDownBuga::kRecordSize));
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVMDownBuga::kOffMiscRate), 0.4);
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVMDownBuga::kOffMortarLoss), -0.5);
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVMDownBuga::kOffReserved), 123.456);
+    EXPECT_EQ(DoubleAt(bytes, CNVMDownBuga::kOffCrew + 32), -1.0);
+}
+
+TEST_F(RecordEditorTest, MDownRejectsAValueOutOfRangeEmptiesTheCellAndSkipsTheNextCheck) {
+    CNVMDownBugaDlg dlg(0, nullptr);
+    seams.modal->Push(386, [this](CDialog& d) {
+        CNVEditorPage& second = ShowPage(d, 1606, 1);
+        TypeAndLeave(second, 1613, 1, 1, "1.5", 1, 2);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n-1.0～1.0です"});
+        EXPECT_EQ(CellText(second, 1613, 1, 1), "");
+        EXPECT_EQ(second.m_bRangeError, 1);
+        // The next cell left is not checked, whatever its value.
+        TypeAndLeave(second, 1613, 1, 2, "5", 1, 1);
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_EQ(second.m_bRangeError, 0);
+        CNVEditorPage& first = ShowPage(d, 1605, 0);
+        TypeAndLeave(first, 1611, 1, 1, "10", 2, 1);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.1～9.9です"});
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CNVMDownBuga t(FALSE);
+    EXPECT_EQ(t.m_dMortarLoss, -1.0);
+    EXPECT_DOUBLE_EQ(t.m_dConcreteLoss, 5.0);
+    EXPECT_EQ(t.m_dCrew[0], -1.0);
+}
+
+TEST_F(RecordEditorTest, CancelLeavesEveryTableFileAsItWas) {
+    // Each editor with changes on its pages, then Cancel: present files keep
+    // their bytes, missing ones stay missing.
+    { CNVMDownBuga t(TRUE); }
+    { CNVBHBuga t(TRUE); }
+    const std::vector<std::string> files = {CNVMDownBuga::kFileName, CNVDownBuga::kFileName, CNVBHBuga::kFileName,
+                                            CNVSKussakuBuga::kFileName, CNVSGrautBuga::kFileName};
+    std::vector<std::vector<unsigned char>> before;
+    for (const auto& f : files) before.push_back(ReadAll(Path(f.c_str())));
+
+    auto typeEverywhere = [this](CDialog& d, int firstRadio, std::vector<int> radios, int grid) {
+        for (std::size_t i = 0; i < radios.size(); ++i) {
+            CNVEditorPage& p = ShowPage(d, radios[i], int(i));
+            if (GridOf(p, grid)) gui_test::TypeInCell(GridOf(p, grid), 1, 1, "2");
+        }
+        (void)firstRadio;
+        Click(Control(d, IDCANCEL));
+    };
+    CNVMDownBugaDlg mdown(0, nullptr);
+    seams.modal->Push(386, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606}, 1618); });
+    EXPECT_EQ(mdown.DoModal(), IDCANCEL);
+    CNVDownBugaDlg down(0, nullptr);
+    seams.modal->Push(441, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606}, 1621); });
+    EXPECT_EQ(down.DoModal(), IDCANCEL);
+    CNVBHBugaDlg bh(0, nullptr);
+    seams.modal->Push(387, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606, 1607, 1608}, 1611); });
+    EXPECT_EQ(bh.DoModal(), IDCANCEL);
+    CNVSinsoBugaDlg sinso(0, nullptr);
+    seams.modal->Push(426, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606, 1607, 1610, 1600}, 1611); });
+    EXPECT_EQ(sinso.DoModal(), IDCANCEL);
+
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadAll(Path(files[i].c_str())), before[i]) << files[i];
+    EXPECT_FALSE(Exists(Path(CNVDownBuga::kFileName)));
+    EXPECT_FALSE(Exists(Path(CNVSKumitateBuga::kFileName)));
+}
+
+// The ministry's down-the-hole-hammer editor.
+
+TEST_F(RecordEditorTest, DownKeepsTheTwoWaysOfWorkingApartAndShowsTheRateInPercent) {
+    {
+        CNVDownBuga t(TRUE);
+        t.m_dMiscRate = 0.2;
+        t.m_dPipeDays[1][2][1] = 4.44;
+    }
+    CNVDownBugaDlg dlg(0, nullptr);
+    seams.modal->Push(441, [this](CDialog& d) {
+        CNVEditorPage& first = Page(d, 0);
+        EXPECT_EQ(CellText(first, 1618, 2, 3), "4.44");
+        TypeAndLeave(first, 1622, 2, 3, "3.21", 1, 1);
+        TypeAndLeave(first, 1613, 1, 1, "10.0", 2, 1);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.0～10.0です"});
+        CNVEditorPage& second = ShowPage(d, 1606, 1);
+        EXPECT_EQ(EditText(second, 1615), "20");
+        TypeInEdit(second, 1615, "25");
+        TypeInEdit(second, 1616, "-0.25");
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    const auto bytes = ReadAll(Path(CNVDownBuga::kFileName));
+    ASSERT_EQ(bytes.size(), std::size_t(CNVDownBuga::kRecordSize));
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, 600 + 48 + 32), 3.21);
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, 600 + 48 + 32 + 8), 4.44);
+    EXPECT_EQ(DoubleAt(bytes, CNVDownBuga::kOffSoilFactor), -1.0);
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVDownBuga::kOffMiscRate), 0.25);
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVDownBuga::kOffMortarFillLossRate), -0.25);
+}
+
+// The BH editor.
+
+TEST_F(RecordEditorTest, BHDerivesTheSettingTimesOfTheCombinedPileKinds) {
+    CNVBHBugaDlg dlg(0, nullptr);
+    seams.modal->Push(387, [this](CDialog& d) {
+        CNVEditorPage& first = Page(d, 0);
+        // Columns: reinforced concrete, H-section, steel pipe; rows winch, truck crane.
+        TypeAndLeave(first, 1717, 2, 1, "30", 3, 1);
+        TypeAndLeave(first, 1717, 3, 1, "20", 2, 2);
+        TypeAndLeave(first, 1717, 2, 2, "7", 3, 2);
+        EmptyCell(first, 1717, 3, 2);
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CNVBHBuga t(FALSE);
+    EXPECT_EQ(t.m_nSetTime[0][0], 20);
+    EXPECT_EQ(t.m_nSetTime[0][1], 30);
+    EXPECT_EQ(t.m_nSetTime[0][2], 50);
+    EXPECT_EQ(t.m_nSetTime[0][3], 40);
+    // A steel-pipe time that is not given gives no derived time either.
+    EXPECT_EQ(t.m_nSetTime[1][0], -1);
+    EXPECT_EQ(t.m_nSetTime[1][1], 7);
+    EXPECT_EQ(t.m_nSetTime[1][2], -1);
+    EXPECT_EQ(t.m_nSetTime[1][3], -1);
+}
+
+TEST_F(RecordEditorTest, BHStoresWholeMinutesAndTheRateAsAFractionAndOnlyItsOwnFactorRows) {
+    double rcBefore[14];
+    {
+        CNVBHBuga t(TRUE);
+        t.m_dSundriesRate = 0.1;
+        for (int i = 0; i < 14; ++i) t.m_dRCConcFactor[i] = 1.0 + 0.01 * i;
+        std::copy(std::begin(t.m_dRCConcFactor), std::end(t.m_dRCConcFactor), rcBefore);
+    }
+    CNVBHBugaDlg dlg(0, nullptr);
+    seams.modal->Push(387, [this](CDialog& d) {
+        CNVEditorPage& second = ShowPage(d, 1606, 1);
+        TypeInEdit(second, 1716, "12.5");
+        CNVEditorPage& fill = ShowPage(d, 1607, 2);
+        EXPECT_EQ(EditText(fill, 1620), "10");
+        TypeInEdit(fill, 1620, "15");
+        // Rows 3-7 and 14-16 of the reinforced-concrete grid are not filled.
+        EXPECT_EQ(CellText(fill, 1618, 1, 7), "");
+        EXPECT_EQ(CellText(fill, 1618, 1, 8), "1.05");
+        TypeAndLeave(fill, 1618, 1, 9, "2.5", 1, 8);
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CNVBHBuga t(FALSE);
+    EXPECT_EQ(t.m_dCleanTime, 12.0);
+    EXPECT_DOUBLE_EQ(t.m_dSundriesRate, 0.15);
+    for (int i = 0; i < 14; ++i) EXPECT_DOUBLE_EQ(t.m_dRCConcFactor[i], i == 6 ? 2.5 : rcBefore[i]) << i;
+}
+
+TEST_F(RecordEditorTest, BHChecksOnlyTheFillingPage) {
+    CNVBHBugaDlg dlg(0, nullptr);
+    seams.modal->Push(387, [this](CDialog& d) {
+        TypeAndLeave(Page(d, 0), 1619, 1, 1, "50", 2, 1);  // above the stored 9.99: not checked here
+        EXPECT_TRUE(TakeMessages().empty());
+        CNVEditorPage& fill = ShowPage(d, 1607, 2);
+        TypeAndLeave(fill, 1613, 1, 3, "10.0", 1, 4);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.0～10.0です"});
+        EXPECT_EQ(CellText(fill, 1613, 1, 3), "");
+        TypeAndLeave(fill, 1613, 1, 5, "1.5", 1, 6);  // the check after a rejection is skipped
+        TypeAndLeave(fill, 1717, 1, 2, "100", 2, 1);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1.0～99.0です"});
+        EXPECT_EQ(CellText(fill, 1717, 1, 2), "");
+        Click(Control(fill, 1681));
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{387, 444}));
+    CNVBHBuga t(FALSE);
+    EXPECT_DOUBLE_EQ(t.m_dDrillFactor[0], 50.0);
+    EXPECT_EQ(t.m_dMortarFactor[0], -1.0);
+    EXPECT_EQ(t.m_nFillRate[0], -1);
+}
+
+TEST_F(RecordEditorTest, BHConsumablesGridShowsSoftRockBeforeHardRock) {
+    {
+        CNVBHBuga t(TRUE);
+        t.m_dWear5[0][0] = 0.5555;
+        t.m_dWear6[0][0] = 0.6666;
+    }
+    CNVBHBugaDlg dlg(0, nullptr);
+    seams.modal->Push(387, [this](CDialog& d) {
+        CNVEditorPage& wear = ShowPage(d, 1608, 3);
+        EXPECT_EQ(CellText(wear, 1611, 3, 20), "0.5555");
+        EXPECT_EQ(CellText(wear, 1611, 3, 25), "0.6666");
+    });
+    dlg.DoModal();
+}
+
+// The deep-foundation editor.
+
+TEST_F(RecordEditorTest, SinsoSavesEveryPageAndKeepsWhatItDoesNotShow) {
+    {
+        CNVSKussakuBuga t(TRUE);
+        t.m_dMiscRate = 0.23;
+        t.m_nMachineUse[1][2] = 7;
+        t.m_dReserved = 9.75;
+    }
+    {
+        CNVSGrautBuga g(TRUE);
+        g.m_dMiscRate = 21.0;
+        g.m_dMortar = 3.25;
+    }
+    CNVSinsoBugaDlg dlg(0, nullptr);
+    seams.modal->Push(426, [this](CDialog& d) {
+        CNVEditorPage& first = Page(d, 0);
+        TypeAndLeave(first, 1611, 1, 1, "12", 2, 1);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1.0～9.0です"});
+        EXPECT_EQ(CellText(first, 1611, 1, 1), "");
+        TypeAndLeave(first, 1618, 1, 1, "0.5", 2, 1);
+        TypeAndLeave(ShowPage(d, 1606, 1), 1618, 5, 8, "1.25", 1, 1);
+        CNVEditorPage& third = ShowPage(d, 1607, 2);
+        EXPECT_EQ(EditText(third, 1614), "23");
+        TypeAndLeave(third, 1618, 1, 1, "150", 1, 2);  // not checked
+        CNVEditorPage& grout = ShowPage(d, 1610, 3);
+        EXPECT_EQ(CellText(grout, 1611, 3, 4), " 21");
+        TypeAndLeave(ShowPage(d, 1600, 4), 1611, 3, 5, "0.75", 3, 1);
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(seams.messages->calls.empty());
+    CNVSKussakuBuga t(FALSE);
+    EXPECT_EQ(t.m_nCrew[0][0], -1);
+    EXPECT_DOUBLE_EQ(t.m_dDaysA[0][0], 0.5);
+    EXPECT_DOUBLE_EQ(t.m_dDaysC[4][7], 1.25);
+    EXPECT_DOUBLE_EQ(t.m_dScaffoldArea[0], 150.0);
+    EXPECT_DOUBLE_EQ(t.m_dMiscRate, 0.23);
+    EXPECT_EQ(t.m_nMachineUse[1][2], 7);
+    EXPECT_DOUBLE_EQ(t.m_dReserved, 9.75);
+    CNVSGrautBuga g(FALSE);
+    EXPECT_DOUBLE_EQ(g.m_dMiscRate, 21.0);
+    EXPECT_DOUBLE_EQ(g.m_dMortar, 3.25);
+    CNVSKumitateBuga k(FALSE);
+    EXPECT_DOUBLE_EQ(k.m_dValue[4][0], 0.75);
+}
+
+TEST_F(RecordEditorTest, SinsoF3EmptiesTheActiveCellOfTheScaffoldGrid) {
+    CNVSinsoBugaDlg dlg(0, nullptr);
+    seams.modal->Push(426, [](CDialog& d) {
+        CNVEditorPage& third = ShowPage(d, 1607, 2);
+        GridWidget* g = GridOf(third, 1618);
+        ASSERT_NE(CellText(third, 1618, 1, 3), "");
+        gui_test::ClickCell(g, 1, 3);
+        gui_test::Key(g, Qt::Key_F3);
+        EXPECT_EQ(CellText(third, 1618, 1, 3), "");
+        Click(Control(d, IDOK));
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CNVSKussakuBuga t(FALSE);
+    EXPECT_EQ(t.m_dScaffoldArea[2], -1.0);
+}

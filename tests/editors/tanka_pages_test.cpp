@@ -1,0 +1,280 @@
+// The price pages one by one, inside the unit-price editor: what each shows,
+// what OK writes (and the fields it keeps), the bulk change, the resets and
+// the bulk-change and name dialog itself.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <cstring>
+
+#include "common/temp_dir.h"
+#include "data/numbers.h"
+#include "data/tanka_directz14.h"
+#include "data/tanka_hkou14.h"
+#include "data/tanka_kani14.h"
+#include "data/tanka_kikaison14.h"
+#include "data/tanka_koukan14.h"
+#include "data/tanka_liner14.h"
+#include "data/tanka_sakkou14.h"
+#include "data/tanka_set.h"
+#include "data/tanka_supply14.h"
+#include "editors/tanka_directz_dlg.h"
+#include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_hkou_dlg.h"
+#include "editors/tanka_ikkatsu_dlg.h"
+#include "editors/tanka_kani_dlg.h"
+#include "editors/tanka_kikaison_dlg.h"
+#include "editors/tanka_koukan1_dlg.h"
+#include "editors/tanka_koukan2_dlg.h"
+#include "editors/tanka_liner_dlg.h"
+#include "editors/tanka_supply_dlg.h"
+#include "gui/gui_test_util.h"
+#include "platform/gui/recording_seams.h"
+
+using namespace platform::gui;
+using gui_test::Control;
+
+namespace {
+
+enum Page { kKoukan1, kKoukan2, kHKou, kJinken, kLiner, kSupply, kDirectZ, kKani, kKikaiSon };
+const int kRadios[9] = {1611, 1612, 1609, 1610, 1600, 1601, 1602, 1603, 1604};
+
+class PagesTest : public ::testing::Test {
+protected:
+    PagesTest() { EXPECT_TRUE(WriteTankaSet(host.SetFolder("test"))); }
+    // Runs the editor on a page and closes it with the button.
+    template <class P, class F>
+    void Run(Page page, F script, int close = IDOK) {
+        CNVTankaHensyuDlg dlg(0, nullptr);
+        seams.modal->Push(329, [&](CDialog&) {
+            gui_test::Click(Control(dlg, kRadios[page]));
+            script(*static_cast<P*>(dlg.GetPage(page)), dlg);
+            gui_test::Click(Control(dlg, close));
+        });
+        dlg.DoModal();
+    }
+    static void Enter(CSpreadSheet& grid, long col, long row, const std::string& text) {
+        gui_test::TypeInCell(grid.Grid(), col, row, text);
+        gui_test::ClickCell(grid.Grid(), col == 1 ? 2 : 1, row);
+    }
+    static void SetEdit(CWnd& page, int id, const std::string& text) {
+        QWidget* e = Control(page, id);
+        gui_test::Focus(e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        gui_test::Type(e, text);
+        gui_test::Key(e, Qt::Key_Tab);
+    }
+    testing_support::TestHost host;
+    RecordingSeams seams;
+};
+
+}  // namespace
+
+TEST_F(PagesTest, BulkChangeRaisesOrLowersOnlyPricesThatStayPositive) {
+    {
+        CNVTankaKoukan14 t(TRUE);
+        t.m_nPrice[0][0][0] = 800;
+        t.m_nPrice[0][1][0] = 5000;
+        t.m_nPrice[0][2][0] = -1;
+    }
+    auto amount = [&](const std::string& typed) {
+        seams.modal->Push(453, [typed](CDialog& d) {
+            EXPECT_TRUE(Control(d, 1722)->isVisible());
+            EXPECT_FALSE(Control(d, 1723)->isVisible());
+            EXPECT_EQ(d.GetWindowText(), "単価一括変更");
+            gui_test::Focus(Control(d, 1722));
+            gui_test::Type(Control(d, 1722), typed);
+            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
+            gui_test::Click(Control(d, IDOK));
+        });
+    };
+    seams.messages->answers = {IDNO, IDYES};
+    Run<CNVTankaKoukan1Dlg>(kKoukan1, [&](CNVTankaKoukan1Dlg& page, CDialog&) {
+        amount("-1000");
+        gui_test::Click(Control(page, 1681));  // answered No
+        EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "5,000");
+        amount("-1000");
+        gui_test::Click(Control(page, 1681));
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "800");
+        EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "4,000");
+        EXPECT_EQ(page.m_Grid.GetCellText(3, 1), "");
+        seams.modal->Push(453, [](CDialog& d) { gui_test::Click(Control(d, IDOK)); });  // 0: nothing
+        gui_test::Click(Control(page, 1681));
+    });
+    ASSERT_EQ(seams.messages->calls.size(), 2u);
+    EXPECT_EQ(seams.messages->calls[0].text, "本材質と製法の全単価に対して1000円減額します。よろしいですか？");
+    EXPECT_EQ(seams.messages->calls[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
+    CNVTankaKoukan14 t(FALSE);
+    EXPECT_EQ(t.m_nPrice[0][0][0], 800);
+    EXPECT_EQ(t.m_nPrice[0][1][0], 4000);
+    EXPECT_EQ(t.m_nPrice[0][2][0], -1);
+}
+
+TEST_F(PagesTest, SteelPipeResetsGiveTheKindItsBuiltInValuesOnly) {
+    CNVTankaKoukan14 builtIn(FALSE, "");
+    {
+        CNVTankaKoukan14 t(TRUE);
+        t.m_sDiaRange[4][0][0] = 1;
+        t.m_nPrice[4][0][0] = 1;
+        t.m_nPrice[0][0][0] = 2;
+        t.m_nRegionExtra[4][0] = 3;
+        t.m_nLenExtra[0][0] = 4;
+    }
+    seams.messages->answers = {IDYES, IDYES};
+    CNVTankaHensyuDlg dlg(0, nullptr);
+    seams.modal->Push(329, [&](CDialog&) {
+        auto* combo = qobject_cast<QComboBox*>(Control(dlg, 1622));
+        combo->setCurrentIndex(3);
+        emit combo->activated(3);  // SCW-CF: kind 4
+        gui_test::Click(Control(*dlg.GetPage(0), 1682));
+        gui_test::Click(Control(dlg, 1612));
+        gui_test::Click(Control(*dlg.GetPage(1), 1723));
+        gui_test::Click(Control(dlg, IDOK));
+    });
+    dlg.DoModal();
+    CNVTankaKoukan14 t(FALSE);
+    EXPECT_EQ(std::memcmp(t.m_nPrice[4], builtIn.m_nPrice[4], sizeof t.m_nPrice[4]), 0);
+    EXPECT_EQ(std::memcmp(t.m_sDiaRange[4], builtIn.m_sDiaRange[4], sizeof t.m_sDiaRange[4]), 0);
+    EXPECT_EQ(std::memcmp(t.m_nRegionExtra[4], builtIn.m_nRegionExtra[4], sizeof t.m_nRegionExtra[4]), 0);
+    EXPECT_EQ(t.m_nPrice[0][0][0], 2);
+    EXPECT_EQ(t.m_nLenExtra[0][0], 4);
+}
+
+TEST_F(PagesTest, HSectionSkipsTheFirstCheckAndResetsOnlyOnYes) {
+    seams.messages->answers = {IDOK, IDOK, IDNO, IDYES};
+    Run<CNVTankaHKouDlg>(kHKou, [&](CNVTankaHKouDlg& page, CDialog&) {
+        Enter(page.m_Grid, 1, 1, "5000");  // the first cell left is not checked
+        EXPECT_TRUE(seams.messages->calls.empty());
+        Enter(page.m_Grid, 5, 2, "1,000,000");
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～999999です");
+        Enter(page.m_Grid, 3, 20, "12.5");  // not an integer: counts as empty and passes
+        Enter(page.m_Grid, 1, 21, "1200");
+        ASSERT_EQ(seams.messages->calls.size(), 2u);
+        EXPECT_EQ(seams.messages->calls[1].text, "入力範囲は\n1～999です");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 21), "");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "5000");
+        EXPECT_EQ(page.m_Grid.GetCellText(3, 20), "12.5");
+        gui_test::Click(Control(page, 1724));  // No
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "5000");
+        gui_test::Click(Control(page, 1724));  // Yes
+        EXPECT_EQ(page.m_Grid.GetCellText(3, 20), "");
+        gui_test::Render(page.GetParent()->GetSafeHwnd(), "dlg_329_page312_reset");
+    });
+    EXPECT_EQ(seams.messages->calls[2].text, kHKouResetQuestion);
+    CNVTankaHKou14 builtIn(FALSE, "");
+    CNVTankaHKou14 t(FALSE);
+    EXPECT_EQ(std::memcmp(t.m_nPrice, builtIn.m_nPrice, sizeof t.m_nPrice), 0);
+    EXPECT_EQ(std::memcmp(t.m_dSizeT1, builtIn.m_dSizeT1, sizeof t.m_dSizeT1), 0);
+    EXPECT_EQ(std::memcmp(t.m_nGradeExtra, builtIn.m_nGradeExtra, sizeof t.m_nGradeExtra), 0);
+}
+
+TEST_F(PagesTest, SimpleEstimateKeepsTheReservedFieldAndStoresEmptiedEdits) {
+    {
+        CNVTankaKani14 t(TRUE);
+        t.m_nKaniReserved = 4242;
+    }
+    Run<CNVTankaKaniDlg>(kKani, [&](CNVTankaKaniDlg& page, CDialog&) {
+        EXPECT_EQ(page.m_Grid.GetCellText(0, 0), "設計杭径(mm) 削孔径(mm)");
+        Enter(page.m_Grid, 2, 9, "12,345");
+        SetEdit(page, 1615, "3000");
+        SetEdit(page, 1616, "");
+    });
+    CNVTankaKani14 kani(FALSE);
+    EXPECT_EQ(kani.m_nKaniReserved, 4242);
+    EXPECT_EQ(kani.m_nWeldPrice, 3000);
+    EXPECT_EQ(kani.m_nFillPrice, -1);
+    CNVTankaSakkou14 sakkou(FALSE);
+    EXPECT_EQ(sakkou.GetPrice(1, 8), 12345);
+}
+
+TEST_F(PagesTest, OtherMaterialsKeepTheFactorsAndMapEachEditToItsPrice) {
+    {
+        CNVTankaDirectZ14 t(TRUE);
+        t.m_dConcreteFactor = 1.25;
+        t.m_dGroutFactor = 0.75;
+    }
+    Run<CNVTankaDirectZDlg>(kDirectZ, [&](CNVTankaDirectZDlg& page, CDialog&) {
+        SetEdit(page, 1615, "111");   // mortar, reinforced concrete
+        SetEdit(page, 1617, "222");   // rebar work
+        SetEdit(page, 1693, "333");   // struts
+    });
+    CNVTankaDirectZ14 t(FALSE);
+    EXPECT_EQ(t.m_nMortarRC, 111);
+    EXPECT_EQ(t.m_nRebarWork, 222);
+    EXPECT_EQ(t.m_nStrutWork, 333);
+    EXPECT_DOUBLE_EQ(t.m_dConcreteFactor, 1.25);
+    EXPECT_DOUBLE_EQ(t.m_dGroutFactor, 0.75);
+}
+
+TEST_F(PagesTest, MachineCostsHideTwoRowsKeepTheirPricesAndCheckOnlyPrices) {
+    {
+        CNVTankaKikaiSon14 t(TRUE);
+        t.m_nMachine[25] = 12345;
+    }
+    Run<CNVTankaKikaiSonDlg>(kKikaiSon, [&](CNVTankaKikaiSonDlg& page, CDialog&) {
+        EXPECT_EQ(page.m_Grid.GetRowHeight(26), 0);
+        EXPECT_EQ(page.m_Grid.GetRowHeight(31), 0);
+        Enter(page.m_Grid, 3, 1, "memo");
+        Enter(page.m_Grid, 2, 1, "200000000");  // above 100000000
+        EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "");
+        Enter(page.m_Grid, 2, 2, "100,000,000");  // unchecked after the refusal; equal to the maximum anyway
+    });
+    ASSERT_EQ(seams.messages->calls.size(), 1u);
+    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～100000000です");
+    CNVTankaKikaiSon14 t(FALSE);
+    EXPECT_EQ(t.m_nMachine[25], 12345);
+    EXPECT_EQ(t.m_nMachine[0], -1);
+    EXPECT_EQ(t.m_nMachine[1], 100000000);
+}
+
+TEST_F(PagesTest, ConsumablesStoreOnlyTheMappedCellsAndLinerPlatesTheirWholeGrid) {
+    CNVTankaSupply14 before(FALSE);
+    Run<CNVTankaSupplyDlg>(kSupply, [&](CNVTankaSupplyDlg& page, CDialog&) {
+        EXPECT_EQ(page.m_Grid.GetCellText(0, 0), "規格(mm)");
+        EXPECT_EQ(page.m_RodGrid.GetCellText(0, 0), "規格(mm)");
+        Enter(page.m_Grid, 15, 1, "0");   // row 1, columns 11-15: from 0
+        Enter(page.m_Grid, 8, 2, "999");  // not a field of the table
+        Enter(page.m_Grid, 5, 4, "4,321");
+        Enter(page.m_RodGrid, 1, 2, "7,000");
+        SetEdit(page, 1614, "2500");
+    });
+    EXPECT_TRUE(seams.messages->calls.empty());
+    CNVTankaSupply14 t(FALSE);
+    EXPECT_EQ(t.m_nWingBit[13], 0);
+    EXPECT_EQ(t.m_nSocket[3], 4321);
+    EXPECT_EQ(t.m_nRod[1], 7000);
+    EXPECT_EQ(t.m_nBentonite, 2500);
+    EXPECT_EQ(std::memcmp(t.m_nTriconeBit, before.m_nTriconeBit, sizeof t.m_nTriconeBit), 0);
+    EXPECT_EQ(std::memcmp(t.m_nCollar, before.m_nCollar, sizeof t.m_nCollar), 0);
+
+    Run<CNVTankaLinerDlg>(kLiner, [&](CNVTankaLinerDlg& page, CDialog&) {
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 13), "");  // φ7500: no built-in price
+        Enter(page.m_Grid, 7, 13, "88,000");
+    });
+    CNVTankaLiner14 liner(FALSE);
+    EXPECT_EQ(liner.m_nPrice[12][6], 88000);
+}
+
+TEST(IkkatsuDialog, NameModesShowTheNameAndEnterMovesOnInsteadOfClosing) {
+    RecordingSeams seams;
+    CNVTankaIkkatsuDlg dlg;
+    dlg.m_nMode = CNVTankaIkkatsuDlg::kModeRename;
+    dlg.SetName("初期単価");
+    seams.modal->Push(453, [&](CDialog& d) {
+        EXPECT_EQ(d.GetWindowText(), "名前の変更");
+        EXPECT_FALSE(Control(d, 1722)->isVisible());
+        EXPECT_TRUE(Control(d, 1723)->isVisible());
+        EXPECT_EQ(d.GetDlgItemText(1723), "初期単価");
+        QWidget* name = Control(d, 1723);
+        gui_test::Focus(name);
+        gui_test::Type(name, "２");
+        gui_test::Key(name, Qt::Key_Return);
+        EXPECT_FALSE(d.HasEnded());
+        EXPECT_EQ(QApplication::focusWidget(), Control(d, IDOK));
+        gui_test::KeyToFocus(Qt::Key_Return);
+        EXPECT_TRUE(d.HasEnded());
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetName(), "初期単価２");
+}
