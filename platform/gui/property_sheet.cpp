@@ -87,6 +87,11 @@ void CPropertySheet::SetWizardButtons(DWORD flags) {
     m_dwWizButtons = flags;
     if (!GetSafeHwnd()) return;
     bool finish = flags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH);
+    // The button that is replaced hands the focus to the one that replaces
+    // it; otherwise the focus would fall to "< 戻る" and Enter would go back.
+    CWnd* focus = CWnd::GetFocus();
+    CWnd* leaving = GetDlgItem(finish ? ID_WIZNEXT : ID_WIZFINISH);
+    const bool moveFocus = focus && leaving && focus == leaving;
     if (CWnd* back = GetDlgItem(ID_WIZBACK)) back->EnableWindow((flags & PSWIZB_BACK) ? TRUE : FALSE);
     if (CWnd* next = GetDlgItem(ID_WIZNEXT)) {
         next->ShowWindow(finish ? SW_HIDE : SW_SHOW);
@@ -97,6 +102,9 @@ void CPropertySheet::SetWizardButtons(DWORD flags) {
         fin->EnableWindow((flags & PSWIZB_FINISH) ? TRUE : FALSE);
     }
     SetDefID(finish ? ID_WIZFINISH : ID_WIZNEXT);
+    if (moveFocus)
+        if (CWnd* arriving = GetDlgItem(finish ? ID_WIZFINISH : ID_WIZNEXT); arriving && arriving->IsWindowEnabled())
+            arriving->SetFocus();
 }
 
 int CPropertySheet::IndexOfTemplate(UINT templateId) const {

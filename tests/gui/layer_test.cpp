@@ -361,6 +361,23 @@ TEST_F(LayerTest, WizardCreatesPagesLazilyAndExchangesOnEveryActivation) {
                                              "9012 save", "9011 load", "9011 save", "9012 load", "9012 save"}));
 }
 
+TEST_F(LayerTest, WizardEnterGoesOnWhenFinishTakesNextsPlace) {
+    std::vector<std::string> log;
+    Page p1(9011, 1101, log), p2(9012, 1102, log);
+    CPropertySheet sheet("Wizard");
+    sheet.AddPage(&p1);
+    sheet.AddPage(&p2);
+    sheet.SetWizardMode();
+    seams.modal->Push(0, [&](CDialog& d) {
+        gui_test::Focus(Control(d, ID_WIZNEXT));
+        gui_test::KeyToFocus(Qt::Key_Return);  // Next, from the keyboard
+        ASSERT_TRUE(p2.GetSafeHwnd());
+        EXPECT_EQ(QApplication::focusWidget(), Control(d, ID_WIZFINISH));
+        gui_test::KeyToFocus(Qt::Key_Return);  // Finish, not "< 戻る"
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+}
+
 TEST_F(LayerTest, WizardCloseBoxCancels) {
     std::vector<std::string> log;
     Page p1(9011, 1101, log);
