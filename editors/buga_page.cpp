@@ -42,18 +42,10 @@ void CNVBugaCells::Percent(CT_Edit& edit, double& fraction) const {
     }
 }
 
-BOOL CNVBugaPage::PreTranslateMessage(MSG* pMsg) {
+BOOL CNVBugaPage::RouteKey(MSG* pMsg) {
     const bool arrow = pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN);
     if (m_bSaveFocusOnKey && pMsg->message == WM_KEYDOWN) SaveFocusCtrl();
-    const BOOL done = arrow && m_bArrowsToControl ? CDialog::PreTranslateMessage(pMsg)
-                                                  : CNVEditorPage::PreTranslateMessage(pMsg);
-    // Not taken by the base dialog's moving between controls: the key is the
-    // control's own, and no dialog around the page acts on it.
-    if (arrow && !done) pMsg->wParam = 0;
-    // F1 routed to the base dialog has shown the page's help.
-    const bool helpShown = m_keys != PageKeys::B || !IsPageGrid(m_nFocusID);
-    if (!done && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && helpShown) pMsg->wParam = 0;
-    return done;
+    return arrow && m_bArrowsToControl ? CDialog::PreTranslateMessage(pMsg) : CNVEditorPage::RouteKey(pMsg);
 }
 
 void CNVBugaPage::DoDataExchange(CDataExchange* pDX) {

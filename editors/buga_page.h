@@ -51,17 +51,12 @@ private:
 };
 
 // A page of a productivity editor. With saveFocusOnKey the page remembers
-// the focused control at every key press before routing it. Up and Down
-// that the routing gives to the dialog's own processing stay with the
-// focused control (a grid moves its active cell): the frame around the page
-// does not take them for moving between controls; nor does it show its
-// help again after the page has shown the help of its own template for F1.
+// the focused control at every key press before routing it.
 class CNVBugaPage : public CNVEditorPage {
 public:
     CNVBugaPage(UINT templateId, CWnd* parent, PageKeys keys, BOOL saveFocusOnKey)
-        : CNVEditorPage(templateId, parent, keys), m_keys(keys), m_bSaveFocusOnKey(saveFocusOnKey) {}
+        : CNVEditorPage(templateId, parent, keys), m_bSaveFocusOnKey(saveFocusOnKey) {}
 
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     // Up and Down always to the dialog's own processing (whatever control
     // was remembered).
     BOOL m_bArrowsToControl = FALSE;
@@ -69,6 +64,9 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
+    // Remembers the focus at a key press where the page asks for it, and
+    // sends Up and Down to the control itself where m_bArrowsToControl says so.
+    BOOL RouteKey(MSG* pMsg) override;
     // A grid of the page that F3 does not empty (the others: AddGrid).
     void AddPlainGrid(int id, CSpreadSheet& grid) { m_plainGrids.push_back({id, &grid}); }
     // The LeaveCell of a grid: the real-cell check with the no-value of a
@@ -82,7 +80,6 @@ protected:
     }
 
 private:
-    PageKeys m_keys;
     BOOL m_bSaveFocusOnKey;
     std::vector<std::pair<int, CSpreadSheet*>> m_plainGrids;
 };

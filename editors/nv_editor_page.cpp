@@ -65,6 +65,16 @@ BOOL CNVEditorPage::DestroyWindow() {
 }
 
 BOOL CNVEditorPage::PreTranslateMessage(MSG* pMsg) {
+    const BOOL done = RouteKey(pMsg);
+    if (done || pMsg->message != WM_KEYDOWN) return done;
+    if (pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN) pMsg->wParam = 0;
+    // F1 routed to the base dialog has shown the page's help.
+    const bool helpShown = m_keys != PageKeys::B || !IsPageGrid(m_nFocusID);
+    if (pMsg->wParam == VK_F1 && helpShown) pMsg->wParam = 0;
+    return done;
+}
+
+BOOL CNVEditorPage::RouteKey(MSG* pMsg) {
     if (pMsg->message != WM_KEYDOWN) return NVBaseDlg::PreTranslateMessage(pMsg);
     const int key = int(pMsg->wParam);
     if (key == VK_F3 && IsPageGrid(m_nFocusID)) ClearActiveCell();

@@ -60,6 +60,11 @@ public:
     // TRUE for pages that keep a copy of their table and write it when the
     // frame's OK destroys them.
     virtual BOOL SavesOnDestroy() const { return FALSE; }
+    // Routes a key (RouteKey); a key that the routing gives to the dialog's
+    // own processing stays with the focused control (a grid moves its active
+    // cell): the frame around the page does not take Up or Down for moving
+    // between controls, nor shows its help again after the page has shown the
+    // help of its own template for F1.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The rejection flag: 1 after a value was refused.
@@ -98,6 +103,9 @@ protected:
     BOOL FinishInit(const std::vector<std::pair<CSpreadSheet*, std::string>>& corners);
     // The page's copy of its table into the file (SavesOnDestroy pages).
     virtual void SaveTable() {}
+    // The key routing of the page's key variant: TRUE when the key was taken.
+    virtual BOOL RouteKey(MSG* pMsg);
+    PageKeys Keys() const { return m_keys; }
 
 private:
     // The common end of the three checks.
