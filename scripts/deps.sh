@@ -5,8 +5,9 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-noto-cjk
+  fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
   nlohmann-json3-dev libzip-dev
-  poppler-utils locales
+  poppler-utils locales libreoffice-writer-nogui
   clang libclang-rt-14-dev
 )
 missing=()

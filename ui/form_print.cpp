@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "data/module_path.h"
 #include "platform/gui/form_engine.h"
+#include "platform/gui/wnd.h"
 
 namespace form_print {
 
@@ -16,8 +18,8 @@ void PrepareDC(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info) {
     dc->SetMapMode(MM_TWIPS);
 }
 
-void BeginPrinting(NVBaseDlg& dlg, BOOL exportRun, CDC*, CPrintInfo* info, const std::function<void()>& build) {
-    if (!exportRun || !dlg.m_pInsAll) {
+void BeginPrinting(NVBaseDlg& dlg, BOOL runPrepared, CDC*, CPrintInfo* info, const std::function<void()>& build) {
+    if (!runPrepared || !dlg.m_pInsAll) {
         delete dlg.m_pInsAll;
         dlg.m_pInsAll = new CInsAll3;
     }
@@ -39,36 +41,60 @@ void Print(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info) {
     dlg.m_pInsAll->OnPrintEnd(dc);
 }
 
+std::string FormFailedMessage(const std::string& path, const std::string& reason, bool exportRun) {
+    return std::string("様式ファイルを読み込めないため、") + (exportRun ? "Word出力" : "印刷") + "できません。\n" + path +
+           "\n" + reason;
+}
+
 namespace {
 
-// Releases the export run's engine on every way out.
-class ExportRun {
+// The engine of one print or export run, released on every way out.
+class PreparedRun {
 public:
-    ExportRun(NVBaseDlg& dlg, BOOL& flag) : m_dlg(dlg), m_flag(flag) {
+    PreparedRun(NVBaseDlg& dlg, BOOL& flag, bool exportRun) : m_dlg(dlg), m_flag(flag), m_bExport(exportRun) {
         delete m_dlg.m_pInsAll;
         m_dlg.m_pInsAll = new CInsAll3;
-        m_dlg.m_pInsAll->SetOutputToWord(1);
+        if (exportRun) m_dlg.m_pInsAll->SetOutputToWord(1);
         m_flag = TRUE;
     }
-    ~ExportRun() {
+    ~PreparedRun() {
         delete m_dlg.m_pInsAll;
         m_dlg.m_pInsAll = nullptr;
         m_flag = FALSE;
     }
-    ExportRun(const ExportRun&) = delete;
-    ExportRun& operator=(const ExportRun&) = delete;
+    PreparedRun(const PreparedRun&) = delete;
+    PreparedRun& operator=(const PreparedRun&) = delete;
+
+    // Reads the forms of the data folder; FALSE after the message.
+    bool LoadForms(const std::vector<std::string>& names) {
+        std::vector<std::string> paths;
+        const CNVModulePath folder;
+        for (const std::string& name : names) paths.push_back(folder.MakeDataPath(name));
+        if (m_dlg.m_pInsAll->LoadForms(paths)) return true;
+        const CInsAll3::FormFailure& f = m_dlg.m_pInsAll->FormError();
+        AfxMessageBox(FormFailedMessage(f.path, f.reason, m_bExport), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
 
 private:
     NVBaseDlg& m_dlg;
     BOOL& m_flag;
+    bool m_bExport;
 };
 
 }  // namespace
 
-void RunExport(NVBaseDlg& dlg, BOOL& exportRun) {
+void RunPrint(NVBaseDlg& dlg, BOOL& runPrepared, const std::vector<std::string>& forms) {
+    PreparedRun run(dlg, runPrepared, false);
+    if (!run.LoadForms(forms)) return;
+    dlg.NVBaseDlg::OnFilePrint();
+}
+
+void RunExport(NVBaseDlg& dlg, BOOL& runPrepared, const std::vector<std::string>& forms) {
     auto info = std::make_unique<CPrintInfo>();
     info->m_bPreview = TRUE;  // no print dialog
-    ExportRun run(dlg, exportRun);
+    PreparedRun run(dlg, runPrepared, true);
+    if (!run.LoadForms(forms)) return;
     platform::gui::MemoryDevice memory;
     CDC dc(&memory, FALSE);
     info->m_pPD->m_pExternal = &memory;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/nv_base_dlg.h"
 
@@ -11,17 +13,27 @@ namespace form_print {
 
 // Twips; the base preparation; on a printer, the page's paper from the engine.
 void PrepareDC(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info);
-// A print run makes an engine of its own; an export run's engine serves its
-// run. When the engine can lay pages out, build() adds them and the run's
-// last page is the engine's page count.
-void BeginPrinting(NVBaseDlg& dlg, BOOL exportRun, CDC* dc, CPrintInfo* info, const std::function<void()>& build);
+// A run without a prepared engine (runPrepared FALSE) makes one of its own;
+// a prepared run's engine serves its run. When the engine can lay pages out,
+// build() adds them and the run's last page is the engine's page count.
+void BeginPrinting(NVBaseDlg& dlg, BOOL runPrepared, CDC* dc, CPrintInfo* info, const std::function<void()>& build);
 // Ends the engine's run and releases it.
 void EndPrinting(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info);
 // Draws the current page.
 void Print(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info);
-// The export run: the dialog's print hooks on a memory context with an
-// engine that writes to the word processor. Every way out releases the
-// engine, so a later print never reaches the word processor.
-void RunExport(NVBaseDlg& dlg, BOOL& exportRun);
+
+// The message of a run that stops because a form cannot be used.
+std::string FormFailedMessage(const std::string& path, const std::string& reason, bool exportRun);
+
+// The print command: the run's engine is made and every form of the data
+// folder that the run needs (file names) is read before the print dialog;
+// a form that cannot be used is reported (FormFailedMessage) and nothing is
+// printed. Then the dialog's print run with that engine.
+void RunPrint(NVBaseDlg& dlg, BOOL& runPrepared, const std::vector<std::string>& forms);
+// The export run: the forms are read first as for printing; then the
+// dialog's print hooks on a memory context with an engine that writes to
+// the word processor. Every way out releases the engine, so a later print
+// never reaches the word processor.
+void RunExport(NVBaseDlg& dlg, BOOL& runPrepared, const std::vector<std::string>& forms);
 
 }  // namespace form_print

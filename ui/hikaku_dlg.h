@@ -58,6 +58,10 @@ inline constexpr const char* kTankaLabelPrefix = "現在選択中の単価 ： "
 inline constexpr const char* kHelpFileName = "MAVOHELP.chm";
 
 inline UINT SortModeToMenuID(int mode) { return kCmdSortFirst + UINT(mode); }
+
+// The comparison table's form of a pile kind (0-4) and part (0 head, 1 data
+// row, 2 end, 3 head of a following page); empty for any other.
+std::string PrintFormName(int pileKind, int part);
 }  // namespace hikaku
 
 class CNVHikakuDlg : public NVBaseDlg {
@@ -91,6 +95,8 @@ public:
     void BuildPrintPages();
     void SetPrintHeaderTexts();
     void AddPrintForm(int part);
+    // The forms of the pile kind that a print or export run uses.
+    std::vector<std::string> PrintFormNames() const;
     void OnWordOutput();
     void OnCopyTable();
 
@@ -153,6 +159,6 @@ private:
 
     // TRUE once the table has been filled: only a filled table is read back.
     BOOL m_bFilled = FALSE;
-    // TRUE during an export run, whose engine serves its OnBeginPrinting.
-    BOOL m_bExportRun = FALSE;
+    // TRUE during a print or export run whose engine serves its OnBeginPrinting.
+    BOOL m_bRunPrepared = FALSE;
 };

@@ -15,7 +15,7 @@ void CNVHikakuDlg::OnFilePrint() {
         MessageBox(kNoDataText, nullptr, MB_OK);
         return;
     }
-    NVBaseDlg::OnFilePrint();
+    form_print::RunPrint(*this, m_bRunPrepared, PrintFormNames());
 }
 
 BOOL CNVHikakuDlg::OnPreparePrinting(CPrintInfo* info) { return NVBaseDlg::OnPreparePrinting(info); }
@@ -23,7 +23,7 @@ BOOL CNVHikakuDlg::OnPreparePrinting(CPrintInfo* info) { return NVBaseDlg::OnPre
 void CNVHikakuDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
 
 void CNVHikakuDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
-    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+    form_print::BeginPrinting(*this, m_bRunPrepared, dc, info, [this] { BuildPrintPages(); });
 }
 
 void CNVHikakuDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
@@ -32,7 +32,7 @@ void CNVHikakuDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this,
 
 void CNVHikakuDlg::OnDraw(CDC*) {}
 
-void CNVHikakuDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+void CNVHikakuDlg::OnWordOutput() { form_print::RunExport(*this, m_bRunPrepared, PrintFormNames()); }
 
 void CNVHikakuDlg::SetPrintHeaderTexts() {
     std::vector<std::string>& texts = m_pDoc->m_arrPrintText;
@@ -43,12 +43,26 @@ void CNVHikakuDlg::SetPrintHeaderTexts() {
     texts[7] = m_pDoc->GetMemo();
 }
 
-void CNVHikakuDlg::AddPrintForm(int part) {
+std::string hikaku::PrintFormName(int pileKind, int part) {
     static const char* const kForms[5] = {"Hikaku1K", "Hikaku1H", "HikakuKH", "Hikaku2K", "HikakuTC"};
     static const char* const kParts[4] = {"Head", "Data", "End", "HeadNext"};
-    const int kind = m_pDoc ? m_pDoc->GetPileKind() : -1;
-    if (!m_pInsAll || kind < 0 || kind > 4 || part < 0 || part > 3) return;
-    m_pInsAll->SetPage(CNVModulePath().MakeDataPath(std::string(kForms[kind]) + kParts[part] + ".gfm"), 1, "");
+    if (pileKind < 0 || pileKind > 4 || part < 0 || part > 3) return {};
+    return std::string(kForms[pileKind]) + kParts[part] + ".gfm";
+}
+
+std::vector<std::string> CNVHikakuDlg::PrintFormNames() const {
+    std::vector<std::string> names;
+    for (int part = 0; part < 4; ++part) {
+        std::string name = PrintFormName(m_pDoc ? m_pDoc->GetPileKind() : -1, part);
+        if (!name.empty()) names.push_back(name);
+    }
+    return names;
+}
+
+void CNVHikakuDlg::AddPrintForm(int part) {
+    const std::string name = PrintFormName(m_pDoc ? m_pDoc->GetPileKind() : -1, part);
+    if (!m_pInsAll || name.empty()) return;
+    m_pInsAll->SetPage(CNVModulePath().MakeDataPath(name), 1, "");
 }
 
 void CNVHikakuDlg::BuildPrintPages() {

@@ -21,5 +21,4 @@ public:
 
 protected:
     std::string DocumentName() const override { return "概算工事費"; }
-    bool HidesPrintToFile() const override { return true; }
 };

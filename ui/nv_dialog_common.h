@@ -25,6 +25,10 @@ std::string CutToBytes(const std::string& text, std::size_t maxBytes);
 
 // The message of a print run that could not start.
 inline constexpr const char* kPrintStartFailed = "印刷を開始できませんでした。\nプリンターの接続と設定を確認してください。";
+// The message of a print run whose page or end failed (the output is not
+// complete).
+inline constexpr const char* kPrintFailed =
+    "印刷中にエラーが発生したため、印刷を中止しました。\nプリンターの接続と設定、出力先のファイルを確認してください。";
 
 }  // namespace nv
 
@@ -137,14 +141,14 @@ protected:
         return this->CDialog::PreTranslateMessage(pMsg);
     }
     virtual std::string DocumentName() const = 0;
-    virtual bool HidesPrintToFile() const = 0;
     void RunPrint(const std::string& documentName);
 };
 
 template <class TBase>
 BOOL CNVDialogCommon<TBase>::OnPreparePrinting(CPrintInfo* info) {
     CPrintDialog& pd = *info->m_pPD;
-    if (HidesPrintToFile()) pd.m_pd.Flags |= PD_HIDEPRINTTOFILE;
+    // The print-to-file option is not hidden: here it is the file output
+    // (PDF) of the print dialog, offered with or without printers.
     if (!info->m_bPreview && !info->m_bDirect) {
         pd.m_pd.nFromPage = pd.m_pd.nMinPage;
         pd.m_pd.nToPage = pd.m_pd.nMaxPage;
@@ -209,7 +213,8 @@ void CNVDialogCommon<TBase>::RunPrint(const std::string& documentName) {
     if (error)
         dc.AbortDoc();
     else
-        dc.EndDoc();
+        error = dc.EndDoc() <= 0;
     OnEndPrinting(&dc, &info);
     dc.Detach();
+    if (error) AfxMessageBox(nv::kPrintFailed, MB_OK | MB_ICONEXCLAMATION);
 }

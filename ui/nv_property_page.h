@@ -25,5 +25,4 @@ public:
 
 protected:
     std::string DocumentName() const override { return "杭 概算工事費"; }
-    bool HidesPrintToFile() const override { return false; }
 };

@@ -80,20 +80,22 @@ void CNVSagyouTankaDlg::OnFilePrint() {
         MessageBox(utiwake::kNoDataText, nullptr, MB_OK);
         return;
     }
-    NVBaseDlg::OnFilePrint();
+    form_print::RunPrint(*this, m_bRunPrepared, utiwake::FormNames(utiwake::kSheetForms));
 }
 
 void CNVSagyouTankaDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
 
 void CNVSagyouTankaDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
-    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+    form_print::BeginPrinting(*this, m_bRunPrepared, dc, info, [this] { BuildPrintPages(); });
 }
 
 void CNVSagyouTankaDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
 
 void CNVSagyouTankaDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this, dc, info); }
 
-void CNVSagyouTankaDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+void CNVSagyouTankaDlg::OnWordOutput() {
+    form_print::RunExport(*this, m_bRunPrepared, utiwake::FormNames(utiwake::kSheetForms));
+}
 
 void CNVSagyouTankaDlg::SetPrintHeaderTexts() { utiwake::SetHeaderTexts(*GetDocument(), 16); }
 
@@ -117,6 +119,5 @@ void CNVSagyouTankaDlg::BuildPrintPages() {
     // The item rows; the sheet's own total row gives way to the printed one.
     std::vector<const CNVUtiwakeItem*> rows;
     for (int j = 0; j < rowCount; ++j) rows.push_back(&sheet->m_Items[j]);
-    utiwake::LayOutTable(*m_pInsAll, texts, {"STankaTop.gfm", "STankaNextTop.gfm", "SekisanData4.gfm", 10, 5}, rows,
-                         total, noPrice, doc->m_Kani.m_dNoQuantity);
+    utiwake::LayOutTable(*m_pInsAll, texts, utiwake::kSheetForms, rows, total, noPrice, doc->m_Kani.m_dNoQuantity);
 }

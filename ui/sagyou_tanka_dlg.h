@@ -61,5 +61,6 @@ public:
     int m_nLine = 0;
 
 private:
-    BOOL m_bExportRun = FALSE;
+    // TRUE during a print or export run whose engine serves its OnBeginPrinting.
+    BOOL m_bRunPrepared = FALSE;
 };

@@ -64,6 +64,10 @@ struct TableForms {
     const char* data;
     int quantityBefore, quantityAfter;  // layout of the quantity column
 };
+inline constexpr TableForms kBreakdownForms{"UtiwakeTop.gfm", "UtiwakeNextTop.gfm", "SekisanData3.gfm", 8, 4};
+inline constexpr TableForms kSheetForms{"STankaTop.gfm", "STankaNextTop.gfm", "SekisanData4.gfm", 10, 5};
+// Every form that LayOutTable uses with these forms.
+std::vector<std::string> FormNames(const TableForms& forms);
 void LayOutTable(CInsAll3& engine, std::vector<std::string>& texts, const TableForms& forms,
                  const std::vector<const CNVUtiwakeItem*>& rows, const std::string& total, int noPrice,
                  double noQuantity);
@@ -112,5 +116,6 @@ public:
 
 private:
     BOOL GridHasFocus() const;
-    BOOL m_bExportRun = FALSE;
+    // TRUE during a print or export run whose engine serves its OnBeginPrinting.
+    BOOL m_bRunPrepared = FALSE;
 };

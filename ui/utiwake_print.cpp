@@ -23,7 +23,14 @@ std::string PriceColumn(int value, int noPrice, int before) {
     return AdjustPointStr(FormatIntComma(value, noPrice, 1.0), before, 0);
 }
 
+constexpr const char* kHeadForm = "SekisanHead.gfm";
+constexpr const char* kEndForm = "SekisanEnd.gfm";
+
 }  // namespace
+
+std::vector<std::string> FormNames(const TableForms& forms) {
+    return {forms.top, forms.nextTop, kHeadForm, forms.data, kEndForm};
+}
 
 void SetHeaderTexts(CNVMoneyWork& doc, int count) {
     std::vector<std::string>& texts = doc.m_arrPrintText;
@@ -38,15 +45,15 @@ void LayOutTable(CInsAll3& engine, std::vector<std::string>& texts, const TableF
                  const std::vector<const CNVUtiwakeItem*>& rows, const std::string& total, int noPrice,
                  double noQuantity) {
     AddForm(engine, forms.top);
-    AddForm(engine, "SekisanHead.gfm");
+    AddForm(engine, kHeadForm);
     int page = 1, onPage = 0;
     for (const CNVUtiwakeItem* item : rows) {
         if (onPage >= kRowsPerPage) {
-            AddForm(engine, "SekisanEnd.gfm");
+            AddForm(engine, kEndForm);
             engine.SetReturn();
             texts[3] = std::to_string(++page);
             AddForm(engine, forms.nextTop);
-            AddForm(engine, "SekisanHead.gfm");
+            AddForm(engine, kHeadForm);
             onPage = 0;
         }
         texts[5] = item->m_strName;
@@ -59,12 +66,12 @@ void LayOutTable(CInsAll3& engine, std::vector<std::string>& texts, const TableF
         AddForm(engine, forms.data);
         ++onPage;
     }
-    AddForm(engine, "SekisanEnd.gfm");
+    AddForm(engine, kEndForm);
     texts[5] = kPrintTotalLabel;
     for (int e : {6, 7, 8, 9, 11}) texts[e].clear();
     texts[10] = total;
     AddForm(engine, forms.data);
-    AddForm(engine, "SekisanEnd.gfm");
+    AddForm(engine, kEndForm);
     engine.SetEnd();
 }
 
@@ -77,20 +84,20 @@ void CNVUtiwakeDlg::OnFilePrint() {
         MessageBox(kNoDataText, nullptr, MB_OK);
         return;
     }
-    NVBaseDlg::OnFilePrint();
+    form_print::RunPrint(*this, m_bRunPrepared, FormNames(kBreakdownForms));
 }
 
 void CNVUtiwakeDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
 
 void CNVUtiwakeDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
-    form_print::BeginPrinting(*this, m_bExportRun, dc, info, [this] { BuildPrintPages(); });
+    form_print::BeginPrinting(*this, m_bRunPrepared, dc, info, [this] { BuildPrintPages(); });
 }
 
 void CNVUtiwakeDlg::OnEndPrinting(CDC* dc, CPrintInfo* info) { form_print::EndPrinting(*this, dc, info); }
 
 void CNVUtiwakeDlg::OnPrint(CDC* dc, CPrintInfo* info) { form_print::Print(*this, dc, info); }
 
-void CNVUtiwakeDlg::OnWordOutput() { form_print::RunExport(*this, m_bExportRun); }
+void CNVUtiwakeDlg::OnWordOutput() { form_print::RunExport(*this, m_bRunPrepared, FormNames(kBreakdownForms)); }
 
 void CNVUtiwakeDlg::SetPrintHeaderTexts() { SetHeaderTexts(*GetDocument(), 18); }
 
@@ -112,6 +119,5 @@ void CNVUtiwakeDlg::BuildPrintPages() {
     // Every line but the closing total line, whose place the total row takes.
     std::vector<const CNVUtiwakeItem*> rows;
     for (int j = 0; bd && j < bd->GetSize() - 1; ++j) rows.push_back(bd->GetAt(j));
-    LayOutTable(*m_pInsAll, texts, {"UtiwakeTop.gfm", "UtiwakeNextTop.gfm", "SekisanData3.gfm", 8, 4}, rows, total,
-                noPrice, doc->m_Kani.m_dNoQuantity);
+    LayOutTable(*m_pInsAll, texts, kBreakdownForms, rows, total, noPrice, doc->m_Kani.m_dNoQuantity);
 }

@@ -23,24 +23,13 @@ namespace {
 
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
-QString FontFamily(FormFont f) {
-    switch (f) {
-    case FormFont::Sans: return "Noto Sans CJK JP";
-    case FormFont::Mono: return "Noto Sans Mono CJK JP";
-    default: return "Noto Serif CJK JP";
-    }
-}
-
 // A text in its box: vertically centred, aligned, and squeezed sideways
 // when it is wider than the box (never cut).
 void DrawText(QPainter& p, const QRectF& box, const QString& text, const FormItem& item, double formSize) {
     if (text.isEmpty()) return;
-    QFont f(FontFamily(item.font));
-    double pt = item.size > 0 ? item.size : formSize;
     // The painter's unit is a twip: sized in those units, not in points
     // (a point size would be scaled by the device's resolution again).
-    f.setPixelSize(std::max(1, int(std::lround(pt * 20.0))));
-    f.setBold(item.bold);
+    QFont f = platform::gui::FormTextFont(item.font, item.size > 0 ? item.size : formSize, item.bold);
     p.setFont(f);
     QStringList lines = text.split('\n');
     QFontMetricsF fm(f);
@@ -91,12 +80,20 @@ std::shared_ptr<const Form> CInsAll3::FormOf(const std::string& path) {
     auto form = std::make_shared<Form>();
     std::string error;
     std::shared_ptr<const Form> result;
-    if (platform::gui::LoadForm(path, *form, &error))
+    if (platform::gui::LoadForm(path, *form, &error)) {
         result = form;
-    else
+    } else {
         m_errors.push_back(path + ": " + error);
+        if (m_formError.path.empty()) m_formError = {path, error};
+    }
     m_forms[path] = result;
     return result;
+}
+
+bool CInsAll3::LoadForms(const std::vector<std::string>& formPaths) {
+    for (const std::string& path : formPaths)
+        if (!FormOf(path)) return false;
+    return true;
 }
 
 std::string CInsAll3::EntryText(int entry) const {
@@ -107,7 +104,10 @@ std::string CInsAll3::EntryText(int entry) const {
 void CInsAll3::SetPage(const std::string& formPath, int count, const std::string&) {
     if (m_pages.empty()) return;
     auto form = FormOf(formPath);
-    if (!form) return;
+    if (!form) {
+        m_bFailed = true;
+        return;
+    }
     Band band{form, {}};
     for (const auto& item : form->items)
         if (item.kind == FormItem::Kind::Field) band.values[item.entry] = EntryText(item.entry);

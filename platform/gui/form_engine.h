@@ -33,9 +33,18 @@ public:
     // Starts a layout whose bands take their entries from the array. The
     // name is the document's title (empty: the first page's first text).
     void SetStart(std::vector<std::string>* texts, const std::string& name);
+    // Reads the forms (full paths) that the run will use, before anything is
+    // laid out, printed or written: FALSE at the first that cannot be used,
+    // with its path and the reason (for the user) in FormError().
+    bool LoadForms(const std::vector<std::string>& formPaths);
+    struct FormFailure {
+        std::string path, reason;
+    };
+    const FormFailure& FormError() const { return m_formError; }
     // Appends the form (a full path) `count` times to the page, filled with
     // the entries as they are now. A form that cannot be read appends
-    // nothing. The last argument is not used.
+    // nothing and fails the run (an export writes no document). The last
+    // argument is not used.
     void SetPage(const std::string& formPath, int count, const std::string& option);
     // The next form starts a new page.
     void SetReturn();
@@ -88,5 +97,6 @@ private:
     std::vector<UINT> m_exported;
     std::map<std::string, std::shared_ptr<const platform::gui::Form>> m_forms;
     std::vector<std::string> m_errors;
+    FormFailure m_formError;
     std::string m_exportPath;
 };

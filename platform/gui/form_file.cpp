@@ -161,12 +161,26 @@ bool ParseForm(const std::string& text, Form& form, std::string* error) {
 }
 
 bool LoadForm(const std::string& path, Form& form, std::string* error) {
-    std::vector<std::uint8_t> bytes;
-    if (!platform::ReadFileBytes(path, 1 << 20, bytes)) {
-        if (error) *error = "cannot read " + path;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
         return false;
+    };
+    if (!platform::FileExists(path) && !platform::FolderExists(path)) return fail("ファイルがありません。");
+    std::vector<std::uint8_t> bytes;
+    if (!platform::ReadFileBytes(path, kMaxFormBytes, bytes)) return fail("ファイルを読み込めません。");
+    std::string why;
+    if (!ParseForm(std::string(bytes.begin(), bytes.end()), form, &why))
+        return fail("様式の書き方に誤りがあります (" + why + ")。");
+    if (form.items.empty()) return fail("様式に何も書かれていません。");
+    return true;
+}
+
+const char* FormFontFamily(FormFont font) {
+    switch (font) {
+    case FormFont::Sans: return "BIZ UDPGothic";
+    case FormFont::Mono: return "BIZ UDGothic";
+    default: return "BIZ UDPMincho";
     }
-    return ParseForm(std::string(bytes.begin(), bytes.end()), form, error);
 }
 
 void PaperSize(short paper, short orientation, double* widthMm, double* heightMm) {

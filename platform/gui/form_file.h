@@ -3,6 +3,7 @@
 // the band's top left; texts are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,16 @@ struct Form {
 // Reads a form from its text. FALSE with a message ("line 3: ...") on the
 // first line it cannot read; the form is then not to be used.
 bool ParseForm(const std::string& text, Form& form, std::string* error = nullptr);
-// Reads a form file (at most 1 MB).
+// Reads a form file (at most 1 MB). FALSE with the reason, for the user,
+// when the file is missing, cannot be read, is not a form or holds nothing.
+inline constexpr std::size_t kMaxFormBytes = 1 << 20;
 bool LoadForm(const std::string& path, Form& form, std::string* error = nullptr);
+
+// The font family of printed and exported texts. The Morisawa BIZ UD fonts
+// keep the unified ideographs apart from their look-alike radicals, so that
+// a PDF's text layer holds the characters as written; "mono" is the one with
+// fixed-width digits and blanks.
+const char* FormFontFamily(FormFont font);
 
 // The paper size in millimetres (width, height) for the orientation.
 void PaperSize(short paper, short orientation, double* widthMm, double* heightMm);

@@ -2,6 +2,11 @@
 
 #include <zip.h>
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +15,7 @@ namespace platform::gui {
 
 namespace {
 
-const char* Family(FormFont f) {
-    switch (f) {
-    case FormFont::Sans: return "Noto Sans CJK JP";
-    case FormFont::Mono: return "Noto Sans Mono CJK JP";
-    default: return "Noto Serif CJK JP";
-    }
-}
+const char* Family(FormFont f) { return FormFontFamily(f); }
 
 std::string Mm(double v) {
     char buf[32];
@@ -63,7 +62,7 @@ std::string FontFaces() {
 }
 
 // Western and East Asian text properties alike.
-std::string TextProperties(FormFont font, double size, bool bold) {
+std::string TextProperties(FormFont font, double size, bool bold, int scale = 100) {
     char pt[32];
     std::snprintf(pt, sizeof pt, "%.1fpt", size);
     std::string s = "<style:text-properties style:font-name=\"" + std::string(Family(font)) +
@@ -71,7 +70,17 @@ std::string TextProperties(FormFont font, double size, bool bold) {
                     "\" style:font-size-asian=\"" + pt +
                     "\" fo:language=\"ja\" fo:country=\"JP\" style:language-asian=\"ja\" style:country-asian=\"JP\"";
     if (bold) s += " fo:font-weight=\"bold\" style:font-weight-asian=\"bold\"";
+    if (scale < 100) s += " style:text-scale=\"" + std::to_string(scale) + "%\"";
     return s + "/>";
+}
+
+// The cells' padding at the left and the right, mm.
+constexpr double kCellPaddingMm = 0.3;
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+std::string Padding() {
+    return "fo:padding-top=\"0.2mm\" fo:padding-bottom=\"0.2mm\" fo:padding-left=\"" + Mm(kCellPaddingMm) +
+           "\" fo:padding-right=\"" + Mm(kCellPaddingMm) + "\"";
 }
 
 }  // namespace
@@ -103,8 +112,29 @@ std::string OdtText(const std::string& text) {
     return out;
 }
 
-int OdtDocument::StyleOf(const FormItem& item, const Form& form) {
-    TextStyle s{item.font, item.size > 0 ? item.size : form.size, item.bold, item.align};
+QFont FormTextFont(FormFont font, double points, bool bold) {
+    QFont f(QString::fromUtf8(FormFontFamily(font)));
+    f.setPixelSize(std::max(1, int(std::lround(points * 20.0))));
+    f.setBold(bold);
+    return f;
+}
+
+double FormTextWidthMm(const std::string& text, FormFont font, double points, bool bold) {
+    if (text.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+    QFontMetricsF fm(FormTextFont(font, points, bold));
+    double width = 0;
+    for (const QString& line : QString::fromStdString(text).split('\n')) width = std::max(width, fm.horizontalAdvance(line));
+    return width / kTwipsPerMm;
+}
+
+int OdtDocument::StyleOf(const FormItem& item, const Form& form, const std::string& text) {
+    const double size = item.size > 0 ? item.size : form.size;
+    // A little room for the word processor's own measure of the glyphs.
+    const double room = (item.w - 2 * kCellPaddingMm) * 0.97;
+    const double width = FormTextWidthMm(text, item.font, size, item.bold);
+    int scale = 100;
+    if (width > 0 && room > 0 && width > room) scale = std::max(1, int(std::floor(100.0 * room / width)));
+    TextStyle s{item.font, size, item.bold, item.align, scale};
     for (std::size_t i = 0; i < m_styles.size(); ++i)
         if (m_styles[i] == s) return int(i);
     m_styles.push_back(s);
@@ -138,7 +168,7 @@ void OdtDocument::AddPage(const std::vector<OdtBand>& bands) {
             for (const FormItem& b : f.items)
                 if (b.kind == FormItem::Kind::Box && cx > b.x && cx < b.x + b.w && cy > b.y && cy < b.y + b.h) border = true;
             items.push_back({std::round(it.x * 10) / 10, std::round((it.x + it.w) * 10) / 10,
-                             std::round((y + it.y) * 2) / 2, it.h, text, border, StyleOf(it, f)});
+                             std::round((y + it.y) * 2) / 2, it.h, text, border, StyleOf(it, f, text)});
         }
         y += f.height;
     }
@@ -208,16 +238,16 @@ std::string OdtDocument::ContentXml() const {
                  Mm(tab.rows[r].height) + "\"/></style:style>";
     }
     s += "<style:style style:name=\"CB\" style:family=\"table-cell\"><style:table-cell-properties "
-         "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.5mm\" style:vertical-align=\"middle\"/></style:style>";
+         "fo:border=\"0.5pt solid #000000\" " + Padding() + " style:vertical-align=\"middle\"/></style:style>";
     s += "<style:style style:name=\"CN\" style:family=\"table-cell\"><style:table-cell-properties "
-         "fo:border=\"none\" fo:padding=\"0.5mm\" style:vertical-align=\"middle\"/></style:style>";
+         "fo:border=\"none\" " + Padding() + " style:vertical-align=\"middle\"/></style:style>";
     for (std::size_t i = 0; i < m_styles.size(); ++i) {
         const TextStyle& st = m_styles[i];
         const char* align = st.align == FormAlign::Right ? "end" : st.align == FormAlign::Center ? "center" : "start";
         s += "<style:style style:name=\"P" + std::to_string(i + 1) +
              "\" style:family=\"paragraph\" style:parent-style-name=\"Standard\"><style:paragraph-properties "
              "fo:text-align=\"" + std::string(align) + "\" fo:margin-top=\"0mm\" fo:margin-bottom=\"0mm\"/>" +
-             TextProperties(st.font, st.size, st.bold) + "</style:style>";
+             TextProperties(st.font, st.size, st.bold, st.scale) + "</style:style>";
     }
     s += "</office:automatic-styles><office:body><office:text>";
     for (std::size_t t = 0; t < m_tables.size(); ++t) {

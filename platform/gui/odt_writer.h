@@ -9,6 +9,8 @@
 
 #include "platform/gui/form_file.h"
 
+class QFont;
+
 namespace platform::gui {
 
 struct OdtBand {
@@ -21,7 +23,8 @@ public:
     double leftMarginMm = 15, topMarginMm = 12;
     // A page: texts and fields that share a top become a row; their left and
     // right edges over the page make the columns; a text inside a box of
-    // its form gets ruled borders.
+    // its form gets ruled borders. A text wider than its box is narrowed
+    // sideways as on the printed page, so that it stays on one line.
     void AddPage(const std::vector<OdtBand>& bands);
     std::string ContentXml() const;
     std::string StylesXml() const;
@@ -48,14 +51,21 @@ private:
         double size;
         bool bold;
         FormAlign align;
+        int scale;  // sideways, percent: the text fits its box on one line
         bool operator==(const TextStyle&) const = default;
     };
-    int StyleOf(const FormItem& item, const Form& form);
+    int StyleOf(const FormItem& item, const Form& form, const std::string& text);
     std::vector<Table> m_tables;
     std::vector<TextStyle> m_styles;
     short m_paper = DMPAPER_A4;
     short m_orientation = DMORIENT_PORTRAIT;
 };
+
+// The font of a form's text, sized in twips (the unit of the printed page).
+QFont FormTextFont(FormFont font, double points, bool bold);
+// The width of the widest line of a text in that font, in millimetres (0
+// without the application's font database).
+double FormTextWidthMm(const std::string& text, FormFont font, double points, bool bold);
 
 // Text as XML character data of a paragraph: markup escaped, runs of blanks
 // as <text:s/>, line breaks as <text:line-break/>.

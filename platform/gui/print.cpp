@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/gui/form_file.h"
 #include "platform/gui/frame.h"
 
 namespace platform::gui {
@@ -158,7 +159,7 @@ QPainter* CDC::Painter() {
 BOOL CDC::TextOut(int x, int y, const std::string& text) {
     QPainter* p = Painter();
     if (!p) return FALSE;
-    QFont f("Noto Sans CJK JP");
+    QFont f(QString::fromUtf8(platform::gui::FormFontFamily(platform::gui::FormFont::Sans)));
     // Sized in logical units: a point size would be scaled twice.
     double pt = 10.0;
     f.setPixelSize(std::max(1, int(m_nMapMode == MM_TWIPS ? pt * 20 : pt * GetDeviceCaps(LOGPIXELSY) / 72.0)));

@@ -83,7 +83,7 @@ int FakePrintDevice::EndPage() {
 
 int FakePrintDevice::EndDoc() {
     events.push_back("EndDoc");
-    return 1;
+    return failEndDoc ? -1 : 1;
 }
 
 int FakePrintDevice::AbortDoc() {

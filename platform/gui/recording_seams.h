@@ -64,6 +64,7 @@ public:
     bool failStartDoc = false;
     int failStartPage = 0;  // the n-th StartPage fails (1-based; 0 none)
     int failEndPage = 0;
+    bool failEndDoc = false;
     std::vector<std::string> events;  // "StartDoc", "StartPage", "EndPage", "EndDoc", "AbortDoc", "ResetDC"
     std::string docName;
     int pagesStarted = 0;

@@ -54,7 +54,9 @@ public:
 class DesktopSeam {
 public:
     virtual ~DesktopSeam() = default;
-    // Opens the help file at a context; a missing file shows nothing.
+    // Context help: the help file and the context asked for. The desktop's
+    // viewers take no context, so the production seam opens the file at its
+    // start; a missing file shows nothing.
     virtual void ShowHelp(const std::string& helpFile, unsigned long context) = 0;
     // Opens a file with the desktop's default application; FALSE on failure.
     virtual bool OpenFile(const std::string& path) = 0;

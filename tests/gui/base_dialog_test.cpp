@@ -217,7 +217,8 @@ TEST_F(BaseTest, PrintRunPagesAndRanges) {
         seams.printing->toPage = c.to;
         dlg.OnFilePrint();
         EXPECT_EQ(dlg.printed, c.pages);
-        EXPECT_TRUE(seams.printing->lastFlags & PD_HIDEPRINTTOFILE);
+        // The file output (PDF) is offered beside the printers.
+        EXPECT_FALSE(seams.printing->lastFlags & PD_HIDEPRINTTOFILE);
         if (c.answer == IDCANCEL) {
             EXPECT_TRUE(dlg.hooks.empty());
             EXPECT_TRUE(seams.messages->calls.empty());
@@ -238,7 +239,9 @@ TEST_F(BaseTest, PrintRunWithoutAPageCountPrintsTheFirstPageOnly) {
     EXPECT_EQ(dlg.printed, std::vector<UINT>{1});
 }
 
-TEST_F(BaseTest, FailedStartIsReportedAndFailedPagesAbortSilently) {
+// A print that cannot start, or whose page or end fails, says so: the
+// output is not complete.
+TEST_F(BaseTest, FailedStartPageOrEndIsReported) {
     {
         PrintingDlg dlg;
         seams.printing->makeDevice = [] {
@@ -252,21 +255,36 @@ TEST_F(BaseTest, FailedStartIsReportedAndFailedPagesAbortSilently) {
         ASSERT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(seams.messages->calls[0].text, nv::kPrintStartFailed);
     }
-    for (bool failEnd : {false, true}) {
+    struct Case {
+        const char* name;
+        int failStartPage, failEndPage;
+        bool failEndDoc;
+        std::vector<UINT> printed;
+        const char* lastEvent;
+    } cases[] = {
+        {"page 2 does not start", 2, 0, false, {1}, "AbortDoc"},
+        {"page 2 does not end", 0, 2, false, {1, 2}, "AbortDoc"},
+        {"the document does not end", 0, 0, true, {1, 2, 3, 4, 5}, "EndDoc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         PrintingDlg dlg;
         FakePrintDevice* device = nullptr;
         seams.printing->makeDevice = [&] {
             auto d = std::make_unique<FakePrintDevice>();
-            (failEnd ? d->failEndPage : d->failStartPage) = 2;
+            d->failStartPage = c.failStartPage;
+            d->failEndPage = c.failEndPage;
+            d->failEndDoc = c.failEndDoc;
             device = d.get();
             return d;
         };
         seams.messages->calls.clear();
         dlg.OnFilePrint();
-        EXPECT_EQ(dlg.printed, failEnd ? (std::vector<UINT>{1, 2}) : (std::vector<UINT>{1}));
+        EXPECT_EQ(dlg.printed, c.printed);
         ASSERT_TRUE(device);
-        EXPECT_EQ(device->events.back(), "AbortDoc");
-        EXPECT_TRUE(seams.messages->calls.empty());
+        EXPECT_EQ(device->events.back(), c.lastEvent);
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, nv::kPrintFailed);
         EXPECT_EQ(dlg.hooks.back(), "end");
     }
 }

@@ -6,12 +6,20 @@
 #include <QDir>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 
+#include <filesystem>
+
+#include "breakdown/fixture.h"
 #include "common/temp_dir.h"
 #include "gui_test_util.h"
+#include "platform/core/rounding.h"
 #include "platform/gui/form_engine.h"
 #include "platform/gui/odt_writer.h"
 #include "platform/gui/recording_seams.h"
+#include "ui/form_print.h"
+#include "ui/sagyou_tanka_dlg.h"
+#include "ui/utiwake_dlg.h"
 
 using namespace platform::gui;
 
@@ -63,9 +71,8 @@ std::string PdfText(const std::string& pdf) {
     QProcess p;
     p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
     if (!p.waitForFinished(20000) || p.exitCode() != 0) return "\x01";
-    // The reader maps some kanji to their compatibility radicals (the font
-    // draws both with one glyph): compare in compatibility form, no blanks.
-    QString text = QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    // The characters as written; blanks left out (the reader places them).
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
     text.remove(' ');
     return text.toStdString();
 }
@@ -159,15 +166,78 @@ TEST(FormEngine, LaysOutTheRowsIntoPagesAndKeepsEachBandsEntries) {
     EXPECT_LT(text.find("1012"), text.find("1013"));
 }
 
-TEST(FormEngine, AFormThatCannotBeReadAppendsNothing) {
-    CInsAll3 engine;
-    engine.BeginPrinting();
-    std::vector<std::string> texts(5);
-    engine.SetStart(&texts, "");
-    engine.SetPage("/nonexistent/Nothing.gfm", 1, "");
-    engine.SetEnd();
-    EXPECT_EQ(engine.m_nPageCount, 1);
-    ASSERT_EQ(engine.Errors().size(), 1u);
+namespace {
+
+// The forms of the build in a test host's data folder.
+void CopyForms(const testing_support::TestHost& host) {
+    for (const char* name : kForms)
+        std::filesystem::copy_file(FormPath(name), host.DataFolder() + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
+// A form that a print or export needs and cannot be used stops the command
+// before anything is printed or written: a message names the form and the
+// reason, no print dialog, no page, no document.
+TEST(FormEngine, AFormThatCannotBeUsedStopsThePrintOrExportWithAMessage) {
+    enum class Fault { Missing, Folder, Malformed, Empty };
+    enum class Dialog { Comparison, Breakdown, Sheet };
+    struct Case {
+        Dialog dialog;
+        bool exportRun;
+        const char* form;
+        Fault fault;
+        const char* reason;
+    } cases[] = {
+        {Dialog::Comparison, false, "Hikaku1KHead.gfm", Fault::Missing, "ファイルがありません。"},
+        {Dialog::Comparison, true, "Hikaku1KHeadNext.gfm", Fault::Malformed,
+         "様式の書き方に誤りがあります (line 1: unknown keyword bogus)。"},
+        {Dialog::Breakdown, false, "UtiwakeNextTop.gfm", Fault::Folder, "ファイルを読み込めません。"},
+        {Dialog::Breakdown, true, "SekisanEnd.gfm", Fault::Empty, "様式に何も書かれていません。"},
+        {Dialog::Sheet, false, "SekisanData4.gfm", Fault::Malformed,
+         "様式の書き方に誤りがあります (line 1: unknown keyword bogus)。"},
+        {Dialog::Sheet, true, "STankaTop.gfm", Fault::Missing, "ファイルがありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + (c.exportRun ? " export" : " print"));
+        testing_support::TestHost host;
+        CopyForms(host);
+        const std::string path = host.DataFolder() + "/" + c.form;
+        std::filesystem::remove(path);
+        if (c.fault == Fault::Folder) std::filesystem::create_directory(path);
+        if (c.fault == Fault::Malformed) testing_support::WriteAll(path, {'b', 'o', 'g', 'u', 's', '\n'});
+        if (c.fault == Fault::Empty) testing_support::WriteAll(path, {});
+        RecordingSeams seams;
+        breakdown_test::Fixture fx;
+        CNVUtiwakeDlg breakdown(&fx.main);
+        breakdown.m_nSelRow = 1;
+        CNVSagyouTankaDlg sheet(&breakdown);
+        sheet.m_nLine = 0;
+        NVBaseDlg* dlg = nullptr;
+        switch (c.dialog) {
+        case Dialog::Comparison:
+            dlg = &fx.main;
+            c.exportRun ? fx.main.OnWordOutput() : fx.main.OnFilePrint();
+            break;
+        case Dialog::Breakdown:
+            dlg = &breakdown;
+            c.exportRun ? breakdown.OnWordOutput() : breakdown.OnFilePrint();
+            break;
+        case Dialog::Sheet:
+            dlg = &sheet;
+            c.exportRun ? sheet.OnWordOutput() : sheet.OnFilePrint();
+            break;
+        }
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, form_print::FormFailedMessage(path, c.reason, c.exportRun));
+        EXPECT_NE(seams.messages->calls[0].text.find(c.exportRun ? "Word出力できません" : "印刷できません"),
+                  std::string::npos);
+        EXPECT_EQ(seams.printing->dialogs, 0);
+        EXPECT_EQ(seams.printing->device, nullptr);
+        EXPECT_TRUE(seams.desktop->opened.empty());
+        EXPECT_EQ(dlg->m_pInsAll, nullptr);
+    }
 }
 
 namespace {
@@ -217,7 +287,7 @@ TEST(FormEngine, ExportWritesAnOpenDocumentTextAndOpensIt) {
     std::string content = ZipEntry(path, "content.xml");
     EXPECT_NE(content.find("大谷地区地すべり対策"), std::string::npos);
     EXPECT_NE(content.find("SKK490 電縫"), std::string::npos);
-    EXPECT_NE(content.find("style:font-name-asian=\"Noto Serif CJK JP\""), std::string::npos);
+    EXPECT_NE(content.find("style:font-name-asian=\"BIZ UDPMincho\""), std::string::npos);
     EXPECT_NE(content.find("style:font-size-asian="), std::string::npos);
     EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);
     EXPECT_EQ(std::count_if(content.begin(), content.end(), [](char) { return false; }), 0);
@@ -225,6 +295,71 @@ TEST(FormEngine, ExportWritesAnOpenDocumentTextAndOpensIt) {
     EXPECT_NE(styles.find("style:print-orientation=\"landscape\""), std::string::npos);
     EXPECT_NE(ZipEntry(path, "META-INF/manifest.xml").find("content.xml"), std::string::npos);
     QFile::remove(QString::fromStdString(path));
+}
+
+namespace {
+
+// The text of a document converted to PDF by the word processor; empty
+// when LibreOffice is not installed.
+std::string WordProcessorText(const std::string& odt, const testing_support::TempDir& dir) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) return {};
+    QProcess p;
+    p.start(soffice, {"-env:UserInstallation=file://" + QString::fromStdString(dir.Sub("profile")), "--headless",
+                      "--convert-to", "pdf", "--outdir", QString::fromStdString(dir.Path()),
+                      QString::fromStdString(odt)});
+    if (!p.waitForFinished(180000) || p.exitCode() != 0) return "\x01";
+    return PdfText(dir.Sub(std::filesystem::path(odt).stem().string() + ".pdf"));
+}
+
+}  // namespace
+
+// The export looks like the printout: every number of a cell on one line,
+// as LibreOffice lays the document out.
+TEST(FormEngine, ExportedCellsKeepTheirTextOnOneLine) {
+    RecordingSeams seams;
+    CInsAll3 engine;
+    engine.SetOutputToWord(1);
+    ASSERT_TRUE(engine.BeginPrinting());
+    std::vector<std::string> texts(18);
+    texts[0] = "大谷地区地すべり対策";
+    texts[3] = "1";
+    texts[4] = AdjustPointStr("1,234,567", 13, 0);
+    texts[17] = "国土交通省 大口径ボーリングマシン工 H20(概算)";
+    engine.SetSpace(1200, 720);
+    engine.SetStart(&texts, "");
+    engine.SetPage(FormPath("UtiwakeTop.gfm"), 1, "");
+    engine.SetPage(FormPath("SekisanHead.gfm"), 1, "");
+    const struct {
+        const char* form;
+        double quantity;
+        int before, after;
+    } rows[] = {{"SekisanData3.gfm", 3.1, 8, 4}, {"SekisanData4.gfm", 0.007, 10, 5}, {"SekisanData3.gfm", 1234.5678, 8, 4}};
+    for (const auto& r : rows) {
+        texts[5] = "ボーリングマシン運転";
+        texts[6] = "φ400";
+        texts[7] = "時間";
+        texts[8] = AdjustPointNumBlank(r.quantity, r.before, r.after, -1.0);
+        texts[9] = AdjustPointStr("1,234,567", 10, 0);
+        texts[10] = AdjustPointStr("12,345,678", 11, 0);
+        texts[11] = "損料 × 1.5";
+        engine.SetPage(FormPath(r.form), 1, "");
+    }
+    engine.SetPage(FormPath("SekisanEnd.gfm"), 1, "");
+    engine.SetEnd();
+    platform::gui::MemoryDevice memory;
+    CDC dc(&memory, FALSE);
+    engine.DrawPage(&dc, 1, 1);
+    engine.EndPrinting();
+    ASSERT_FALSE(engine.ExportedPath().empty());
+    testing_support::TempDir dir;
+    const std::string text = WordProcessorText(engine.ExportedPath(), dir);
+    QFile::remove(QString::fromStdString(engine.ExportedPath()));
+    if (text.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_NE(text, "\x01") << "soffice could not convert the document";
+    for (const char* whole : {"3.1000", "0.00700", "1234.5678", "1,234,567", "12,345,678", "ボーリングマシン運転",
+                              "大谷地区地すべり対策"})
+        EXPECT_NE(text.find(whole), std::string::npos) << whole << " in\n" << text;
 }
 
 TEST(FormEngine, OdtTextKeepsBlanksAndEscapesMarkup) {

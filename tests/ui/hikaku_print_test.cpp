@@ -57,7 +57,7 @@ std::string PdfPageText(const std::string& pdf, int page) {
     p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
                           QString::fromStdString(pdf), "-"});
     if (!p.waitForFinished(20000) || p.exitCode() != 0) return "\x01";
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
 }
 
 int PdfPages(const std::string& pdf) {
@@ -112,6 +112,11 @@ TEST(HikakuPrint, SampleSiteToPdf) {
     EXPECT_NE(text.find(site.array.m_strGenbaName), std::string::npos);
     EXPECT_NE(text.find("1,512"), std::string::npos) << text;
     EXPECT_NE(text.find("406.4"), std::string::npos);
+    // The text layer holds the characters as written (the title is spaced
+    // out on the form).
+    QString compact = QString::fromStdString(text);
+    compact.remove(' ');
+    EXPECT_TRUE(compact.contains(QString::fromUtf8("概算工事費比較表"))) << text;
 }
 
 // No print target: the head and end forms only, one page.
