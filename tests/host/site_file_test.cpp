@@ -162,6 +162,29 @@ TEST(HostProgram, JsonAndSave) {
     EXPECT_EQ(saved["conditions"]["m_dLayerBottom"], 25.0);
 }
 
+// --save through a symbolic link writes the file it leads to and keeps the
+// link; a site file with a second hard link is not split: the save fails.
+TEST(HostProgram, SaveThroughLinks) {
+    TempDir dir;
+    const std::string site = dir.Sub("site.json"), link = dir.Sub("link.json");
+    fs::copy_file(std::string(MAVO_EXAMPLES) + "/h_section.json", site);
+    fs::create_symlink("site.json", link);
+    HostRun r = Host("--report --save \"" + link + "\"", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    auto bytes = ReadAll(site);
+    EXPECT_EQ(Json::parse(std::string(bytes.begin(), bytes.end()))["piles"][0]["m_dDrillLength"], 10.0);
+
+    fs::create_hard_link(site, dir.Sub("second.json"));
+    fs::copy_file(std::string(MAVO_EXAMPLES) + "/h_section.json", site, fs::copy_options::overwrite_existing);
+    const auto before = ReadAll(site);
+    r = Host("--report --save \"" + site + "\"", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write the site file"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadAll(site), before);
+    EXPECT_EQ(ReadAll(dir.Sub("second.json")), before);
+}
+
 TEST(HostProgram, ABadSiteWritesNothing) {
     TempDir dir;
     const std::string site = dir.Sub("bad.json");
