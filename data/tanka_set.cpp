@@ -19,7 +19,9 @@ namespace {
 template <typename T>
 bool HasFullFile(const std::string& folder) {
     std::error_code ec;
-    auto size = std::filesystem::file_size(TankaFilePath(folder, T::kFileName), ec);
+    const std::filesystem::path path = TankaFilePath(folder, T::kFileName);
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    auto size = std::filesystem::file_size(path, ec);
     return !ec && size == std::uintmax_t(T::kRecordSize);
 }
 
@@ -44,8 +46,13 @@ BOOL WriteTankaSet(const std::string& folder) {
         CNVTankaSakkou14 sakkou(TRUE, folder);
         CNVTankaSupply14 supply(TRUE, folder);
     }
-    return AllFull<CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaJinken14, CNVTankaKani14, CNVTankaKikaiSon14,
-                   CNVTankaKoukan14, CNVTankaLiner14, CNVTankaSakkou14, CNVTankaSupply14>(folder)
+    return IsWholeTankaSet(folder);
+}
+
+BOOL IsWholeTankaSet(const std::string& folder) {
+    return !folder.empty() && AllFull<CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaJinken14, CNVTankaKani14,
+                                      CNVTankaKikaiSon14, CNVTankaKoukan14, CNVTankaLiner14, CNVTankaSakkou14,
+                                      CNVTankaSupply14>(folder)
                ? TRUE
                : FALSE;
 }

@@ -14,3 +14,7 @@
 // in the reverse order. TRUE when all nine files are there afterwards with
 // their record sizes; FALSE also for an empty folder name.
 BOOL WriteTankaSet(const std::string& folder);
+
+// TRUE when all nine table files of the set are there, each a regular file of
+// exactly its record size.
+BOOL IsWholeTankaSet(const std::string& folder);

@@ -145,7 +145,7 @@ void CNVTankaKirikaeDlg::OnDelete() {
         return;
     }
     // A protected set is never deleted, whichever way the command came.
-    if (IsProtected(m_strSelected) || !tanka_sets::IsSafeSetName(m_strSelected)) return;
+    if (IsProtected(m_strSelected) || !tanka_sets::IsSetFolderName(m_strSelected)) return;
     char question[512];
     std::snprintf(question, sizeof question, "フォルダ ' %s ' を削除してよろしいですか？", m_strSelected.c_str());
     if (MessageBox(question, "確認", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;

@@ -47,10 +47,17 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool IsSafeSetName(const std::string& name) {
+bool IsSetFolderName(const std::string& name) {
     if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
     for (unsigned char c : name)
         if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool IsSafeSetName(const std::string& name) {
+    if (!IsSetFolderName(name)) return false;
+    for (const char* blank : {" ", "\xE3\x80\x80"})
+        if (name.starts_with(blank) || name.ends_with(blank)) return false;
     return true;
 }
 

@@ -13,9 +13,13 @@ namespace tanka_sets {
 // The nine files of a complete set, in the order in which they are looked for.
 extern const char* const kSetFiles[9];
 
-// A name that the user may give a set: not empty, no "/" or "\", no "..",
-// not ".", no control characters; it cannot name anything outside the sets
-// folder.
+// A name of a folder inside the sets folder: not empty, no "/" or "\", no
+// "..", not ".", no control characters; it cannot name anything outside the
+// sets folder.
+bool IsSetFolderName(const std::string& name);
+// A name that the user may give a set: a set folder name without a blank
+// (a space or an ideographic space) at either end, which would be easy to
+// miss in the list and which the profile would not keep as typed.
 bool IsSafeSetName(const std::string& name);
 // TRUE when all nine files are in the folder.
 bool IsCompleteSet(const std::string& folder);

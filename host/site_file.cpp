@@ -253,8 +253,9 @@ bool ParseSite(const std::string& text, Site& site, std::string& error) {
 
 bool LoadSite(const std::string& path, Site& site, std::string& error) {
     std::vector<std::uint8_t> bytes;
-    if (!platform::ReadFileBytes(path, kMaxSiteBytes + 1, bytes)) {
-        error = "cannot read the file";
+    platform::ReadFailure why = platform::ReadFailure::None;
+    if (!platform::ReadFileBytes(path, kMaxSiteBytes + 1, bytes, &why)) {
+        error = why == platform::ReadFailure::NotRegular ? "not a regular file" : "cannot read the file";
         return false;
     }
     if (bytes.size() > kMaxSiteBytes) {

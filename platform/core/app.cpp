@@ -19,18 +19,37 @@ bool SameName(const std::string& a, const std::string& b) {
            });
 }
 
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string Trim(const std::string& s) {
-    const char* ws = " \t\r\n\v\f";
-    auto b = s.find_first_not_of(ws);
+    auto b = s.find_first_not_of(kBlanks);
     if (b == std::string::npos) return {};
-    auto e = s.find_last_not_of(ws);
+    auto e = s.find_last_not_of(kBlanks);
     return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
+bool IsQuoted(const std::string& s) { return s.size() >= 2 && s.front() == '"' && s.back() == '"'; }
+
+// A value as it is stored: in double quotes when it has blanks at either end
+// or is quoted itself, so that it reads back whole (reading removes one pair
+// of quotes, as the profile functions of the desktop do).
+std::string StoredValue(const std::string& value) {
+    if (IsQuoted(value) || Trim(value) != value) return '"' + value + '"';
+    return value;
+}
+
+// The largest profile that is read; a larger one is neither read nor written.
+constexpr std::size_t kMaxProfileBytes = std::size_t(16) << 20;
+
+// The lines of the profile; no lines when there is no file. FALSE when there
+// is one but it cannot be read whole (too large, not a regular file, not
+// readable).
+bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
     std::vector<std::uint8_t> bytes;
-    std::vector<std::string> lines;
-    if (!ReadFileBytes(path, 16u << 20, bytes)) return lines;
+    ReadFailure why = ReadFailure::None;
+    if (!ReadFileBytes(path, kMaxProfileBytes + 1, bytes, &why)) return why == ReadFailure::Missing;
+    if (bytes.size() > kMaxProfileBytes) return false;
     std::string text(bytes.begin(), bytes.end());
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     std::string line;
@@ -39,7 +58,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
-    return lines;
+    return true;
 }
 
 // Section header name of a line, or false when the line is not one.
@@ -58,6 +77,7 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
     if (eq == std::string::npos) return false;
     key = Trim(t.substr(0, eq));
     value = Trim(t.substr(eq + 1));
+    if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
     return true;
 }
 
@@ -98,9 +118,11 @@ IniProfile::IniProfile(std::string path) : m_path(std::move(path)) {}
 
 std::string IniProfile::GetString(const std::string& section, const std::string& key,
                                   const std::string& def) const {
+    std::vector<std::string> lines;
+    if (!ReadLines(m_path, lines)) return def;
     std::string current, k, v;
     bool inSection = false;
-    for (const auto& line : ReadLines(m_path)) {
+    for (const auto& line : lines) {
         if (SectionOf(line, current)) {
             inSection = SameName(current, section);
         } else if (inSection && KeyOf(line, k, v) && SameName(k, key)) {
@@ -112,11 +134,17 @@ std::string IniProfile::GetString(const std::string& section, const std::string&
 
 bool IniProfile::WriteString(const std::string& section, const std::string& key,
                              const std::string& value) {
+    // Only what reads back as written: one line, names without blanks at
+    // their ends, a key that is not a comment.
     if (value.find_first_of("\r\n") != std::string::npos || key.find_first_of("=\r\n[]") != std::string::npos ||
-        section.find_first_of("\r\n[]") != std::string::npos)
+        section.find_first_of("\r\n[]") != std::string::npos || key.empty() || Trim(key) != key ||
+        Trim(section) != section || key[0] == ';' || key[0] == '#')
         return false;
-    std::vector<std::string> lines = ReadLines(m_path);
-    const std::string entry = key + "=" + value;
+    // A profile that cannot be read whole is never written back: the rest of
+    // the host's settings would be lost.
+    std::vector<std::string> lines;
+    if (!ReadLines(m_path, lines)) return false;
+    const std::string entry = key + "=" + StoredValue(value);
     std::string current, k, v;
     bool inSection = false;
     std::ptrdiff_t sectionEnd = -1;  // index after the last line of the section

@@ -34,7 +34,12 @@ private:
 
 // A profile kept in an INI file (UTF-8). Writing one value keeps every other
 // section, key, comment and line of the file, and replaces the file atomically.
-// Section and key names compare without regard to ASCII letter case.
+// Section and key names compare without regard to ASCII letter case. Values
+// are read with the blanks at their ends removed and one pair of enclosing
+// double quotes taken off; a value that would lose something that way is
+// written in double quotes, so every value reads back as written. A profile
+// larger than 16 MiB, or one that is not a regular file or cannot be read,
+// gives the defaults and is never written (WriteString is then FALSE).
 class IniProfile : public Profile {
 public:
     explicit IniProfile(std::string path);

@@ -1,9 +1,17 @@
 #include "platform/core/files.h"
 
-#include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -38,70 +46,192 @@ bool MakeFolders(const std::string& path) {
     return errno == EEXIST && FolderExists(path);
 }
 
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                   ReadFailure* why) {
     out.clear();
-    if (path.empty()) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    auto fail = [&](ReadFailure reason) {
+        if (why) *why = reason;
         return false;
+    };
+    if (path.empty()) return fail(ReadFailure::Missing);
+    // Without O_NONBLOCK, opening a pipe waits for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Error);
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(known ? ReadFailure::NotRegular : ReadFailure::Error);
     }
-    std::vector<std::uint8_t> buf(maxBytes);
+    std::vector<std::uint8_t> buf;
     std::size_t got = 0;
-    while (got < maxBytes) {
-        ssize_t n = ::read(fd, buf.data() + got, maxBytes - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
+    try {
+        // Room for the whole file and one byte more, so that the end shows
+        // at once; a file that grows (or claims no size) gets more room.
+        const std::size_t size = std::size_t(std::max<off_t>(st.st_size, 0));
+        buf.resize(std::min(maxBytes, size < maxBytes ? size + 1 : maxBytes));
+        while (got < maxBytes) {
+            if (got == buf.size()) buf.resize(std::min(maxBytes, std::max(got * 2, got + 4096)));
+            ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return fail(ReadFailure::Error);
+            }
+            if (n == 0) break;
+            got += std::size_t(n);
         }
-        if (n == 0) break;
-        got += std::size_t(n);
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        return fail(ReadFailure::Error);
     }
     ::close(fd);
     buf.resize(got);
     out.swap(buf);
+    if (why) *why = ReadFailure::None;
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size) {
-    if (path.empty() || path.back() == '/') return false;
-    const std::string parent = ParentFolder(path);
-    const std::string folder = parent.empty() ? std::string(".") : parent;
-    std::string tmpl = path + ".tmp-XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return false;
-    const std::string tmp(name.data());
-    bool ok = true;
+namespace {
+
+constexpr const char* kTempMark = ".mavo-tmp.";
+constexpr std::size_t kNameMax = 255;     // bytes in one file name
+constexpr std::size_t kRandomChars = 6;   // the XXXXXX of mkstemp
+
+std::string FileNameOf(const std::string& path) {
+    auto p = path.find_last_of('/');
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+// The temporary names of one file all start with this: the mark, a hash of
+// the file's name and the name itself, cut (at a character boundary) so
+// that the whole temporary name fits the name limit.
+std::string TempPrefix(const std::string& name) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    const std::size_t room = kNameMax - std::strlen(kTempMark) - 16 - 2 - kRandomChars;
+    std::size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return std::string(kTempMark) + hex + "." + name.substr(0, keep) + ".";
+}
+
+// TRUE when what is at target may be replaced: nothing, or a regular file
+// with a single name that the user may write.
+bool MayReplace(const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The file that a write of path replaces: the path itself, or the file that
+// its link leads to. FALSE for a dangling link or a path that cannot be
+// looked at.
+bool ResolveTarget(const std::string& path, std::string& target) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        target = path;
+        return errno == ENOENT;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+        target = path;
+        return true;
+    }
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return false;
+    target = real;
+    std::free(real);
+    return true;
+}
+
+// Removes the temporary files of one target that interrupted writes of this
+// user left. A write holds a lock on its temporary file until it is renamed,
+// so a file that can be locked belongs to no running write.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dfd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() != prefix.size() + kRandomChars || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::openat(dfd, name.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name.c_str(), O_WRONLY | flags);  // a write-only file's
+        if (fd < 0) continue;
+        struct stat held {}, now {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dfd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+            ::unlinkat(dfd, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Creates and locks a new temporary file from the prefix; -1 on failure.
+int CreateTemporary(const std::string& folder, const std::string& prefix, std::string& tmp) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string tmpl = JoinPath(folder, prefix + std::string(kRandomChars, 'X'));
+        int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        // Another write may have taken it for a stale one before it was
+        // locked: then it is gone, and a new one is made.
+        struct stat held {}, now {};
+        if (::fstat(fd, &held) == 0 && ::lstat(tmpl.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
+            now.st_ino == held.st_ino) {
+            tmp = tmpl;
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(data);
-    std::size_t left = size;
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-        } else {
-            p += n;
-            left -= std::size_t(n);
+            return false;
         }
+        p += n;
+        size -= std::size_t(n);
     }
-    // Keep the permissions an ordinary new file would get.
+    return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size) {
+    if (path.empty() || path.back() == '/') return false;
+    std::string target;
+    if (!ResolveTarget(path, target) || !MayReplace(target)) return false;
+    const std::string parent = ParentFolder(target);
+    const std::string folder = parent.empty() ? std::string(".") : parent;
+    const std::string prefix = TempPrefix(FileNameOf(target));
+    RemoveStaleTemporaries(folder, prefix);
+    std::string tmp;
+    int fd = CreateTemporary(folder, prefix, tmp);
+    if (fd < 0) return false;
+    // Keep the permissions of the old file, or those an ordinary new file
+    // would get.
     mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat old {};
-    mode_t mode = (::stat(path.c_str(), &old) == 0) ? (old.st_mode & 07777) : (0666 & ~mask);
-    ok = ok && ::fchmod(fd, mode) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : (0666 & ~mask);
+    bool ok = WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    // Checked again: the file may have changed while the new one was written.
+    ok = ok && MayReplace(target) && ::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    // The lock goes with the descriptor, so it is closed only now; the data
+    // is on disk already (fsync).
+    ::close(fd);
+    if (!ok) return false;
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

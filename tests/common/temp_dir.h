@@ -114,4 +114,20 @@ void RunWithPermissions(const std::string& folder, Fn fn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check failed as an unprivileged user";
 }
 
+// Runs a check that could wait for ever in a child process that is killed
+// after the given seconds; TRUE when it ended in time with no failed check.
+template <typename Fn>
+bool FinishesWithin(unsigned seconds, Fn fn) {
+    pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        ::alarm(seconds);
+        fn();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace testing_support

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <signal.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "common/temp_dir.h"
@@ -10,8 +16,22 @@
 
 using testing_support::ReadAll;
 using testing_support::TempDir;
+namespace fs = std::filesystem;
 
 namespace {
+
+std::string Text(const std::string& path) {
+    auto b = ReadAll(path);
+    return std::string(b.begin(), b.end());
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(AtomicWrite, ReplacesWholeFileAndLeavesNoTemporary) {
     TempDir dir;
@@ -62,11 +82,175 @@ TEST(AtomicWrite, MissingFolderOrFolderPathFails) {
 TEST(ReadFile, BoundedAndMissing) {
     TempDir dir;
     std::vector<std::uint8_t> out;
-    EXPECT_FALSE(platform::ReadFileBytes(dir.Sub("none"), 10, out));
-    EXPECT_FALSE(platform::ReadFileBytes(dir.Path(), 10, out));
+    platform::ReadFailure why = platform::ReadFailure::None;
+    EXPECT_FALSE(platform::ReadFileBytes(dir.Sub("none"), 10, out, &why));
+    EXPECT_EQ(why, platform::ReadFailure::Missing);
+    EXPECT_FALSE(platform::ReadFileBytes(dir.Path(), 10, out, &why));
+    EXPECT_EQ(why, platform::ReadFailure::NotRegular);
     platform::WriteFileAtomic(dir.Sub("f"), std::string("0123456789abc"));
-    ASSERT_TRUE(platform::ReadFileBytes(dir.Sub("f"), 10, out));
+    ASSERT_TRUE(platform::ReadFileBytes(dir.Sub("f"), 10, out, &why));
+    EXPECT_EQ(why, platform::ReadFailure::None);
     EXPECT_EQ(out.size(), 10u);
+    // The bound is a limit, not the size of the buffer.
+    ASSERT_TRUE(platform::ReadFileBytes(dir.Sub("f"), std::size_t(64) << 20, out));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "0123456789abc");
+    EXPECT_LT(out.capacity(), 4096u);
+    platform::WriteFileAtomic(dir.Sub("empty"), std::string());
+    ASSERT_TRUE(platform::ReadFileBytes(dir.Sub("empty"), 10, out));
+    EXPECT_TRUE(out.empty());
+    // A file whose size is not known beforehand is read to its end.
+    ASSERT_TRUE(platform::ReadFileBytes("/proc/self/status", 1 << 20, out));
+    EXPECT_NE(std::string(out.begin(), out.end()).find("Pid:"), std::string::npos);
+}
+
+// A pipe, a folder or a device is never waited on and never replaced:
+// reading says what it is, writing and the profile fail and leave it as it is.
+TEST(SpecialFiles, AreRefusedAtOnce) {
+    TempDir dir;
+    const std::string fifo = dir.Sub("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir.Sub("folder"));
+    EXPECT_TRUE(testing_support::FinishesWithin(5, [&] {
+        for (const std::string& path : {fifo, dir.Sub("folder"), std::string("/dev/null"), std::string("/dev/zero")}) {
+            std::vector<std::uint8_t> out;
+            platform::ReadFailure why = platform::ReadFailure::None;
+            EXPECT_FALSE(platform::ReadFileBytes(path, 100, out, &why)) << path;
+            EXPECT_EQ(why, platform::ReadFailure::NotRegular) << path;
+        }
+        for (const std::string& path : {fifo, dir.Sub("folder")}) {
+            EXPECT_FALSE(platform::WriteFileAtomic(path, std::string("x"))) << path;
+            platform::IniProfile profile(path);
+            EXPECT_EQ(profile.GetString("Path", "MavoPath", "def"), "def") << path;
+            EXPECT_FALSE(profile.WriteString("Path", "MavoPath", "/x")) << path;
+        }
+    }));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_empty(dir.Sub("folder")));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"fifo", "folder"}));
+}
+
+// A write through a symbolic link replaces the file the link leads to and
+// keeps the link; where that is not possible nothing is written.
+TEST(AtomicWrite, ThroughLinks) {
+    TempDir dir;
+    fs::create_directories(dir.Sub("real"));
+    fs::create_directories(dir.Sub("links"));
+    const std::string file = dir.Sub("real/site.json");
+    ASSERT_TRUE(platform::WriteFileAtomic(file, std::string("old")));
+    fs::create_symlink("../real/site.json", dir.Sub("links/one"));
+    fs::create_symlink("one", dir.Sub("links/two"));  // a link to a link
+    for (const char* link : {"one", "two"}) {
+        ASSERT_TRUE(platform::WriteFileAtomic(dir.Sub("links/") + link, std::string("new ") + link)) << link;
+        EXPECT_EQ(Text(file), std::string("new ") + link);
+        EXPECT_TRUE(fs::is_symlink(dir.Sub("links/") + link));
+    }
+    EXPECT_EQ(Names(dir.Sub("real")), std::vector<std::string>{"site.json"});
+    EXPECT_EQ(Names(dir.Sub("links")), (std::vector<std::string>{"one", "two"}));
+
+    // A dangling link: nothing is made, neither at the link nor where it points.
+    fs::create_symlink("../real/gone.json", dir.Sub("links/dangling"));
+    EXPECT_FALSE(platform::WriteFileAtomic(dir.Sub("links/dangling"), std::string("x")));
+    EXPECT_TRUE(fs::is_symlink(dir.Sub("links/dangling")));
+    EXPECT_FALSE(fs::exists(dir.Sub("real/gone.json")));
+
+    // A file with a second name: replacing it would leave the other name on
+    // the old content, so it is refused and both names stay as they were.
+    fs::create_hard_link(file, dir.Sub("real/other-name"));
+    EXPECT_FALSE(platform::WriteFileAtomic(file, std::string("split")));
+    EXPECT_FALSE(platform::WriteFileAtomic(dir.Sub("links/one"), std::string("split")));
+    EXPECT_EQ(Text(file), "new two");
+    EXPECT_EQ(fs::hard_link_count(file), 2u);
+    EXPECT_EQ(Names(dir.Sub("real")), (std::vector<std::string>{"other-name", "site.json"}));
+}
+
+// A file the user may not write is not replaced, although its folder is
+// writable: FALSE, the file as it was, no temporary file.
+TEST(AtomicWrite, ReadOnlyFileInAWritableFolder) {
+    TempDir dir;
+    const std::string folder = dir.Sub("sets");
+    fs::create_directories(folder);
+    const std::string path = folder + "/Jinken14.TNK";
+    ASSERT_TRUE(platform::WriteFileAtomic(path, std::string("keep me")));
+    fs::create_symlink("Jinken14.TNK", folder + "/link");
+    testing_support::RunWithPermissions(folder, [&] {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_FALSE(platform::WriteFileAtomic(path, std::string("lost")));
+        EXPECT_FALSE(platform::WriteFileAtomic(folder + "/link", std::string("lost")));
+        EXPECT_EQ(Text(path), "keep me");
+        EXPECT_EQ(Names(folder), (std::vector<std::string>{"Jinken14.TNK", "link"}));
+        // Writable again: the write goes through, keeping the permissions.
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(platform::WriteFileAtomic(path, std::string("new")));
+        EXPECT_EQ(Text(path), "new");
+        EXPECT_EQ(fs::status(path).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    });
+}
+
+// Names up to the limit of 255 bytes can be written: the temporary name is
+// cut to fit (at a character boundary), and two long names that share the
+// cut part keep their own temporary files.
+TEST(AtomicWrite, LongFileNames) {
+    TempDir dir;
+    std::string kanji;
+    while (kanji.size() + 3 <= 255) kanji += "単";
+    const std::string names[] = {std::string(255, 'a'), std::string(254, 'a') + "b", kanji, "x"};
+    for (const std::string& name : names) {
+        ASSERT_TRUE(platform::WriteFileAtomic(dir.Sub(name), "content of " + name)) << name.size();
+        ASSERT_TRUE(platform::WriteFileAtomic(dir.Sub(name), "again " + name)) << name.size();
+    }
+    for (const std::string& name : names) EXPECT_EQ(Text(dir.Sub(name)), "again " + name);
+    EXPECT_EQ(Names(dir.Path()).size(), 4u);
+}
+
+// An interrupted write leaves a temporary file of the recognisable pattern;
+// the next write of the same file removes it, unless a write is still busy
+// with it (it holds a lock on it). Temporary files of other files stay.
+TEST(AtomicWrite, LeftoversOfAnInterruptedWriteGoWithTheNextWrite) {
+    TempDir dir;
+    const std::string path = dir.Sub("site.json");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, std::string("old")));
+    auto temporaries = [&] {
+        std::vector<std::string> found;
+        for (const auto& name : Names(dir.Path()))
+            if (name.rfind(".mavo-tmp.", 0) == 0) found.push_back(name);
+        return found;
+    };
+    // A writer killed while its temporary file is there.
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const std::string big(std::size_t(16) << 20, 'x');
+        for (;;) platform::WriteFileAtomic(path, big);
+    }
+    for (int i = 0; i < 20000 && temporaries().empty(); ++i) {
+        ::kill(pid, SIGSTOP);
+        if (temporaries().empty()) {
+            ::kill(pid, SIGCONT);
+            ::usleep(200);
+        }
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    const auto left = temporaries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find(".site.json."), std::string::npos) << left[0];
+
+    ASSERT_TRUE(platform::WriteFileAtomic(dir.Sub("other.json"), std::string("other")));
+    EXPECT_EQ(temporaries(), left);  // another file's write leaves it
+    {
+        // A write still busy with it.
+        int fd = ::open(dir.Sub(left[0]).c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        ASSERT_TRUE(platform::WriteFileAtomic(path, std::string("busy")));
+        EXPECT_EQ(temporaries(), left);
+        ::close(fd);
+    }
+    ASSERT_TRUE(platform::WriteFileAtomic(path, std::string("new")));
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(Text(path), "new");
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"other.json", "site.json"}));
 }
 
 TEST(RecordIO, LittleEndianByOffsetAndWholeFieldsOnly) {
@@ -169,6 +353,69 @@ TEST(IniProfile, MissingFileAndFolderAreCreated) {
     EXPECT_EQ(p.GetString("Path", "MavoPath", ""), "");
     ASSERT_TRUE(p.WriteString("Path", "MavoPath", "/x"));
     EXPECT_EQ(platform::IniProfile(dir.Sub("cfg/sub/host.ini")).GetString("Path", "MavoPath", ""), "/x");
+}
+
+// Every value that can be stored reads back exactly as written, also with
+// blanks at its ends or in quotes; names that would not read back are refused.
+TEST(IniProfile, ValuesReadBackAsWritten) {
+    TempDir dir;
+    platform::IniProfile p(dir.Sub("host.ini"));
+    for (const std::string& value : {"abc ", " abc", "  ", "\t x \t", "", "\"q\"", "\"", "\" q \"", "a\"b\"",
+                                     "\"\"", "x=y", "; no comment", "/data/TANKA/初期単価", "全角　", "  \"  "}) {
+        ASSERT_TRUE(p.WriteString("Path", "MavoPath", value)) << "[" << value << "]";
+        EXPECT_EQ(p.GetString("Path", "MavoPath", "def"), value) << "[" << value << "]";
+        EXPECT_EQ(platform::IniProfile(dir.Sub("host.ini")).GetString("path", "mavopath", "def"), value);
+    }
+    const std::pair<std::string, std::string> refused[] = {
+        {"Path", " K"}, {"Path", "K "}, {"Path", ""}, {"Path", ";K"}, {"Path", "#K"}, {"Path", "a=b"},
+        {" Path", "K"}, {"Path ", "K"}, {"a]", "K"}};
+    for (const auto& [section, key] : refused) {
+        EXPECT_FALSE(p.WriteString(section, key, "v")) << "[" << section << "] [" << key << "]";
+    }
+    EXPECT_EQ(p.GetString("Path", "MavoPath", "def"), "  \"  ");
+}
+
+// Files that other programs wrote read as before: blanks around the "="
+// and at the ends go, one pair of enclosing quotes goes.
+TEST(IniProfile, OtherProgramsFilesStayReadable) {
+    TempDir dir;
+    const std::string path = dir.Sub("host.ini");
+    platform::WriteFileAtomic(path, std::string("[Path]\n  Plain =  value with  inner  blanks \t\nQuoted = \" padded \"\n"
+                                                "Half=\"open\nSingle='kept'\n"));
+    platform::IniProfile p(path);
+    EXPECT_EQ(p.GetString("Path", "Plain", ""), "value with  inner  blanks");
+    EXPECT_EQ(p.GetString("Path", "Quoted", ""), " padded ");
+    EXPECT_EQ(p.GetString("Path", "Half", ""), "\"open");
+    EXPECT_EQ(p.GetString("Path", "Single", ""), "'kept'");
+}
+
+// A profile that cannot be read whole (too large, not readable) gives the
+// defaults and is never written back: the host's other settings stay.
+TEST(IniProfile, AProfileThatCannotBeReadWholeIsNeverWritten) {
+    TempDir dir;
+    const std::size_t limit = std::size_t(16) << 20;
+    for (std::size_t size : {limit, limit + 1}) {
+        const std::string path = dir.Sub("host" + std::to_string(size) + ".ini");
+        std::string text = "[Path]\nMavoPath=/old\n;";
+        text += std::string(size - text.size() - 1, 'x') + "\n";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, text));
+        platform::IniProfile p(path);
+        const bool whole = size <= limit;
+        EXPECT_EQ(p.GetString("Path", "MavoPath", "def"), whole ? "/old" : "def") << size;
+        EXPECT_EQ(p.WriteString("Path", "MavoPath", "/new"), whole) << size;
+        EXPECT_EQ(fs::file_size(path), size) << size;
+        EXPECT_EQ(Text(path).substr(0, 20), whole ? "[Path]\nMavoPath=/new" : "[Path]\nMavoPath=/old") << size;
+    }
+    const std::string path = dir.Sub("locked.ini");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, std::string("[Window]\nLeft=10\n")));
+    testing_support::RunWithPermissions(dir.Path(), [&] {
+        fs::permissions(path, fs::perms::owner_write);
+        platform::IniProfile p(path);
+        EXPECT_EQ(p.GetString("Window", "Left", "def"), "def");
+        EXPECT_FALSE(p.WriteString("Path", "MavoPath", "/new"));
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Text(path), "[Window]\nLeft=10\n");
+    });
 }
 
 TEST(AppFolder, DefaultsToExecutableFolderAndIsSettable) {

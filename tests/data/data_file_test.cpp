@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "common/temp_dir.h"
@@ -139,6 +141,44 @@ TEST(TableFile, UnreadableFileKeepsDefaultsAndUnwritableSaveFails) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         CNVTankaSample t(FALSE);
         EXPECT_EQ(t.m_nPrice[0], 5);  // the old file is whole
+    });
+}
+
+// A table whose file is a pipe keeps its defaults at once, and a file the
+// user may not write is not replaced although its folder is writable; both
+// saves fail and are listed as failed writes.
+TEST(TableFile, PipesAndReadOnlyFilesKeepDefaultsAndAreNotReplaced) {
+    TestHost host;
+    const std::string folder = host.SetFolder("test");
+    const std::string tanka = folder + "/Sample14.TNK", buga = host.DataFolder() + "/Sample14.bgk";
+    for (const std::string& path : {tanka, buga}) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_TRUE(FinishesWithin(5, [&] {
+        TakeFailedWrites();
+        {
+            CNVTankaSample t(TRUE);
+            EXPECT_EQ(t.m_nPrice[0], 100);
+            CNVBugaSample b(TRUE);
+            EXPECT_EQ(b.m_dValue, 1.25);
+            EXPECT_FALSE(t.Save());
+        }
+        EXPECT_EQ(TakeFailedWrites(), (std::vector<std::string>{tanka, buga, tanka}));
+    }));
+    for (const std::string& path : {tanka, buga}) EXPECT_TRUE(std::filesystem::is_fifo(path));
+
+    std::filesystem::remove(tanka);
+    { CNVTankaSample t(TRUE); t.m_nPrice[0] = 5; }
+    RunWithPermissions(folder, [&] {
+        std::filesystem::permissions(tanka, std::filesystem::perms::owner_read);
+        TakeFailedWrites();
+        {
+            CNVTankaSample t(TRUE);
+            t.m_nPrice[0] = 9;
+        }
+        EXPECT_EQ(TakeFailedWrites(), std::vector<std::string>{tanka});
+        EXPECT_EQ(CNVTankaSample(FALSE).m_nPrice[0], 5);
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1u);
     });
 }
 

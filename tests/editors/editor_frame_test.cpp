@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/temp_dir.h"
 #include "data/tanka_jinken14.h"
@@ -220,17 +221,29 @@ TEST_F(EditorFrameTest, AMissingFileShowsTheBuiltInPricesAndOkWritesIt) {
     EXPECT_EQ(written.m_nSpecialDriver, builtIn.m_nSpecialDriver);
 }
 
+// The set folder goes away while the editor is open, or the file is one
+// that may not be replaced (here one with a second name, which no user may
+// replace): OK names it, and the file stays as it was.
 TEST_F(EditorFrameTest, OkTellsWhichTableCouldNotBeWritten) {
-    TestFrame dlg;
-    seams.modal->Push(9329, [&](CDialog&) {
-        // The set folder goes away while the editor is open.
-        std::filesystem::remove_all(host.SetFolder("test"));
-        gui_test::TypeInCell(dlg.jinken->m_Grid.Grid(), 1, 2, "12,500");
-        gui_test::ClickCell(dlg.jinken->m_Grid.Grid(), 1, 1);
-        gui_test::Click(Control(dlg, IDOK));
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    ASSERT_EQ(seams.messages->calls.size(), 1u);
-    EXPECT_EQ(seams.messages->calls[0].text, std::string(kTableSaveFailed) + "\n" + File());
-    EXPECT_TRUE(TakeFailedWrites().empty());
+    { CNVTankaJinken14 t(TRUE); }
+    const auto before = ReadAll(File());
+    const std::pair<const char*, std::function<void()>> causes[] = {
+        {"second name", [&] { std::filesystem::create_hard_link(File(), host.SetFolder("test") + "/copy"); }},
+        {"folder gone", [&] { std::filesystem::remove_all(host.SetFolder("test")); }},
+    };
+    for (const auto& [cause, spoil] : causes) {
+        seams.messages->calls.clear();
+        TestFrame dlg;
+        seams.modal->Push(9329, [&](CDialog&) {
+            spoil();
+            gui_test::TypeInCell(dlg.jinken->m_Grid.Grid(), 1, 2, "12,500");
+            gui_test::ClickCell(dlg.jinken->m_Grid.Grid(), 1, 1);
+            gui_test::Click(Control(dlg, IDOK));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK) << cause;
+        ASSERT_EQ(seams.messages->calls.size(), 1u) << cause;
+        EXPECT_EQ(seams.messages->calls[0].text, std::string(kTableSaveFailed) + "\n" + File()) << cause;
+        EXPECT_TRUE(TakeFailedWrites().empty());
+        EXPECT_EQ(ReadAll(File()) == before, std::string(cause) == "second name") << cause;
+    }
 }

@@ -164,7 +164,7 @@ TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
     seams.modal->Push(454, [&](CDialog& d) {
         gui_test::Click(Control(d, 3));  // the set in use is selected
         ClickItem("B");
-        for (const char* name : {"", "a/b", "..", "test"}) {
+        for (const char* name : {"", "a/b", "..", "C ", " C", "C\xE3\x80\x80", "test"}) {
             AnswerName(name);
             gui_test::Click(Control(d, 3));
         }
@@ -180,7 +180,10 @@ TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
     });
     dlg.DoModal();
     EXPECT_EQ(Texts(), (std::vector<std::string>{kCannotRenameCurrent, kEnterFileName, kInvalidFolderName,
+                                                 kInvalidFolderName, kInvalidFolderName, kInvalidFolderName,
                                                  kInvalidFolderName, kRenameFailed}));
+    EXPECT_FALSE(fs::exists(Sets() + "/C "));
+    EXPECT_FALSE(fs::exists(Sets() + "/ C"));
     EXPECT_TRUE(tanka_sets::IsCompleteSet(Sets() + "/C"));
     EXPECT_TRUE(tanka_sets::IsCompleteSet(Sets() + "/test"));
     EXPECT_FALSE(fs::exists(Sets() + "/B"));

@@ -13,10 +13,19 @@ namespace fs = std::filesystem;
 using testing_support::ReadAll;
 using testing_support::TempDir;
 
-TEST(TankaSetFolders, NamesThatCouldLeaveTheSetsFolderAreRefused) {
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x..", "a\tb"})
+// Names that could leave the sets folder are refused everywhere; names with
+// a blank at either end only as new names (an old set of such a name can
+// still be deleted).
+TEST(TankaSetFolders, UnsafeNamesAndNamesWithBlankEndsAreRefused) {
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x..", "a\tb"}) {
         EXPECT_FALSE(tanka_sets::IsSafeSetName(bad)) << bad;
-    for (const char* good : {"初期単価", "新しいフォルダ(2)", "set 2", "参考歩掛.v1"})
+        EXPECT_FALSE(tanka_sets::IsSetFolderName(bad)) << bad;
+    }
+    for (const char* blankEnds : {"abc ", " abc", " ", "abc\xE3\x80\x80", "\xE3\x80\x80" "abc", "\xE3\x80\x80"}) {
+        EXPECT_FALSE(tanka_sets::IsSafeSetName(blankEnds)) << "[" << blankEnds << "]";
+        EXPECT_TRUE(tanka_sets::IsSetFolderName(blankEnds)) << "[" << blankEnds << "]";
+    }
+    for (const char* good : {"初期単価", "新しいフォルダ(2)", "set 2", "参考歩掛.v1", "単価　二", "a"})
         EXPECT_TRUE(tanka_sets::IsSafeSetName(good)) << good;
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "common/temp_dir.h"
@@ -118,7 +122,8 @@ struct HostRun {
 HostRun Host(const std::string& args, const TempDir& dir) {
     std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
     // No display: the window path must never start a modal loop here.
-    std::string cmd = std::string("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
+    // A run that hangs is ended.
+    std::string cmd = std::string("timeout -s KILL 60 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
                       dir.Sub("profile.ini") + "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
     int rc = std::system(cmd.c_str());
     auto text = [](const std::string& p) {
@@ -157,6 +162,29 @@ TEST(HostProgram, JsonAndSave) {
     EXPECT_EQ(saved["conditions"]["m_dLayerBottom"], 25.0);
 }
 
+// --save through a symbolic link writes the file it leads to and keeps the
+// link; a site file with a second hard link is not split: the save fails.
+TEST(HostProgram, SaveThroughLinks) {
+    TempDir dir;
+    const std::string site = dir.Sub("site.json"), link = dir.Sub("link.json");
+    fs::copy_file(std::string(MAVO_EXAMPLES) + "/h_section.json", site);
+    fs::create_symlink("site.json", link);
+    HostRun r = Host("--report --save \"" + link + "\"", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    auto bytes = ReadAll(site);
+    EXPECT_EQ(Json::parse(std::string(bytes.begin(), bytes.end()))["piles"][0]["m_dDrillLength"], 10.0);
+
+    fs::create_hard_link(site, dir.Sub("second.json"));
+    fs::copy_file(std::string(MAVO_EXAMPLES) + "/h_section.json", site, fs::copy_options::overwrite_existing);
+    const auto before = ReadAll(site);
+    r = Host("--report --save \"" + site + "\"", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write the site file"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadAll(site), before);
+    EXPECT_EQ(ReadAll(dir.Sub("second.json")), before);
+}
+
 TEST(HostProgram, ABadSiteWritesNothing) {
     TempDir dir;
     const std::string site = dir.Sub("bad.json");
@@ -181,6 +209,53 @@ TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
     EXPECT_NE(r.err.find(dir.Sub("nowhere") + "\nが見つかりません。"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("初期単価に設定します。"), std::string::npos);
     EXPECT_NE(r.out.find("単価: " + dir.Sub("app/Mavo/TANKA/初期単価")), std::string::npos) << r.out;
+}
+
+// A pipe (or another special file) as the site file, the profile or a table
+// file never holds the program up: a site file is refused, a profile or a
+// table gives its defaults; none is replaced.
+TEST(HostProgram, PipesNeverHoldItUp) {
+    const std::string example = std::string(MAVO_EXAMPLES) + "/single_pipe.json";
+    auto timed = [](const std::string& args, const TempDir& dir) {
+        const auto start = std::chrono::steady_clock::now();
+        HostRun r = Host(args, dir);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        std::cout << "[ time     ] " << args.substr(0, 20) << ": " << ms.count() << " ms\n";
+        return r;
+    };
+    {
+        TempDir dir;
+        const std::string site = dir.Sub("site.json");
+        ASSERT_EQ(::mkfifo(site.c_str(), 0600), 0);
+        for (const char* options : {"--report ", "--report --save "}) {
+            HostRun r = timed(options + site, dir);
+            EXPECT_EQ(r.status, 2) << options;
+            EXPECT_NE(r.err.find(site + ": not a regular file"), std::string::npos) << r.err;
+        }
+        EXPECT_TRUE(fs::is_fifo(site));
+    }
+    {
+        TempDir dir;
+        ASSERT_EQ(::mkfifo(dir.Sub("profile.ini").c_str(), 0600), 0);
+        HostRun r = timed("--report " + example, dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("単価: " + dir.Sub("app/Mavo/TANKA/初期単価")), std::string::npos) << r.out;
+        EXPECT_TRUE(fs::is_fifo(dir.Sub("profile.ini")));
+    }
+    {
+        TempDir dir;
+        ASSERT_EQ(Host("--report " + example, dir).status, 0);
+        const std::string tables[] = {dir.Sub("app/Mavo/TANKA/初期単価/Koukan14.tnk"), dir.Sub("app/Mavo/BH14.bgk"),
+                                      dir.Sub("app/Mavo/MBORING14.BUK")};
+        for (const std::string& table : tables) {
+            fs::remove(table);
+            ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0) << table;
+        }
+        HostRun r = timed("--report " + example, dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("概算工費 (千円/本)"), std::string::npos);
+        for (const std::string& table : tables) EXPECT_TRUE(fs::is_fifo(table)) << table;
+    }
 }
 
 TEST(HostProgram, UsageErrors) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "data/tanka_jinken14.h"
 #include "data/tanka_koukan14.h"
@@ -44,6 +47,36 @@ TEST(TankaSet, ExistingPricesAreKeptAndShortFilesCompleted) {
     auto machines = ReadAll(folder + "/KikaiSon14.TNK");
     ASSERT_EQ(machines.size(), 184u);
     EXPECT_EQ(I32At(machines, 28), 0);  // as the short file held it
+}
+
+// A set is whole only when each of its nine files is a regular file of its
+// record size; writing the set completes what can be completed.
+TEST(TankaSet, WholeOnlyWithNineFullFiles) {
+    TestHost host;
+    const std::string folder = host.SetFolder("test");
+    ASSERT_TRUE(WriteTankaSet(folder));
+    EXPECT_TRUE(IsWholeTankaSet(folder));
+    const std::string liner = folder + "/Liner14.tnk";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [&] { std::filesystem::remove(liner); }},
+        {"short", [&] { WriteAll(liner, std::vector<unsigned char>(100, 0)); }},
+        {"long", [&] { WriteAll(liner, std::vector<unsigned char>(365, 0)); }},
+        {"empty", [&] { WriteAll(liner, {}); }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        spoil();
+        EXPECT_FALSE(IsWholeTankaSet(folder)) << what;
+        EXPECT_TRUE(WriteTankaSet(folder)) << what;
+        EXPECT_TRUE(IsWholeTankaSet(folder)) << what;
+        EXPECT_EQ(std::filesystem::file_size(liner), 364u) << what;
+    }
+    // A pipe in place of a file: not whole, and not replaced.
+    std::filesystem::remove(liner);
+    ASSERT_EQ(::mkfifo(liner.c_str(), 0600), 0);
+    EXPECT_FALSE(IsWholeTankaSet(folder));
+    EXPECT_TRUE(FinishesWithin(5, [&] { EXPECT_FALSE(WriteTankaSet(folder)); }));
+    EXPECT_TRUE(std::filesystem::is_fifo(liner));
+    EXPECT_FALSE(IsWholeTankaSet(""));
 }
 
 TEST(TankaSet, NoFolderNoSet) {

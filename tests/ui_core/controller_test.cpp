@@ -6,6 +6,7 @@
 
 #include "common/temp_dir.h"
 #include "data/tanka_kani14.h"
+#include "data/tanka_set.h"
 #include "ui/core/comparison_table.h"
 #include "ui/core/hikaku_controller.h"
 
@@ -116,6 +117,40 @@ TEST(PrepareTankaFolder, FallbackMakesTheInitialSetBeforeNamingIt) {
         EXPECT_EQ(ui.messages[2], initial + "\nを作成できません。\n単価の変更は保存されません。");
         EXPECT_EQ(ProfileSet(host), sets + "/gone");
         fs::permissions(sets, fs::perms::owner_all);
+    });
+}
+
+// A first run that was interrupted while it wrote the initial set (or ran
+// out of disk) left the set incomplete: the next run completes it, keeping
+// the files that are there, before the profile names it; when it cannot be
+// completed the user is told and the profile does not name it.
+TEST(PrepareTankaFolder, AnIncompleteInitialSetIsCompletedBeforeItIsNamed) {
+    TestHost host("");
+    const std::string initial = host.DataFolder() + "/TANKA/初期単価";
+    fs::create_directories(initial);
+    testing_support::WriteAll(initial + "/Jinken14.TNK", std::vector<unsigned char>(28, 1));
+    testing_support::WriteAll(initial + "/Koukan14.tnk", std::vector<unsigned char>(1000, 0));  // cut short
+    for (const std::string& profiled : {std::string(), initial}) {
+        host.Profile().WriteString("Path", "MavoPath", profiled);
+        FakeFrontEnd ui;
+        CNVHikakuController c(ui);
+        EXPECT_EQ(c.PrepareTankaFolder(), initial);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(ProfileSet(host), initial);
+        EXPECT_TRUE(IsWholeTankaSet(initial));
+        EXPECT_EQ(testing_support::ReadAll(initial + "/Jinken14.TNK"), std::vector<unsigned char>(28, 1));
+        EXPECT_EQ(CNVTankaKani14(FALSE, initial).m_nWeldPrice, 3600);
+        fs::remove(initial + "/KANI14.tnk");
+    }
+    host.Profile().WriteString("Path", "MavoPath", "");
+    testing_support::RunWithPermissions(initial, [&] {
+        fs::permissions(initial, fs::perms::owner_read | fs::perms::owner_exec);
+        FakeFrontEnd ui;
+        CNVHikakuController c(ui);
+        EXPECT_EQ(c.PrepareTankaFolder(), initial);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{initial + "\nを作成できません。\n単価の変更は保存されません。"});
+        EXPECT_EQ(ProfileSet(host), "");
+        fs::permissions(initial, fs::perms::owner_all);
     });
 }
 

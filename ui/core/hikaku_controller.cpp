@@ -65,16 +65,28 @@ std::string CNVHikakuController::PrepareTankaFolder() {
     const std::string initial = sets + "/" + kInitialTankaName;
     std::string current = profile.GetString(kProfileSectionPath, kProfileKeyMavoPath, "");
 
-    // First use: the sets folder and the initial set with the built-in prices.
-    if (!platform::FolderExists(initial) && CreateFolder(sets) && CreateFolder(initial)) {
-        if (WriteTankaSet(initial))
+    // The profile names the initial set only once it is there with its nine
+    // files whole: a set left incomplete (an interrupted first run, a full
+    // disk) is completed first, the files that are there kept; a profile
+    // naming an incomplete set would quietly price with built-in values and
+    // lose price edits.
+    bool initialPrepared = false;
+    auto prepareInitial = [&] {
+        initialPrepared = true;
+        if (platform::MakeFolders(initial) && (IsWholeTankaSet(initial) || WriteTankaSet(initial)))
             profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
         else
             m_FrontEnd.ShowExclamation(TankaCannotMakeMessage(initial));
-    }
+    };
+
+    // First use: the sets folder and the initial set with the built-in prices.
+    if (!platform::FolderExists(initial) && CreateFolder(sets) && CreateFolder(initial)) prepareInitial();
     if (current.empty()) current = initial;
     if (platform::FolderExists(current)) {
-        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, current);
+        if (current != initial)
+            profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, current);
+        else if (!initialPrepared)
+            prepareInitial();
         return current;
     }
 
@@ -82,11 +94,6 @@ std::string CNVHikakuController::PrepareTankaFolder() {
     m_pDoc->m_strTankaFolder = current;
     if (m_FrontEnd.SelectTankaFolder(*m_pDoc)) return m_pDoc->m_strTankaFolder;
     m_FrontEnd.ShowExclamation(kTankaFallbackText);
-    // The profile names the initial set only once it is there with its nine
-    // files: a profile naming a missing folder would lose every price edit.
-    if (platform::MakeFolders(initial) && WriteTankaSet(initial))
-        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
-    else
-        m_FrontEnd.ShowExclamation(TankaCannotMakeMessage(initial));
+    prepareInitial();
     return initial;
 }
