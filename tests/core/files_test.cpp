@@ -360,7 +360,7 @@ TEST(IniProfile, MissingFileAndFolderAreCreated) {
 TEST(IniProfile, ValuesReadBackAsWritten) {
     TempDir dir;
     platform::IniProfile p(dir.Sub("host.ini"));
-    for (const std::string& value : {"abc ", " abc", "  ", "\t x \t", "", "\"q\"", "\"", "\" q \"", "a\"b\"",
+    for (const std::string value : {"abc ", " abc", "  ", "\t x \t", "", "\"q\"", "\"", "\" q \"", "a\"b\"",
                                      "\"\"", "x=y", "; no comment", "/data/TANKA/初期単価", "全角　", "  \"  "}) {
         ASSERT_TRUE(p.WriteString("Path", "MavoPath", value)) << "[" << value << "]";
         EXPECT_EQ(p.GetString("Path", "MavoPath", "def"), value) << "[" << value << "]";
