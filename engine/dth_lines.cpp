@@ -102,6 +102,8 @@ double ScrewJointDays(const CNVSekisanKoukan& m, double days) {
 }
 
 double MortarVolume(const CNVSekisan& m, int filling, double lossRate, bool rateMissing) {
+    // A filling of no known material has no volume.
+    if (filling != 0 && filling != 1) return -1.0;
     const CNVPileData& p = m.m_Pile;
     double deduction = 0.0;
     if (m.m_nPileKind == 2 || m.m_nPileKind == 3) {

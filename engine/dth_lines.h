@@ -39,9 +39,9 @@ double ScrewJointDays(const CNVSekisanKoukan& m, double days);
 // The filling volumes (m3, rounded to 0.01) from the effective size, the
 // pile length and the drill diameter; -1.0 when the loss rate is missing
 // (`rateMissing`) or, for pile kinds 2 and 3, the inner member's volume is
-// not given. Mortar: the pile's fill with loss under mortar filling (0), the
-// annulus around the pile with loss under concrete filling. Concrete: the
-// pile circle with loss.
+// not given, or (mortar) the filling code is neither 0 nor 1. Mortar: the
+// pile's fill with loss under mortar filling (0), the annulus around the pile
+// with loss under concrete filling. Concrete: the pile circle with loss.
 double MortarVolume(const CNVSekisan& m, int filling, double lossRate, bool rateMissing);
 double ConcreteVolume(const CNVSekisan& m, double lossRate, bool rateMissing);
 // The filling line "中詰材料" of a volume (-1.0 none) at the steel-pile

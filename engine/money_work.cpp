@@ -179,9 +179,15 @@ void CNVMoneyWork::DeleteOrders() { m_OrderArray.DeleteAll(); }
 
 void CNVMoneyWork::DeleteInfos() { m_InfoArray.DeleteAll(); }
 
+bool CNVMoneyWork::ConditionsPossible() {
+    auto known = [](int code) { return code == 0 || code == 1; };
+    bool possible = known(m_Kani.m_nJointType);
+    ForDrillingMethods([&](auto& m) { possible = possible && known(m.m_nFilling) && known(m.m_nJointType); });
+    return possible;
+}
+
 void CNVMoneyWork::LoadPile(CNVSekisan& method, const CNVPileData& pile) {
-    method.m_nPileKind = GetPileKind();
-    method.m_Pile = pile;
+    method.TakePile(pile, GetPileKind(), ConditionsPossible());
 }
 
 void CNVMoneyWork::TakeResults(const CNVSekisan& method, const std::string& title, CNVPileData* pile,

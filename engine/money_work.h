@@ -116,8 +116,12 @@ private:
     bool TwinModeWanted() const;
     void MakeTwinRows();
     void RemoveTwinRows();
-    // Gives the method the pile to estimate.
+    // Gives the method the pile to estimate, with what the method needs to
+    // refuse impossible values (CNVSekisan::TakePile).
     void LoadPile(CNVSekisan& method, const CNVPileData& pile);
+    // The filling and site-joint codes of the methods are ones the methods
+    // know (0 or 1).
+    bool ConditionsPossible();
     // Takes over the results of the method that ran.
     void TakeResults(const CNVSekisan& method, const std::string& title, CNVPileData* pile,
                      CNVCostBreakdown* bd);

@@ -48,6 +48,50 @@ double CNVSekisan::GetLayerDepth(int layer) const {
 
 int CNVSekisan::GetSoilKind(int layer) const { return layer >= 0 && layer < 10 ? m_nSoilKind[layer] : 0; }
 
+void CNVSekisan::TakePile(const CNVPileData& pile, int pileKind, bool conditionsPossible) {
+    m_nPileKind = pileKind;
+    m_Pile = pile;
+    bool possible = ScreenPileValues();
+    m_bImpossibleInput = !possible || !conditionsPossible || pileKind < 0 || pileKind > 4;
+}
+
+bool CNVSekisan::ScreenPileValues() {
+    CNVPileData& p = m_Pile;
+    bool possible = true;
+    // The host's marker stays. -1.0 is not given either; a negative value
+    // (for the pile length also 0) or one that is not a finite number is
+    // impossible. Both become the host's marker, so that every method takes
+    // them as not given.
+    auto screen = [&](double& v, bool positive) {
+        if (IsNull(v)) return;
+        if (v == m_dNoValue) {
+            v = p.m_dNull;
+            return;
+        }
+        if (!std::isfinite(v) || v < 0.0 || (positive && v == 0.0)) {
+            v = p.m_dNull;
+            possible = false;
+        }
+    };
+    for (double* v : {&p.m_dOuterDiameter, &p.m_dInnerDiameter, &p.m_dOuterThickness, &p.m_dInnerThickness,
+                      &p.m_dT1, &p.m_dT2, &p.m_dVolumeOuter, &p.m_dVolumeH, &p.m_dVolumeInner, &p.m_dRebarMass,
+                      &p.m_dUnitMassOuter, &p.m_dUnitMassH, &p.m_dUnitMassInner})
+        screen(*v, false);
+    screen(p.m_dLength, true);
+    for (int* v : {&p.m_nH, &p.m_nB}) {
+        if (IsNullInt(*v)) continue;
+        if (*v < 0) {
+            if (*v != m_nNoCount) possible = false;
+            *v = p.m_nNull;
+        }
+    }
+    // Only a quantity above 0 names a grade, so a negative one stays as it
+    // is; it is still impossible.
+    for (double q : p.m_dGradeQty)
+        if (!IsNull(q) && q != m_dNoValue && !(std::isfinite(q) && q >= 0.0)) possible = false;
+    return possible;
+}
+
 void CNVSekisan::PrepareCalculation() {
     DeleteLines();
     m_Breakdown.Reset();
@@ -95,6 +139,8 @@ void CNVSekisan::AddTotalLine() {
         }
         sum += amount;
     }
+    // A pile that holds a value no pile can have is never priced.
+    if (m_bImpossibleInput) sum = m_nNoPrice;
     // A total that is not a positive yen figure (or does not fit) prices nothing.
     int total = sum < 1 || sum > INT_MAX ? m_nNoPrice : static_cast<int>(sum);
     AddLine(0, "計", "", "本", m_nNoPrice, 1.0, nullptr, total, "");
@@ -261,6 +307,12 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
         bd.m_nInnerResult[k] = m_nNoPrice;
     }
     if (m_nPileKind == 4) return 0;
+    if (m_nPileKind < 0 || m_nPileKind > 4) {
+        // A pile of no known kind has no material to price: the line shows,
+        // unpriced.
+        AddLine(flag, "杭材費", "", "t", m_nNoPrice, m_dNoQuantity, nullptr, m_nNoPrice, "");
+        return m_nNoPrice;
+    }
     int g = -1;
     for (int i = 0; i < 4; ++i)
         if (m_Pile.m_dGradeQty[i] > 0.0) g = i;

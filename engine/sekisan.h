@@ -23,6 +23,15 @@ public:
     double GetLayerDepth(int layer) const;
     int GetSoilKind(int layer) const;
 
+    // Takes the pile to estimate, as the document hands it over: a copy in
+    // m_Pile in which a size or quantity given as -1.0 becomes the host's
+    // no-value marker (not given), as does a value no pile can have (a pile
+    // length of 0 or below, any other negative or non-finite size, unit
+    // mass, volume or rebar mass). Such a value, a negative grade quantity,
+    // a pile kind outside 0-4 or conditions the caller found impossible
+    // (`conditionsPossible` false) set m_bImpossibleInput: the lines that
+    // read the value show without it and the pile stays unpriced.
+    void TakePile(const CNVPileData& pile, int pileKind, bool conditionsPossible);
     // The common preparation of every run: deletes the previous lines, resets
     // the breakdown and derives the section diagonal, effective size, drill
     // diameter, masses, per-pile volumes, excavation and net drilling length.
@@ -78,6 +87,9 @@ public:
     double m_dNetDrillLength;
     double m_dRequiredDepth;
     unsigned char m_bBeyondLimit;
+    // The pile taken by TakePile held a value no pile can have: the total is
+    // the no-price marker whatever the lines give.
+    bool m_bImpossibleInput = false;
     double m_dNoValue;
     double m_dNoQuantity;
     int m_nNoPrice;
@@ -86,6 +98,11 @@ public:
 
 protected:
     void InitDefaults();
+
+private:
+    // Replaces the -1.0 and impossible values of m_Pile (see TakePile);
+    // false when there was an impossible one.
+    bool ScreenPileValues();
 };
 
 // The base of the five steel-pile methods.

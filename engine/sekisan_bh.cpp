@@ -287,7 +287,8 @@ double CNVSekisanBH::CalcDrillTime() {
 
 double CNVSekisanBH::CalcJointTime() {
     m_nJointCount = m_nNoCount;
-    if (IsMissing(m_Pile.m_dLength)) return -1.0;
+    // A joint of no known type takes no known time.
+    if (IsMissing(m_Pile.m_dLength) || (m_nJointType != 0 && m_nJointType != 1)) return -1.0;
     const CNVPileData& p = m_Pile;
     bool welded = m_nJointType == 0;
     int counted = 0;

@@ -87,7 +87,7 @@ void CNVSekisanBoring::Calculate() {
     take(AddBitWearLine(ToYen(Sum(wearBase))), nullptr, true);
     take(AddSundriesLine(ToYen(Sum(sundriesBase))), nullptr, true);
 
-    int result = priced ? ToYen(Sum(total)) : m_nNoPrice;
+    int result = priced && !m_bImpossibleInput ? ToYen(Sum(total)) : m_nNoPrice;
     if (result < 1) result = m_nNoPrice;
     AddBoringTotalLine(result);
     m_Breakdown.m_nCostPerPile = result;
@@ -246,6 +246,8 @@ double CNVSekisanBoring::CalcJointTime(int kind, int jointType, int H, int B, do
                                        double innerDia, double outerThickness, double innerThickness,
                                        double pileLength, int segmentMode) {
     if (kind < 0 || kind > 3) return 0.0;
+    // A joint of no known type takes no known time.
+    if (jointType != 0 && jointType != 1) return -1.0;
     double joints = SiteJoints(pileLength, segmentMode == 1 ? 12.0 : steelLength);
     switch (kind) {
     case 0: return CalcPipeJointTime(jointType, joints, outerDia, outerThickness);
@@ -323,7 +325,9 @@ int CNVSekisanBoring::AddFillingLines() {
         AddLine(1, "中詰材料", "", "m^3", price, volume, nullptr, amount, remark);
         return amount;
     };
-    if (m_nFilling != 1) return line(prices.m_nMortarSteel, CalcFillVolume(m_nPileKind), "モルタル");
+    if (m_nFilling == 0) return line(prices.m_nMortarSteel, CalcFillVolume(m_nPileKind), "モルタル");
+    // A filling of no known material has no volume.
+    if (m_nFilling != 1) return line(prices.m_nMortarSteel, m_dNoQuantity, "モルタル");
 
     double mortar = CalcMortarVolume(), concrete = CalcConcreteVolume();
     int a = line(prices.m_nMortarSteel, mortar, "モルタル");

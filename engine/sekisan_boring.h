@@ -36,7 +36,8 @@ public:
     static double SiteJoints(double pileLength, double segment);
 
     // Site-joint days per pile (segment mode 0: segments of steelLength,
-    // 1: of 12.0 m); -1.0 when the joints cannot be counted. Reads the
+    // 1: of 12.0 m); -1.0 when the joints cannot be counted or the joint
+    // type is neither welded (0) nor screwed (1). Reads the
     // productivity archives only, no member.
     static double CalcJointTime(int kind, int jointType, int H, int B, double steelLength, double outerDia,
                                 double innerDia, double outerThickness, double innerThickness,

@@ -44,7 +44,8 @@ void CNVSekisanDown::Calculate() {
     AddForemanLine();
     AddSpecialWorkerLine();
     AddOrdinaryWorkerLine();
-    if (m_nJointType == 0) AddWelderLine();
+    // A joint of no known type shows as an unquantified welder line.
+    if (m_nJointType != 1) AddWelderLine();
     AddMortarFillLine();
     if (m_nFilling == 1) AddConcreteFillLine();
     AddPileMaterialCost(1);
@@ -160,7 +161,10 @@ void CNVSekisanDown::AddOrdinaryWorkerLine() {
     dth_lines::AddPriced(*this, 1, "普通作業員", "", "人", dth_lines::LabourPrice(*this, 2), Days(Crew(2)), "");
 }
 
-void CNVSekisanDown::AddWelderLine() { m_nJointCount = dth_lines::AddWelderLine(*this, Crew(3), m_dPileDays); }
+void CNVSekisanDown::AddWelderLine() {
+    // A joint of no known type has no days.
+    m_nJointCount = dth_lines::AddWelderLine(*this, Crew(3), m_nJointType == 0 ? m_dPileDays : -1.0);
+}
 
 void CNVSekisanDown::AddMortarFillLine() {
     CNVDownBuga table(FALSE);

@@ -66,7 +66,9 @@ void CNVSekisanKani::AddWeldingLine() {
         m_nJointCount = m_nNoCount;
     else
         m_nJointCount = CNVJointCount().Count(m_Pile.m_dLength, m_dSteelLength);
-    if (m_nJointCount < 1) return;
+    // Joints that cannot be counted (no pile length, or a steel length of 0
+    // or below) show as the line without a quantity.
+    if (m_nJointCount != m_nNoCount && m_nJointCount < 1) return;
     int price = price_lookup::KaniWeldPrice();
     double length = GetWeldLength();
     double quantity = length == m_dNoWeldLength ? m_dNoQuantity : f8_45(length, 0.01);

@@ -33,7 +33,8 @@ void CNVSekisanMDown::Calculate() {
     AddSpecialWorkerLine();
     AddSteeplejackLine();
     AddOrdinaryWorkerLine();
-    if (jointType == 0) AddWelderLine();
+    // A joint of no known type shows as an unquantified welder line.
+    if (jointType != 1) AddWelderLine();
     AddMortarFillLine();
     if (m_nFilling == 1) AddFillConcreteLine();
     AddPileMaterialCost(0);
@@ -150,7 +151,10 @@ void CNVSekisanMDown::AddOrdinaryWorkerLine() {
     dth_lines::AddPriced(*this, 1, "普通作業員", "", "人", dth_lines::LabourPrice(*this, 2), Days(Crew(3)), "");
 }
 
-void CNVSekisanMDown::AddWelderLine() { m_nJointCount = dth_lines::AddWelderLine(*this, Crew(4), m_dPileDays); }
+void CNVSekisanMDown::AddWelderLine() {
+    // A joint of no known type has no days.
+    m_nJointCount = dth_lines::AddWelderLine(*this, Crew(4), m_nJointType == 0 ? m_dPileDays : -1.0);
+}
 
 void CNVSekisanMDown::AddMortarFillLine() {
     CNVMDownBuga table(FALSE);

@@ -52,9 +52,11 @@ TEST(JointTime, ByPileKindJointTypeAndSegment) {
         // double pipe 508 x 22 around 400 x 9
         {3, 0, -1, -1, 12.0, 508.0, 400.0, 22.0, 9.0, 20.0, 0, 0.18 * 2.15 + 0.15},
         {3, 1, -1, -1, 12.0, 508.0, 400.0, 22.0, 9.0, 20.0, 0, 2 * screw},
-        // no joints, another joint type, reinforced concrete
+        // no joints; a joint type of no known kind takes no known time;
+        // reinforced concrete
         {0, 0, -1, -1, 12.0, 318.5, -1.0, 10.0, -1.0, 12.0, 0, 0.0},
-        {0, 2, -1, -1, 12.0, 318.5, -1.0, 10.0, -1.0, 25.0, 0, 0.0},
+        {0, 2, -1, -1, 12.0, 318.5, -1.0, 10.0, -1.0, 25.0, 0, -1.0},
+        {1, -1, 300, 300, 12.0, -1.0, -1.0, -1.0, -1.0, 25.0, 0, -1.0},
         {4, 0, -1, -1, 12.0, 318.5, -1.0, 10.0, -1.0, 25.0, 0, 0.0},
     };
     for (const Case& c : cases) {

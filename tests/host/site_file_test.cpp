@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "common/temp_dir.h"
 #include "host/site_file.h"
@@ -183,6 +186,50 @@ TEST(HostProgram, SaveThroughLinks) {
     EXPECT_NE(r.err.find("cannot write the site file"), std::string::npos) << r.err;
     EXPECT_EQ(ReadAll(site), before);
     EXPECT_EQ(ReadAll(dir.Sub("second.json")), before);
+}
+
+// The program accepts a site with values no pile can have; the piles that
+// hold them are listed, unpriced, and no line has a negative amount.
+TEST(HostProgram, ImpossibleValuesLeaveThePileUnpriced) {
+    using Edits = std::vector<std::pair<const char*, Json>>;
+    struct Case {
+        const char* what;
+        const char* sample;
+        Edits edits;
+        bool everyPile;  // a condition: no pile is priced
+    } cases[] = {
+        {"pile length 0", "single_pipe", {{"/piles/0/m_dLength", 0.0}}, false},
+        {"unit mass", "single_pipe", {{"/piles/0/m_dUnitMassOuter", -229.0}}, false},
+        {"volume", "single_pipe", {{"/piles/0/m_dVolumeOuter", -0.02}}, false},
+        {"grade quantity", "single_pipe", {{"/piles/0/m_dGradeQty/1", -2.0}}, false},
+        {"web thickness", "h_section", {{"/piles/0/m_dT1", -9.0}}, false},
+        // piles without site joints, so the welding line is priced
+        {"pile kind", "single_pipe", {{"/m_nPileKind", 7}, {"/conditions/m_dSteelLength", 30.0}}, true},
+        {"filling", "single_pipe", {{"/conditions/m_nFilling", 2}, {"/conditions/m_nSekisanKind", 8}}, true},
+        {"joint type", "single_pipe", {{"/conditions/m_nJointType", 2}, {"/conditions/m_nSekisanKind", 9}}, true},
+        {"steel length", "h_section", {{"/conditions/m_dSteelLength", 0.0}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = ReadAll(std::string(MAVO_EXAMPLES) + "/" + c.sample + ".json");
+        Json site = Json::parse(std::string(bytes.begin(), bytes.end()));
+        for (const auto& [at, value] : c.edits) site[Json::json_pointer(at)] = value;
+        TempDir dir;
+        std::ofstream(dir.Sub("site.json")) << site.dump();
+        HostRun r = Host("--report --json \"" + dir.Sub("site.json") + "\"", dir);
+        ASSERT_EQ(r.status, 0) << r.err;
+        Json out = Json::parse(r.out);
+        std::set<int> listed;
+        for (const Json& row : out["rows"]) {
+            if (row["twin"].get<bool>()) continue;
+            int pile = row["sitePile"].get<int>();
+            listed.insert(pile);
+            for (const Json& line : row["lines"]) EXPECT_GE(line["m_nAmount"].get<int>(), -1) << line.dump();
+            bool unpriced = pile == 0 || c.everyPile;
+            EXPECT_EQ(row["m_nCostPerPile"].get<int>() == -1, unpriced) << "pile " << pile;
+        }
+        EXPECT_EQ(listed.size(), site["piles"].size());
+    }
 }
 
 TEST(HostProgram, ABadSiteWritesNothing) {
