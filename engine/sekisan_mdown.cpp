@@ -4,6 +4,7 @@
 
 #include "data/buga_mdown14.h"
 #include "engine/dth_lines.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 CNVSekisanMDown::CNVSekisanMDown() { InitDefaults(); }
@@ -24,6 +25,7 @@ void CNVSekisanMDown::InitDefaults() {
 // Driver
 
 void CNVSekisanMDown::Calculate() {
+    TableScope tables;  // every table read once for the pile
     int jointType = m_nJointType;
     PrepareCalculation();
     SelectHammerClass();
@@ -109,7 +111,8 @@ void CNVSekisanMDown::SelectCompressors() {
 }
 
 void CNVSekisanMDown::CalcPileDays() {
-    CNVMDownBuga table(m_nPileKind == 1 ? CNVMDownBuga::Mode::HSteel : CNVMDownBuga::Mode::Pipe);
+    const CNVMDownBuga table(*ReadTable<CNVMDownBuga>(),
+                             m_nPileKind == 1 ? CNVMDownBuga::Mode::HSteel : CNVMDownBuga::Mode::Pipe);
     double days = table.CalcDrillTime(m_dEffectiveSize, m_Pile.m_dOuterThickness, m_dNetDrillLength, m_Pile.m_dLength,
                                       m_dRequiredDepth, m_dLayerDepth, m_nSoilKind,
                                       static_cast<signed char>(m_bBeyondLimit), m_dLayerBottom);
@@ -122,13 +125,13 @@ void CNVSekisanMDown::CalcPileDays() {
 // Cost lines
 
 double CNVSekisanMDown::Crew(int job) {
-    CNVMDownBuga table(FALSE);
+    ReadTable<CNVMDownBuga> table;
     switch (job) {
-    case 0: return table.GetCrew1();
-    case 1: return table.GetCrew2();
-    case 2: return table.GetCrew3();
-    case 3: return table.GetCrew4();
-    default: return table.GetCrew5();
+    case 0: return table->GetCrew1();
+    case 1: return table->GetCrew2();
+    case 2: return table->GetCrew3();
+    case 3: return table->GetCrew4();
+    default: return table->GetCrew5();
     }
 }
 
@@ -153,16 +156,16 @@ void CNVSekisanMDown::AddOrdinaryWorkerLine() {
 void CNVSekisanMDown::AddWelderLine() { m_nJointCount = dth_lines::AddWelderLine(*this, Crew(4), m_dPileDays); }
 
 void CNVSekisanMDown::AddMortarFillLine() {
-    CNVMDownBuga table(FALSE);
-    double rate = table.m_dMortarLoss;
-    m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table.m_dNoValue);
+    ReadTable<CNVMDownBuga> table;
+    double rate = table->m_dMortarLoss;
+    m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 0, false, m_dMortarVolume);
 }
 
 void CNVSekisanMDown::AddFillConcreteLine() {
-    CNVMDownBuga table(FALSE);
-    double rate = table.m_dConcreteLoss;
-    m_dConcreteVolume = dth_lines::ConcreteVolume(*this, rate, rate == table.m_dNoValue);
+    ReadTable<CNVMDownBuga> table;
+    double rate = table->m_dConcreteLoss;
+    m_dConcreteVolume = dth_lines::ConcreteVolume(*this, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 0, true, m_dConcreteVolume);
 }
 
@@ -216,7 +219,7 @@ void CNVSekisanMDown::AddCrawlerCraneLine() {
 }
 
 void CNVSekisanMDown::AddSundriesLine() {
-    CNVMDownBuga table(FALSE);
-    double rate = table.m_dMiscRate == table.m_dNoValue ? m_dNoQuantity : f8_45(table.m_dMiscRate, 0.001);
+    ReadTable<CNVMDownBuga> table;
+    double rate = table->m_dMiscRate == table->m_dNoValue ? m_dNoQuantity : f8_45(table->m_dMiscRate, 0.001);
     dth_lines::AddSundriesLine(*this, rate);
 }
