@@ -82,10 +82,13 @@ void CNVSekisanMDown::SelectHammerClass() {
 }
 
 void CNVSekisanMDown::SelectCompressors() {
-    // The table's length classes come from the pile length, so the lifted
-    // limits are needed by a pile longer than its longest class.
+    // With the limits lifted, a net drilling beyond 30 m takes the table's
+    // longest classes; so does a pile longer than 30 m, whose length class
+    // the table would not find otherwise.
     double length = m_Pile.m_dLength;
-    if (m_bLiftLimits == 1 && !IsNull(length) && length > 30.0) m_bBeyondLimit = 1;
+    bool longDrilling = m_dNetDrillLength != m_dNoValue && m_dNetDrillLength > 30.0;
+    bool longPile = !IsNull(length) && length > 30.0;
+    if (m_bLiftLimits == 1 && (longDrilling || longPile)) m_bBeyondLimit = 1;
     for (int i = 0; i < 2; ++i) {
         m_cCompressorKind[i] = m_cNoIndex;
         m_cCompressorCount[i] = -1;
