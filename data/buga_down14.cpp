@@ -6,11 +6,13 @@
 #include "data/buga_common.h"
 #include "data/dositu_kind.h"
 
-CNVDownBuga::CNVDownBuga(signed char method, signed char option) : CNVBugaFile(FALSE) {
+CNVDownBuga::CNVDownBuga(signed char method, signed char option) : CNVDownBuga(CNVDownBuga(FALSE), method, option) {}
+
+CNVDownBuga::CNVDownBuga(const CNVDownBuga& record, signed char method, signed char option)
+    : CNVBugaFile(FALSE) {
     m_cMethod = method;
     m_cOption = option;
-    m_strPath = MakeBugaPath(kFileName);
-    Load();
+    CopyRecord(record);
 }
 
 CNVDownBuga::CNVDownBuga(BOOL writable) : CNVBugaFile(writable) {

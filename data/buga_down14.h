@@ -20,6 +20,8 @@ public:
     // 1 boring machine) and pile type (0 steel pipe, 1 H-section); a value
     // outside these counts as none.
     CNVDownBuga(signed char method, signed char option);
+    // The same over the values of `record` (no file is read).
+    CNVDownBuga(const CNVDownBuga& record, signed char method, signed char option);
     // The record only (editors, and lookups that need no method): method and
     // option are none.
     explicit CNVDownBuga(BOOL writable);

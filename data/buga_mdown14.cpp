@@ -6,10 +6,11 @@
 #include "data/buga_common.h"
 #include "data/dositu_kind.h"
 
-CNVMDownBuga::CNVMDownBuga(Mode mode) : CNVBugaFile(FALSE) {
+CNVMDownBuga::CNVMDownBuga(Mode mode) : CNVMDownBuga(CNVMDownBuga(FALSE), mode) {}
+
+CNVMDownBuga::CNVMDownBuga(const CNVMDownBuga& record, Mode mode) : CNVBugaFile(FALSE) {
     m_cMode = static_cast<signed char>(mode);
-    m_strPath = MakeBugaPath(kFileName);
-    Load();
+    CopyRecord(record);
 }
 
 CNVMDownBuga::CNVMDownBuga(BOOL writable) : CNVBugaFile(writable) {

@@ -22,6 +22,8 @@ public:
     // Read-only table for the working days in one mode (a mode outside the
     // two counts as none).
     explicit CNVMDownBuga(Mode mode);
+    // The same over the values of `record` (no file is read).
+    CNVMDownBuga(const CNVMDownBuga& record, Mode mode);
     // The record only (crews, rates, editors); the mode is none. A number is
     // never a mode: a mode must be named, so a lookup cannot open the table
     // writable by mistake.

@@ -12,21 +12,25 @@ CNVSKussakuBuga::CNVSKussakuBuga(BOOL writable) : CNVBugaFile(writable) {
 }
 
 CNVSKussakuBuga::CNVSKussakuBuga(double soilFactor, double depth, int method, double diameter, int soilGroup)
+    : CNVSKussakuBuga(CNVSKussakuBuga(FALSE), soilFactor, depth, method, diameter, soilGroup) {}
+
+CNVSKussakuBuga::CNVSKussakuBuga(SoilGroup soilGroup) : CNVSKussakuBuga(CNVSKussakuBuga(FALSE), soilGroup) {}
+
+CNVSKussakuBuga::CNVSKussakuBuga(const CNVSKussakuBuga& record, double soilFactor, double depth, int method,
+                                 double diameter, int soilGroup)
     : CNVBugaFile(FALSE) {
     m_dSoilFactor = soilFactor;
     m_dDepth = depth;
     m_nMethod = method;
     m_dDiameter = diameter;
     m_nSoilGroup = soilGroup;
-    m_strPath = MakeBugaPath(kFileName);
-    Load();
+    CopyRecord(record);
     CalcPileDays();
 }
 
-CNVSKussakuBuga::CNVSKussakuBuga(SoilGroup soilGroup) : CNVBugaFile(FALSE) {
+CNVSKussakuBuga::CNVSKussakuBuga(const CNVSKussakuBuga& record, SoilGroup soilGroup) : CNVBugaFile(FALSE) {
     m_nSoilGroup = soilGroup.group;
-    m_strPath = MakeBugaPath(kFileName);
-    Load();
+    CopyRecord(record);
 }
 
 BOOL CNVSKussakuBuga::Load() {

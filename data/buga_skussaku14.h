@@ -33,6 +33,10 @@ public:
     CNVSKussakuBuga(double soilFactor, double depth, int method, double diameter, int soilGroup);
     // Read-only: the soil coefficient of one soil group (GetSoilFactor).
     explicit CNVSKussakuBuga(SoilGroup soilGroup);
+    // The two queries over the values of `record` (no file is read).
+    CNVSKussakuBuga(const CNVSKussakuBuga& record, double soilFactor, double depth, int method, double diameter,
+                    int soilGroup);
+    CNVSKussakuBuga(const CNVSKussakuBuga& record, SoilGroup soilGroup);
     ~CNVSKussakuBuga() override { Save(); }
 
     BOOL Load();

@@ -21,6 +21,16 @@ BOOL CNVDataFile::Read() {
     return TRUE;
 }
 
+void CNVDataFile::CopyRecord(const CNVDataFile& source) {
+    m_strPath = source.m_strPath;
+    m_nSize = source.m_nSize;
+    SetDefaults();
+    // Storing reads the source's fields and changes none of them.
+    std::vector<std::uint8_t> bytes = const_cast<CNVDataFile&>(source).RecordBytes();
+    auto io = platform::RecordIO::Load(bytes.data(), bytes.size());
+    Layout(io);
+}
+
 namespace {
 thread_local std::vector<std::string> t_failedWrites;
 }  // namespace

@@ -44,6 +44,10 @@ protected:
     // the file does not hold whole keeps its value. FALSE when the path is
     // empty or the file cannot be opened (the record is unchanged).
     BOOL Read();
+    // In place of Load() for a table of source's type: takes source's path
+    // and size, the defaults, then source's record field by field, as reading
+    // the file would have given them (no file is read).
+    void CopyRecord(const CNVDataFile& source);
     // Writes the whole record: FALSE at once when not writable, when the path
     // is empty or when the write fails (the old file then stays whole).
     BOOL Write();

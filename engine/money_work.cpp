@@ -233,10 +233,10 @@ void CNVMoneyWork::CalculateAll() {
     DeleteInfos();
     m_InfoArray.SetSize(n);
 
-    // The simple estimate's layer bottom is the one handed back, so it is
-    // kept current whatever the kind.
-    m_Kani.ComputeLayerBottom();
+    // The layer bottom of the methods the kind can use; the one handed back
+    // (the simple estimate's) is computed under kind 0 only.
     switch (m_nSekisanKind) {
+    case 0: m_Kani.ComputeLayerBottom(); break;
     case 8: m_Boring.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
     case 10: m_Sinso.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
     case 9: m_Down.ComputeLayerBottom(); m_MDown.ComputeLayerBottom(); break;

@@ -9,18 +9,13 @@
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
 #include "data/tanka_kikaison14.h"
+#include "engine/table_scope.h"
 #include "engine/volume.h"
 #include "platform/core/rounding.h"
-#include "engine/table_scope.h"
 
 namespace {
 
 constexpr const char* kOutOfRange = "杭長又は削孔径が範囲外です";
-
-// The boring-machine archive as the estimate reads it.
-struct BoringTable : CNVMBoringBuga {
-    BoringTable() { LoadSave(0); }
-};
 
 // A yen amount that fits an int, else -1.
 int ToYen(double amount) {
@@ -38,6 +33,7 @@ CNVSekisanBoring::CNVSekisanBoring() = default;
 // Driver
 
 void CNVSekisanBoring::Calculate() {
+    TableScope tables;  // every table read once for the pile
     PrepareCalculation();
     m_dDaysDrilling = m_dDaysSetup = m_dDaysFilling = m_dDaysJoint = m_dNoValue;
 
@@ -131,12 +127,12 @@ int CNVSekisanBoring::GetApplicableClass() {
 double CNVSekisanBoring::ClassLength() const { return m_bBeyondLimit == 1 ? 35.0 : m_Pile.m_dLength; }
 
 double CNVSekisanBoring::CalcWorkDays(int machineClass) {
-    BoringTable table;
+    ReadTable<CNVMBoringBuga> table;
     double lx = ClassLength();
     const CNVPileData& p = m_Pile;
     m_dDaysDrilling = CalcDrillDays(m_nPileKind, machineClass);
-    m_dDaysSetup = table.LookupSetupDays(m_nPileKind, lx);
-    m_dDaysFilling = table.LookupFillDays(m_nPileKind, lx, GetPileSize());
+    m_dDaysSetup = table->LookupSetupDays(m_nPileKind, lx);
+    m_dDaysFilling = table->LookupFillDays(m_nPileKind, lx, GetPileSize());
     m_dDaysJoint = CalcJointTime(m_nPileKind, m_nJointType, p.m_nH, p.m_nB, m_dSteelLength, p.m_dOuterDiameter,
                                  p.m_dInnerDiameter, p.m_dOuterThickness, p.m_dInnerThickness, p.m_dLength, 0);
     if (m_dDaysJoint == m_dNoValue) return m_dNoValue;
@@ -174,24 +170,24 @@ int CNVSekisanBoring::SoilColumn(int soilCode, BOOL bitWearOrder) {
 }
 
 double CNVSekisanBoring::CalcDrillDays(int /*kind*/, int /*machineClass*/) {
-    BoringTable table;
+    ReadTable<CNVMBoringBuga> table;
     double thickness[11];
     SplitLayers(thickness);
     double days = 0.0;
     for (int i = 0; i < 10 && thickness[i] > 0.0; ++i)
-        days += thickness[i] * table.GetDrillDays(SoilColumn(m_nSoilKind[i], FALSE));
+        days += thickness[i] * table->GetDrillDays(SoilColumn(m_nSoilKind[i], FALSE));
     return f8_45(days, 0.01);
 }
 
 double CNVSekisanBoring::CalcBitWearRate() const {
-    BoringTable table;
+    ReadTable<CNVMBoringBuga> table;
     double thickness[11];
     SplitLayers(thickness);
     double size = GetPileSize();
     double sumT = 0.0, sumW = 0.0;
     for (int i = 0; i < 10 && thickness[i] > 0.0; ++i) {
         sumT += thickness[i];
-        sumW += thickness[i] * table.LookupBitWearRate(size, SoilColumn(m_nSoilKind[i], TRUE)) / 100.0;
+        sumW += thickness[i] * table->LookupBitWearRate(size, SoilColumn(m_nSoilKind[i], TRUE)) / 100.0;
     }
     double rate = sumT > 0.0 && sumW > 0.0 ? sumW / sumT : 0.0;
     return f8_45(rate, 0.01);
@@ -212,21 +208,20 @@ double CNVSekisanBoring::SiteJoints(double pileLength, double segment) {
 double CNVSekisanBoring::CalcPipeJointTime(int jointType, double joints, double diameter, double thickness) {
     if (joints < 0.0) return -1.0;
     if (jointType == 0) {
-        BoringTable table;
-        return joints * table.LookupPipeWeldDays(diameter) * table.LookupThicknessFactor(thickness);
+        ReadTable<CNVMBoringBuga> table;
+        return joints * table->LookupPipeWeldDays(diameter) * table->LookupThicknessFactor(thickness);
     }
     if (jointType == 1) {
-        CNVMNejiBuga table;
-        table.LoadSave(0);
-        return joints * table.GetJointDays(diameter);
+        ReadTable<CNVMNejiBuga> table;
+        return joints * table->GetJointDays(diameter);
     }
     return 0.0;
 }
 
 double CNVSekisanBoring::CalcHBeamJointTime(double joints, int H, int B) {
     if (joints < 0.0) return -1.0;
-    BoringTable table;
-    return joints * table.LookupHBeamWeldDays(H, B);
+    ReadTable<CNVMBoringBuga> table;
+    return joints * table->LookupHBeamWeldDays(H, B);
 }
 
 double CNVSekisanBoring::CalcPipeHBeamJointTime(int jointType, double joints, double diameter, double thickness,
@@ -278,18 +273,18 @@ int CNVSekisanBoring::AddLabourLine(const char* name, int price, double crew, do
 }
 
 int CNVSekisanBoring::AddForemanLine(double days) {
-    BoringTable table;
-    return AddLabourLine("世話役", ReadTable<CNVTankaJinken14>()->m_nForeman, table.GetCrew(0), days);
+    ReadTable<CNVMBoringBuga> table;
+    return AddLabourLine("世話役", ReadTable<CNVTankaJinken14>()->m_nForeman, table->GetCrew(0), days);
 }
 
 int CNVSekisanBoring::AddSpecialWorkerLine(double days) {
-    BoringTable table;
-    return AddLabourLine("特殊作業員", ReadTable<CNVTankaJinken14>()->m_nSpecialWorker, table.GetCrew(1), days);
+    ReadTable<CNVMBoringBuga> table;
+    return AddLabourLine("特殊作業員", ReadTable<CNVTankaJinken14>()->m_nSpecialWorker, table->GetCrew(1), days);
 }
 
 int CNVSekisanBoring::AddOrdinaryWorkerLine(double days) {
-    BoringTable table;
-    return AddLabourLine("普通作業員", ReadTable<CNVTankaJinken14>()->m_nOrdinaryWorker, table.GetCrew(2), days);
+    ReadTable<CNVMBoringBuga> table;
+    return AddLabourLine("普通作業員", ReadTable<CNVTankaJinken14>()->m_nOrdinaryWorker, table->GetCrew(2), days);
 }
 
 int CNVSekisanBoring::AddWelderLine(double* quantity) {
@@ -301,8 +296,8 @@ int CNVSekisanBoring::AddWelderLine(double* quantity) {
         joints = CalcJointTime(m_nPileKind, m_nJointType, p.m_nH, p.m_nB, m_dSteelLength, p.m_dOuterDiameter,
                                p.m_dInnerDiameter, p.m_dOuterThickness, p.m_dInnerThickness, p.m_dLength, 0);
     if (joints < 0.0) joints = 0.0;
-    BoringTable table;
-    double crew = table.GetCrew(3);
+    ReadTable<CNVMBoringBuga> table;
+    double crew = table->GetCrew(3);
     if (crew < 0.0) crew = 0.0;
     *quantity = joints * crew;
     if (!(*quantity > 0.0)) {
@@ -376,8 +371,8 @@ int CNVSekisanBoring::AddMachineLine(int machineClass) {
     int hourly = ReadTable<CNVTankaKikaiSon14>()->GetPrice(machineClass == 0 ? 3 : 5);
     long long daily = hourly < 0 ? m_nNoPrice : 6LL * hourly;
     int price = daily > INT_MAX ? m_nNoPrice : static_cast<int>(daily);
-    BoringTable table;
-    double quantity = CalcDrillDays(m_nPileKind, machineClass) + table.LookupSetupDays(m_nPileKind, ClassLength());
+    ReadTable<CNVMBoringBuga> table;
+    double quantity = CalcDrillDays(m_nPileKind, machineClass) + table->LookupSetupDays(m_nPileKind, ClassLength());
     int amount = Truncated(price, quantity);
     AddLine(1, "大口径ﾎﾞｰﾘﾝｸﾞﾏｼﾝ運転", machineClass == 0 ? "19kW級" : "30kW級", "日", price, quantity, nullptr, amount,
             "");
@@ -387,8 +382,8 @@ int CNVSekisanBoring::AddMachineLine(int machineClass) {
 int CNVSekisanBoring::AddCraneLine() {
     int price = ReadTable<CNVTankaKikaiSon14>()->GetPrice(34);
     if (price < 0) price = m_nNoPrice;
-    BoringTable table;
-    double quantity = table.LookupSetupDays(m_nPileKind, ClassLength());
+    ReadTable<CNVMBoringBuga> table;
+    double quantity = table->LookupSetupDays(m_nPileKind, ClassLength());
     int amount = Truncated(price, quantity);
     AddLine(1, "ラフテレーンクレーン賃料", "排出ｶﾞｽ対策型 油圧伸縮ジブ型16t吊", "日", price, quantity, nullptr, amount,
             "");
@@ -404,8 +399,8 @@ int CNVSekisanBoring::AddBitWearLine(int base) {
 }
 
 int CNVSekisanBoring::AddSundriesLine(int base) {
-    BoringTable table;
-    double rate = table.GetMiscRate() / 100.0;
+    ReadTable<CNVMBoringBuga> table;
+    double rate = table->GetMiscRate() / 100.0;
     int amount = base < 0 ? m_nNoPrice : ToYen(RoundDown(base * rate, 1.0));
     AddLine(1, "諸 雑 費", "", "式", m_nNoPrice, 1.0, nullptr, amount,
             "労務費，機械運転費計の" + RateText(rate) + "%");
@@ -426,8 +421,8 @@ double CNVSekisanBoring::CalcFillVolume(int kind) {
     double d = kind == 1 ? m_dDrillDiameter : GetPileSize();
     if (d < 0.0) d = 0.0;
     double length = m_Pile.m_dLength < 0.0 ? 0.0 : m_Pile.m_dLength;
-    BoringTable table;
-    double loss = table.LookupMortarLoss(kind, d);
+    ReadTable<CNVMBoringBuga> table;
+    double loss = table->LookupMortarLoss(kind, d);
     double m = d / 1000.0;
     double v = CNVVolumeBase::kQuarterPi * m * m * length * (1.0 + loss) - deduction;
     if (v < 0.0) v = 0.0;
@@ -439,14 +434,14 @@ double CNVSekisanBoring::CalcMortarVolume() {
     double d = GetPileSize() / 1000.0;
     double length = m_Pile.m_dLength < 0.0 ? 0.0 : m_Pile.m_dLength;
     if (!(dh > d)) return 0.0;
-    BoringTable table;
-    return f8_45(CNVVolumeBase::kQuarterPi * (dh * dh - d * d) * length * (1.0 + table.GetMortarLossRate()), 0.01);
+    ReadTable<CNVMBoringBuga> table;
+    return f8_45(CNVVolumeBase::kQuarterPi * (dh * dh - d * d) * length * (1.0 + table->GetMortarLossRate()), 0.01);
 }
 
 double CNVSekisanBoring::CalcConcreteVolume() {
     double d = GetPileSize();
     d = d < 0.0 ? 0.0 : d / 1000.0;
     double length = m_Pile.m_dLength < 0.0 ? 0.0 : m_Pile.m_dLength;
-    BoringTable table;
-    return f8_45(CNVVolumeBase::kQuarterPi * d * d * length * (1.0 + table.GetConcreteLoss()), 0.01);
+    ReadTable<CNVMBoringBuga> table;
+    return f8_45(CNVVolumeBase::kQuarterPi * d * d * length * (1.0 + table->GetConcreteLoss()), 0.01);
 }

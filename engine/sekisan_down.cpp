@@ -5,6 +5,7 @@
 
 #include "data/buga_down14.h"
 #include "engine/dth_lines.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -22,6 +23,7 @@ CNVSekisanDown::CNVSekisanDown() = default;
 // Driver
 
 void CNVSekisanDown::Calculate() {
+    TableScope tables;  // every table read once for the pile
     PrepareCalculation();
     SetMachineMode();
     if (m_cMethod == 1)
@@ -126,7 +128,7 @@ void CNVSekisanDown::SelectEquipment() {
 }
 
 void CNVSekisanDown::CalcPileDays() {
-    CNVDownBuga table(m_cMethod, TableOption(m_nPileKind));
+    const CNVDownBuga table(*ReadTable<CNVDownBuga>(), m_cMethod, TableOption(m_nPileKind));
     double days = table.CalcPileDays(m_dEffectiveSize, m_Pile.m_dOuterThickness, m_dNetDrillLength, m_Pile.m_dLength,
                                      m_dRequiredDepth, m_dLayerDepth, m_nSoilKind, m_bBeyondLimit, m_dLayerBottom);
     // The table's days weld the joints of 12 m segments.
@@ -138,7 +140,7 @@ void CNVSekisanDown::CalcPileDays() {
 // Cost lines
 
 double CNVSekisanDown::Crew(int job) const {
-    CNVDownBuga table(m_cMethod, TableOption(m_nPileKind));
+    const CNVDownBuga table(*ReadTable<CNVDownBuga>(), m_cMethod, TableOption(m_nPileKind));
     switch (job) {
     case 0: return table.GetCrew1();
     case 1: return table.GetCrew2();
@@ -167,17 +169,17 @@ void CNVSekisanDown::AddWelderLine() {
 }
 
 void CNVSekisanDown::AddMortarFillLine() {
-    CNVDownBuga table(FALSE);
-    double rate = m_nFilling == 0 ? table.GetMortarFillLossRate(m_dEffectiveSize, static_cast<signed char>(m_nPileKind))
-                                  : table.GetLossRate(m_dEffectiveSize, 0);
-    m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table.m_dNoValue);
+    ReadTable<CNVDownBuga> table;
+    double rate = m_nFilling == 0 ? table->GetMortarFillLossRate(m_dEffectiveSize, static_cast<signed char>(m_nPileKind))
+                                  : table->GetLossRate(m_dEffectiveSize, 0);
+    m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 1, false, m_dMortarVolume);
 }
 
 void CNVSekisanDown::AddConcreteFillLine() {
-    CNVDownBuga table(FALSE);
-    double rate = table.GetLossRate(m_dEffectiveSize, 1);
-    m_dConcreteVolume = dth_lines::ConcreteVolume(*this, rate, rate == table.m_dNoValue);
+    ReadTable<CNVDownBuga> table;
+    double rate = table->GetLossRate(m_dEffectiveSize, 1);
+    m_dConcreteVolume = dth_lines::ConcreteVolume(*this, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 1, true, m_dConcreteVolume);
 }
 
@@ -252,7 +254,7 @@ void CNVSekisanDown::AddCraneLine() {
 }
 
 void CNVSekisanDown::AddSundriesLine() {
-    CNVDownBuga table(FALSE);
-    double rate = table.m_dMiscRate == table.m_dNoValue ? m_dNoQuantity : f8_45(table.m_dMiscRate, 0.001);
+    ReadTable<CNVDownBuga> table;
+    double rate = table->m_dMiscRate == table->m_dNoValue ? m_dNoQuantity : f8_45(table->m_dMiscRate, 0.001);
     dth_lines::AddSundriesLine(*this, rate);
 }

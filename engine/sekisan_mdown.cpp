@@ -4,6 +4,7 @@
 
 #include "data/buga_mdown14.h"
 #include "engine/dth_lines.h"
+#include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 CNVSekisanMDown::CNVSekisanMDown() { InitDefaults(); }
@@ -24,6 +25,7 @@ void CNVSekisanMDown::InitDefaults() {
 // Driver
 
 void CNVSekisanMDown::Calculate() {
+    TableScope tables;  // every table read once for the pile
     int jointType = m_nJointType;
     PrepareCalculation();
     SelectHammerClass();
@@ -81,10 +83,13 @@ void CNVSekisanMDown::SelectHammerClass() {
 }
 
 void CNVSekisanMDown::SelectCompressors() {
-    // The table's length classes come from the pile length, so the lifted
-    // limits are needed by a pile longer than its longest class.
+    // With the limits lifted, a net drilling beyond 30 m takes the table's
+    // longest classes; so does a pile longer than 30 m, whose length class
+    // the table would not find otherwise.
     double length = m_Pile.m_dLength;
-    if (m_bLiftLimits == 1 && !IsNull(length) && length > 30.0) m_bBeyondLimit = 1;
+    bool longDrilling = m_dNetDrillLength != m_dNoValue && m_dNetDrillLength > 30.0;
+    bool longPile = !IsNull(length) && length > 30.0;
+    if (m_bLiftLimits == 1 && (longDrilling || longPile)) m_bBeyondLimit = 1;
     for (int i = 0; i < 2; ++i) {
         m_cCompressorKind[i] = m_cNoIndex;
         m_cCompressorCount[i] = -1;
@@ -110,7 +115,8 @@ void CNVSekisanMDown::SelectCompressors() {
 }
 
 void CNVSekisanMDown::CalcPileDays() {
-    CNVMDownBuga table(m_nPileKind == 1 ? CNVMDownBuga::Mode::HSteel : CNVMDownBuga::Mode::Pipe);
+    const CNVMDownBuga table(*ReadTable<CNVMDownBuga>(),
+                             m_nPileKind == 1 ? CNVMDownBuga::Mode::HSteel : CNVMDownBuga::Mode::Pipe);
     double days = table.CalcDrillTime(m_dEffectiveSize, m_Pile.m_dOuterThickness, m_dNetDrillLength, m_Pile.m_dLength,
                                       m_dRequiredDepth, m_dLayerDepth, m_nSoilKind,
                                       static_cast<signed char>(m_bBeyondLimit), m_dLayerBottom);
@@ -123,13 +129,13 @@ void CNVSekisanMDown::CalcPileDays() {
 // Cost lines
 
 double CNVSekisanMDown::Crew(int job) {
-    CNVMDownBuga table(FALSE);
+    ReadTable<CNVMDownBuga> table;
     switch (job) {
-    case 0: return table.GetCrew1();
-    case 1: return table.GetCrew2();
-    case 2: return table.GetCrew3();
-    case 3: return table.GetCrew4();
-    default: return table.GetCrew5();
+    case 0: return table->GetCrew1();
+    case 1: return table->GetCrew2();
+    case 2: return table->GetCrew3();
+    case 3: return table->GetCrew4();
+    default: return table->GetCrew5();
     }
 }
 
@@ -157,16 +163,16 @@ void CNVSekisanMDown::AddWelderLine() {
 }
 
 void CNVSekisanMDown::AddMortarFillLine() {
-    CNVMDownBuga table(FALSE);
-    double rate = table.m_dMortarLoss;
-    m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table.m_dNoValue);
+    ReadTable<CNVMDownBuga> table;
+    double rate = table->m_dMortarLoss;
+    m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 0, false, m_dMortarVolume);
 }
 
 void CNVSekisanMDown::AddFillConcreteLine() {
-    CNVMDownBuga table(FALSE);
-    double rate = table.m_dConcreteLoss;
-    m_dConcreteVolume = dth_lines::ConcreteVolume(*this, rate, rate == table.m_dNoValue);
+    ReadTable<CNVMDownBuga> table;
+    double rate = table->m_dConcreteLoss;
+    m_dConcreteVolume = dth_lines::ConcreteVolume(*this, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 0, true, m_dConcreteVolume);
 }
 
@@ -220,7 +226,7 @@ void CNVSekisanMDown::AddCrawlerCraneLine() {
 }
 
 void CNVSekisanMDown::AddSundriesLine() {
-    CNVMDownBuga table(FALSE);
-    double rate = table.m_dMiscRate == table.m_dNoValue ? m_dNoQuantity : f8_45(table.m_dMiscRate, 0.001);
+    ReadTable<CNVMDownBuga> table;
+    double rate = table->m_dMiscRate == table->m_dNoValue ? m_dNoQuantity : f8_45(table->m_dMiscRate, 0.001);
     dth_lines::AddSundriesLine(*this, rate);
 }

@@ -49,7 +49,8 @@ double CNVSKussakuUtiwake::CalcSoilFactor() {
     for (int i = 0; i < 10; ++i) {
         if (m_dLayerDepth[i] == m_dNoValue) break;
         double bottom = m_dDrillLength < m_dLayerDepth[i] ? m_dDrillLength : m_dLayerDepth[i];
-        CNVSKussakuBuga table(CNVSKussakuBuga::SoilGroup{soils.ToSinsoSoilClass(m_nSoilKind[i])});
+        const CNVSKussakuBuga table(*ReadTable<CNVSKussakuBuga>(),
+                                    CNVSKussakuBuga::SoilGroup{soils.ToSinsoSoilClass(m_nSoilKind[i])});
         double factor = table.GetSoilFactor();
         if (factor == table.m_dNoValue) return m_dNoFactor;
         // A layer that is not drilled adds nothing; each layer is measured
@@ -66,7 +67,8 @@ void CNVSKussakuUtiwake::Build() {
     m_strUnit = "杭1本";
     m_dSoilFactor = CalcSoilFactor();
     // The table works out the days of this pile once; every row reads them.
-    const CNVSKussakuBuga days(m_dSoilFactor, m_dNetDrillLength, m_nExcavationType, m_dDiameter, -1);
+    const CNVSKussakuBuga days(*ReadTable<CNVSKussakuBuga>(), m_dSoilFactor, m_dNetDrillLength, m_nExcavationType,
+                               m_dDiameter, -1);
     AddLabourRow(days, "世話役", 0, kForeman);
     AddLabourRow(days, "トンネル特殊工", 1, kTunnelWorker);
     AddLabourRow(days, "特殊作業員", 2, kSpecialWorker);

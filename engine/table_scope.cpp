@@ -1,7 +1,5 @@
 #include "engine/table_scope.h"
 
-#include "data/data_file.h"
-
 namespace {
 thread_local TableScope* t_scope = nullptr;
 }  // namespace
@@ -16,11 +14,9 @@ TableScope::~TableScope() {
 
 TableScope* TableScope::Current() { return t_scope; }
 
-CNVDataFile* TableScope::Find(std::type_index type) const {
+void* TableScope::Find(std::type_index type) const {
     auto it = m_tables.find(type);
     return it == m_tables.end() ? nullptr : it->second.get();
 }
 
-void TableScope::Keep(std::type_index type, std::unique_ptr<CNVDataFile> table) {
-    m_tables[type] = std::move(table);
-}
+void TableScope::Keep(std::type_index type, std::shared_ptr<void> table) { m_tables[type] = std::move(table); }

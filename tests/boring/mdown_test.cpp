@@ -87,29 +87,47 @@ TEST_F(MDown, HammerCompressorsAndGeneratorByDrillDiameter) {
     EXPECT_EQ(Find(bd(), "空気圧縮機運転"), nullptr);
 }
 
-// The table's length classes come from the pile length: with lifted limits
-// a 32 m pile takes the longest classes even when a top layer without
-// drilling leaves less than 30 m to drill.
-TEST_F(MDown, LiftedLimitsFollowThePileLength) {
-    m.SetLayerDepth(0, 3.0);
-    m.SetSoilKind(0, 10);
-    m.SetLayerDepth(1, 40.0);
-    m.m_Pile.m_dLength = 32.0;
-    Run();
-    EXPECT_EQ(m.m_dPileDays, -1.0);
-    EXPECT_EQ(bd().m_nCostPerPile, -1);
-
-    m.m_bLiftLimits = 1;
-    Run();
-    EXPECT_EQ(m.m_bBeyondLimit, 1);
-    // 29 m of sandy soil over 29 m drilled, days of class 5
-    EXPECT_NEAR(m.m_dPileDays, 0.71 * 2.25, 1e-12);
-    EXPECT_GT(bd().m_nCostPerPile, 0);
-    // A shorter pile afterwards is back in its own class.
-    m.m_Pile.m_dLength = 20.0;
-    Run();
-    EXPECT_EQ(m.m_bBeyondLimit, 0);
-    EXPECT_NEAR(m.m_dPileDays, 0.71 * 1.56, 1e-12);
+// With the limits lifted, a net drilling beyond 30 m takes the table's
+// longest classes (days of class 5), and so does a pile longer than 30 m even
+// when a top layer without drilling leaves less than 30 m to drill. Without
+// the lifted limits the length class is the pile length's. The rows run one
+// after the other on one method object: nothing carries over.
+TEST_F(MDown, LiftedLimitsByNetDrillingOrPileLength) {
+    const double clayOverSand = (5 * 0.91 + 26 * 0.71) / 31;  // 0-5 m clay, 5-31 m sand
+    struct Case {
+        const char* what;
+        double length, head;
+        bool topNoDrilling;  // 0-3 m not drilled, sand below
+        int lift;
+        int beyond;
+        double days;     // -1.0 none
+        int cost, width;  // 0: any price
+    } cases[] = {
+        {"32 m pile, 29 m drilled", 32.0, 0.0, true, 0, 0, -1.0, -1, -1},
+        {"32 m pile, 29 m drilled, lifted", 32.0, 0.0, true, 1, 1, 0.71 * 2.25, 0, 0},
+        {"20 m pile, lifted", 20.0, 0.0, true, 1, 0, 0.71 * 1.56, 0, 0},
+        // 1.67 days: foreman 20,100 x 1.67 = 33,567 ... sundries 35 %, total 1,912,290
+        {"25 m pile, 31 m drilled, lifted", 25.0, 6.0, false, 1, 1, clayOverSand * 2.25, 1912290, 956000},
+        {"25 m pile, 31 m drilled", 25.0, 6.0, false, 0, 0, clayOverSand * 1.91, 1733728, 866500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.SetLayerDepth(0, c.topNoDrilling ? 3.0 : 5.0);
+        m.SetSoilKind(0, c.topNoDrilling ? 10 : 1);
+        m.SetLayerDepth(1, 40.0);
+        m.m_Pile.m_dLength = c.length;
+        m.m_Pile.m_dHeadDepth = c.head;
+        m.m_bLiftLimits = static_cast<unsigned char>(c.lift);
+        Run();
+        EXPECT_EQ(m.m_bBeyondLimit, c.beyond);
+        EXPECT_NEAR(m.m_dPileDays, c.days, 1e-12);
+        if (c.cost == 0) {
+            EXPECT_GT(bd().m_nCostPerPile, 0);
+        } else {
+            EXPECT_EQ(bd().m_nCostPerPile, c.cost);
+            EXPECT_EQ(bd().m_nCostPerWidth, c.width);
+        }
+    }
 }
 
 TEST_F(MDown, ScrewJointsCorrectTheDays) {

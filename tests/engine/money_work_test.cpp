@@ -166,17 +166,25 @@ TEST(MoneyWork, NoTwinRowsForHSectionOrConcretePiles) {
 
 TEST(MoneyWork, DestroyingTheDocumentLeavesHostPilesAlone) {
     Host host;
-    host.Add(508.0, 18.0);
+    CNVPileData* pile = host.Add(508.0, 18.0);
+    pile->m_dHeadDepth = 0.5;
+    pile->m_dUnitMassOuter = 110.8;
+    pile->m_dVolumeOuter = 0.02;
     {
         CNVMoneyWork doc;
         doc.m_nSekisanKind = 0;
+        doc.m_Kani.SetLayerDepth(0, 30.0);
+        doc.m_Kani.SetSoilKind(0, 1);
         doc.SetPileArray(host.array);
         doc.CalculateAll();
         EXPECT_EQ(doc.m_PileArray.GetSize(), 2);
     }
-    // Computed values written back into the host's own object.
-    EXPECT_DOUBLE_EQ(host.piles[0]->m_dDrillLength, -1.0);
-    host.piles[0]->m_bPrint = 1;  // still a live object
+    // Computed values written back into the host's own object: drilled from
+    // the surface to the foot, 0.5 + 18 m; 110.8 kg/m and 0.02 m3/m over 18 m.
+    EXPECT_DOUBLE_EQ(pile->m_dDrillLength, 18.5);
+    EXPECT_DOUBLE_EQ(pile->m_dMassOuter, 110.8 * 0.001 * 18.0);
+    EXPECT_DOUBLE_EQ(pile->m_dPileVolumeOuter, 0.02 * 18.0);
+    pile->m_bPrint = 1;  // still a live object
 }
 
 // Sort fixture: costs per pile and per width set by hand.
@@ -305,19 +313,40 @@ TEST(MoneyWork, FillingForcedToMortarForHSectionKinds) {
     }
 }
 
-TEST(MoneyWork, LayerBottomOfTheSimpleEstimateIsAlwaysCurrent) {
-    CNVMoneyWork doc;
-    SekisanJouken j;
-    j.m_nSekisanKind = 8;
-    j.m_dLayerDepth[0] = 5.0;
-    j.m_nSoilKind[0] = 1;
-    j.m_dLayerDepth[1] = 12.0;
-    j.m_nSoilKind[1] = 2;
-    j.m_dLayerBottom = 99.0;  // stale
-    doc.SetSekisanJouken(j);
-    doc.CalculateAll();
-    EXPECT_EQ(doc.GetSekisanJouken().m_dLayerBottom, 12.0);
-    EXPECT_EQ(doc.m_Boring.m_dLayerBottom, 12.0);
+// The layer table ends at 12 m; the record carries 99. Each kind computes
+// the layer bottom of the methods it can use and leaves the others, the
+// simple estimate's (the one handed back) included, as the record gave them.
+TEST(MoneyWork, LayerBottomComputedForTheMethodsOfTheKindOnly) {
+    struct Case {
+        int kind;
+        double back, kani, boring, down, mdown, sinso, bh;
+    } cases[] = {
+        {0, 12.0, 12.0, 99.0, 99.0, 99.0, 99.0, 99.0},
+        {8, 99.0, 99.0, 12.0, 99.0, 99.0, 99.0, 12.0},
+        {9, 99.0, 99.0, 99.0, 12.0, 12.0, 99.0, 99.0},
+        {10, 99.0, 99.0, 99.0, 99.0, 99.0, 12.0, 12.0},
+        {5, 99.0, 99.0, 99.0, 99.0, 99.0, 99.0, 99.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CNVMoneyWork doc;
+        SekisanJouken j;
+        j.m_nSekisanKind = c.kind;
+        j.m_dLayerDepth[0] = 5.0;
+        j.m_nSoilKind[0] = 1;
+        j.m_dLayerDepth[1] = 12.0;
+        j.m_nSoilKind[1] = 2;
+        j.m_dLayerBottom = 99.0;
+        doc.SetSekisanJouken(j);
+        doc.CalculateAll();
+        EXPECT_EQ(doc.GetSekisanJouken().m_dLayerBottom, c.back);
+        EXPECT_EQ(doc.m_Kani.m_dLayerBottom, c.kani);
+        EXPECT_EQ(doc.m_Boring.m_dLayerBottom, c.boring);
+        EXPECT_EQ(doc.m_Down.m_dLayerBottom, c.down);
+        EXPECT_EQ(doc.m_MDown.m_dLayerBottom, c.mdown);
+        EXPECT_EQ(doc.m_Sinso.m_dLayerBottom, c.sinso);
+        EXPECT_EQ(doc.m_BH.m_dLayerBottom, c.bh);
+    }
 }
 
 }  // namespace
