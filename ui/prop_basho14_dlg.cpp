@@ -119,14 +119,20 @@ void CNVPropBasho14Dlg::SetData() {
 void CNVPropBasho14Dlg::GetData() {
     if (!m_pDoc) return;
     CNVMoneyWork& doc = *m_pDoc;
-    const double rod = m_RodLengthEdit.GetDoubleValue();
-    doc.m_Boring.m_dRodLength = rod;
-    doc.m_Down.m_dRodLength = rod;
-    doc.m_MDown.m_dRodLength = rod;
-    doc.m_BH.m_dRodLength = rod;
-    doc.m_BH.m_dHoursPerDay = m_HoursEdit.GetDoubleValue();
-    doc.m_BH.m_byJointCount1 = static_cast<signed char>(m_Joint1Edit.GetLongValue());
-    doc.m_BH.m_byJointCount2 = static_cast<signed char>(m_Joint2Edit.GetLongValue());
+    // A value that its edit's check refuses is not stored: the document
+    // keeps the last valid one, and the page shows it again.
+    if (m_RodLengthEdit.CheckValue(FALSE, FALSE)) {
+        const double rod = m_RodLengthEdit.GetDoubleValue();
+        doc.m_Boring.m_dRodLength = rod;
+        doc.m_Down.m_dRodLength = rod;
+        doc.m_MDown.m_dRodLength = rod;
+        doc.m_BH.m_dRodLength = rod;
+    }
+    if (m_HoursEdit.CheckValue(FALSE, FALSE)) doc.m_BH.m_dHoursPerDay = m_HoursEdit.GetDoubleValue();
+    if (m_Joint1Edit.CheckValue(FALSE, FALSE))
+        doc.m_BH.m_byJointCount1 = static_cast<signed char>(m_Joint1Edit.GetLongValue());
+    if (m_Joint2Edit.CheckValue(FALSE, FALSE))
+        doc.m_BH.m_byJointCount2 = static_cast<signed char>(m_Joint2Edit.GetLongValue());
     const int checked = GetCheckedRadioButton(wizard::kMachineAutoRadio, wizard::kMachine30Radio);
     if (checked != 0) doc.m_BH.m_nMachineSelect = checked - wizard::kMachineAutoRadio;
     doc.m_Boring.m_nMachineMoving = m_nMovingRadio;
@@ -164,9 +170,11 @@ BOOL CNVPropBasho14Dlg::CheckInput() {
 
 void CNVPropBasho14Dlg::OnUpdateView() {
     if (!IsSheetActive(*this)) return;
+    // The check first, while the refused text is still in its edit; the
+    // exchange then stores only valid values and shows the stored ones.
+    m_bPageOK = CheckInput();
     UpdateData(TRUE);
     UpdateData(FALSE);
-    m_bPageOK = CheckInput();
 }
 
 BOOL CNVPropBasho14Dlg::OnWizardFinish() {

@@ -23,6 +23,8 @@ constexpr long kTargetCol = 1;
 constexpr long kSkkRow = 1;
 constexpr long kScwRow = 2;
 
+constexpr const char* kKasetsuMissing = "仮設費を入力してください";
+
 std::vector<CNVSekisanKoukan*> SteelMethods(CNVMoneyWork& doc) {
     return {&doc.m_Kani, &doc.m_Boring, &doc.m_Down, &doc.m_BH, &doc.m_MDown};
 }
@@ -114,12 +116,15 @@ void CNVPropKoukan14Dlg::SetData() {
 
 void CNVPropKoukan14Dlg::GetData() {
     if (!m_pDoc) return;
+    // A value that its edit's check refuses is not stored: the document
+    // keeps the last valid one.
+    const bool steelLengthValid = m_SteelLengthEdit.CheckValue(FALSE, FALSE);
     const double steelLength = m_SteelLengthEdit.GetDoubleValue();
     for (CNVSekisanKoukan* m : SteelMethods(*m_pDoc)) {
-        m->m_dSteelLength = steelLength;
+        if (steelLengthValid) m->m_dSteelLength = steelLength;
         m->m_nRegion = m_nRegion;
     }
-    m_pDoc->m_Kani.m_nKasetsuCost = int(m_KasetsuEdit.GetLongValue());
+    if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_pDoc->m_Kani.m_nKasetsuCost = int(m_KasetsuEdit.GetLongValue());
     switch (m_nKindRadio) {
     case kRadioKani: m_pDoc->m_nSekisanKind = kKindKani; break;
     case kRadioBoring: m_pDoc->m_nSekisanKind = kKindBoring; break;
@@ -146,7 +151,7 @@ BOOL CNVPropKoukan14Dlg::CheckInput() {
     if (!m_bPageOK) return FALSE;
     if (m_nKindRadio != kRadioKani) return TRUE;
     if (m_KasetsuEdit.GetDoubleValue() == m_KasetsuEdit.GetNullValue()) {
-        MessageBox("仮設費を入力してください", nullptr, MB_OK);
+        MessageBox(kKasetsuMissing, nullptr, MB_OK);
         return FALSE;
     }
     return TRUE;
@@ -269,6 +274,14 @@ void CNVPropKoukanSetteiDlg::OnUpdateView() {
     SaveFocusCtrl();
     UpdateData(TRUE);
     UpdateData(FALSE);
+}
+
+BOOL CNVPropKoukanSetteiDlg::OnWizardFinish() {
+    if (m_pDoc && m_pDoc->m_nSekisanKind == kKindKani && m_pDoc->m_Kani.m_nKasetsuCost == m_pDoc->m_Kani.m_nNoPrice) {
+        MessageBox(kKasetsuMissing, nullptr, MB_OK);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CNVPropKoukanSetteiDlg::PreTranslateMessage(MSG* pMsg) {

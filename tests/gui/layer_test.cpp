@@ -171,11 +171,15 @@ TEST_F(LayerTest, EditControlBlankValueLimitsAndCommitEvents) {
         gui_test::Focus(w);
         w->findChild<QLineEdit*>();
         qobject_cast<QLineEdit*>(w)->clear();
-        gui_test::Type(w, "150");
+        gui_test::Type(w, "50");
         EXPECT_EQ(changes, 0);  // no event per keystroke
         gui_test::Focus(Control(d, 1001));
         EXPECT_EQ(changes, 1);  // leaving the field commits
-        EXPECT_EQ(e.GetLongValue(), 150);
+        EXPECT_EQ(e.GetLongValue(), 50);
+        // A text outside the limits, not yet committed: the check refuses
+        // it, and the value read is the last committed one.
+        qobject_cast<QLineEdit*>(w)->setText("150");
+        EXPECT_EQ(e.GetLongValue(), 50);
         EXPECT_FALSE(e.CheckValue(TRUE, FALSE));
         ASSERT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～100です");
