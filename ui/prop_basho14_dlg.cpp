@@ -101,8 +101,10 @@ void CNVPropBasho14Dlg::SetData() {
     m_HoursEdit.SetNullValue(bh.m_dBlank);
     m_Joint1Edit.SetNullValue(double(bh.m_nNoCount));
     m_Joint2Edit.SetNullValue(double(bh.m_nNoCount));
-    m_RodLengthEdit.SetDoubleValue(down.m_dRodLength);
-    m_HoursEdit.SetDoubleValue(bh.m_dHoursPerDay);
+    // A refused text stays in its edit (the document keeps the last valid
+    // value) until the user puts it right.
+    if (m_RodLengthEdit.CheckValue(FALSE, FALSE)) m_RodLengthEdit.SetDoubleValue(down.m_dRodLength);
+    if (m_HoursEdit.CheckValue(FALSE, FALSE)) m_HoursEdit.SetDoubleValue(bh.m_dHoursPerDay);
     RecalcJointCount();
     const int machine = std::clamp(bh.m_nMachineSelect, 0, 2);
     CheckRadioButton(wizard::kMachineAutoRadio, wizard::kMachine30Radio, wizard::kMachineAutoRadio + machine);
@@ -120,7 +122,7 @@ void CNVPropBasho14Dlg::GetData() {
     if (!m_pDoc) return;
     CNVMoneyWork& doc = *m_pDoc;
     // A value that its edit's check refuses is not stored: the document
-    // keeps the last valid one, and the page shows it again.
+    // keeps the last valid one.
     if (m_RodLengthEdit.CheckValue(FALSE, FALSE)) {
         const double rod = m_RodLengthEdit.GetDoubleValue();
         doc.m_Boring.m_dRodLength = rod;
@@ -170,11 +172,9 @@ BOOL CNVPropBasho14Dlg::CheckInput() {
 
 void CNVPropBasho14Dlg::OnUpdateView() {
     if (!IsSheetActive(*this)) return;
-    // The check first, while the refused text is still in its edit; the
-    // exchange then stores only valid values and shows the stored ones.
-    m_bPageOK = CheckInput();
     UpdateData(TRUE);
     UpdateData(FALSE);
+    m_bPageOK = CheckInput();
 }
 
 BOOL CNVPropBasho14Dlg::OnWizardFinish() {

@@ -81,8 +81,10 @@ void CNVPropKoukan14Dlg::SetData() {
     const CNVSekisanKani& kani = m_pDoc->m_Kani;
     m_SteelLengthEdit.SetNullValue(kani.m_dNoValue);
     m_KasetsuEdit.SetNullValue(double(kani.m_nNoPrice));
-    m_SteelLengthEdit.SetDoubleValue(kani.m_dSteelLength);
-    m_KasetsuEdit.SetDoubleValue(double(kani.m_nKasetsuCost));
+    // A refused text stays in its edit (the document keeps the last valid
+    // value) until the user puts it right.
+    if (m_SteelLengthEdit.CheckValue(FALSE, FALSE)) m_SteelLengthEdit.SetDoubleValue(kani.m_dSteelLength);
+    if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_KasetsuEdit.SetDoubleValue(double(kani.m_nKasetsuCost));
 
     const int kind = m_pDoc->m_nSekisanKind;
     m_nKindRadio = kind == kKindBoring ? kRadioBoring : kind == kKindDown ? kRadioDown : kRadioKani;

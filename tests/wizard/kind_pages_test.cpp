@@ -90,7 +90,15 @@ TEST_F(WizardTest, SteelPipesWithTheSimpleEstimateFinishOnTheSettingsPage) {
     EXPECT_EQ(Run([&](CMyPropertySheet& s) {
                   ASSERT_TRUE(GoTo(s, 438));
                   EXPECT_EQ(Buttons(s), "BN");
-                  Next(s);  // a blank temporary cost is not refused on this way
+                  Next(s);  // the temporary cost is asked for at Finish on this way
+                  ASSERT_EQ(ActiveTemplate(s), 360u);
+                  Finish(s);
+                  ASSERT_EQ(seams.messages->calls.size(), 1u);
+                  EXPECT_EQ(seams.messages->calls[0].text, "仮設費を入力してください");
+                  EXPECT_FALSE(s.HasEnded());
+                  Back(s);
+                  TypeEdit(*s.m_pKoukanPage, wizard::kKasetsuEdit, "85000");
+                  Next(s);
                   ASSERT_EQ(ActiveTemplate(s), 360u);
                   CNVPropKoukanSetteiDlg& p = *s.m_pSetteiPage;
                   EXPECT_EQ(Buttons(s), "BF");
@@ -101,8 +109,8 @@ TEST_F(WizardTest, SteelPipesWithTheSimpleEstimateFinishOnTheSettingsPage) {
                   Finish(s);
               }),
               IDOK);
-    EXPECT_TRUE(seams.messages->calls.empty());
-    EXPECT_EQ(doc.m_Kani.m_nKasetsuCost, doc.m_Kani.m_nNoPrice);
+    EXPECT_EQ(seams.messages->calls.size(), 1u);
+    EXPECT_EQ(doc.m_Kani.m_nKasetsuCost, 85000);
     for (CNVSekisanKoukan* m : Steel(doc)) EXPECT_EQ(m->m_bMaterial[5], 0);
 }
 
