@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <cstring>
 
 #include "common/temp_dir.h"
@@ -214,6 +215,60 @@ TEST_F(PagesTest, OtherMaterialsKeepTheFactorsAndMapEachEditToItsPrice) {
     EXPECT_EQ(t.m_nStrutWork, 333);
     EXPECT_DOUBLE_EQ(t.m_dConcreteFactor, 1.25);
     EXPECT_DOUBLE_EQ(t.m_dGroutFactor, 0.75);
+}
+
+// Whole-number edits never wrap: a value beyond the edit's limits is refused
+// with the range message when it is committed, and the edit keeps (and the
+// page saves, the bulk change offers) its last valid value.
+TEST_F(PagesTest, IntegerEditsRefuseValuesBeyondTheirLimits) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case pageCases[] = {
+        {"3000000000", "入力範囲は\n1～99999999です"},
+        {"100000000", "入力範囲は\n1～99999999です"},
+        {"99999999999999999999", "入力範囲は\n1～99999999です"},
+    };
+    for (const Case& c : pageCases) {
+        SCOPED_TRACE(c.typed);
+        seams.messages->calls.clear();
+        {
+            CNVTankaDirectZ14 t(TRUE);
+            t.m_nConcreteWork = 4321;
+        }
+        Run<CNVTankaDirectZDlg>(kDirectZ, [&](CNVTankaDirectZDlg& page, CDialog&) {
+            SetEdit(page, 1619, c.typed);  // コンクリート工
+            EXPECT_EQ(page.GetDlgItemText(1619), "4321");
+        });
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, c.message);
+        EXPECT_EQ(CNVTankaDirectZ14(FALSE).m_nConcreteWork, 4321);
+    }
+    const Case amountCases[] = {
+        {"3000000000", "入力範囲は\n-99999999～99999999です"},
+        {"-100000000", "入力範囲は\n-99999999～99999999です"},
+    };
+    for (const Case& c : amountCases) {
+        SCOPED_TRACE(c.typed);
+        seams.messages->calls.clear();
+        CNVTankaIkkatsuDlg dlg;
+        seams.modal->Push(453, [&](CDialog& d) {
+            gui_test::Focus(Control(d, 1722));
+            gui_test::Type(Control(d, 1722), "500");
+            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
+            gui_test::Focus(Control(d, 1722));
+            qobject_cast<QLineEdit*>(Control(d, 1722))->selectAll();
+            gui_test::Type(Control(d, 1722), c.typed);
+            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
+            EXPECT_EQ(d.GetDlgItemText(1722), "500");
+            gui_test::Click(Control(d, IDOK));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, c.message);
+        EXPECT_EQ(dlg.m_nAmount, 500);
+    }
 }
 
 TEST_F(PagesTest, MachineCostsHideTwoRowsKeepTheirPricesAndCheckOnlyPrices) {
