@@ -121,14 +121,17 @@ TEST_F(RecordEditorTest, EveryEditorGridRefusesATypedValueOutsideItsCellLimits) 
         {"deep-foundation scaffold", &sinso, 1607, 2, 1618, 1, 1, "150", false, "入力範囲は\n0.1～99.9です"},
         {"screw-joint time", &neji, 0, 0, 1704, 1, 1, "250", false, "入力範囲は\n0.00～99.00です"},
     };
+    // The page of the case's grid (the screw-joint editor has no pages).
+    auto pageOf = [&](const Case& c, CDialog& d) -> CWnd& {
+        if (c.radio) return ShowPage(d, c.radio, c.page);
+        return c.run == &neji ? static_cast<CWnd&>(d) : static_cast<CWnd&>(Page(d, 0));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TakeMessages();
         std::string before;
         const int result = (*c.run)([&](CDialog& d) {
-            CWnd& page = c.radio ? ShowPage(d, c.radio, c.page)
-                         : c.run == &neji ? static_cast<CWnd&>(d)
-                                          : static_cast<CWnd&>(Page(d, 0));
+            CWnd& page = pageOf(c, d);
             before = CellText(page, c.grid, c.col, c.row);
             gui_test::TypeInCell(GridOf(page, c.grid), c.col, c.row, c.typed, !c.byOk);
             if (c.byOk) {
@@ -148,9 +151,7 @@ TEST_F(RecordEditorTest, EveryEditorGridRefusesATypedValueOutsideItsCellLimits) 
         EXPECT_EQ(result, IDOK);
         // The kept value is what the editor saved: it shows again.
         (*c.run)([&](CDialog& d) {
-            CWnd& page = c.radio ? ShowPage(d, c.radio, c.page)
-                         : c.run == &neji ? static_cast<CWnd&>(d)
-                                          : static_cast<CWnd&>(Page(d, 0));
+            CWnd& page = pageOf(c, d);
             EXPECT_EQ(CellText(page, c.grid, c.col, c.row), before);
         });
     }

@@ -166,6 +166,24 @@ TEST_F(DosituTest, AnEmptiedDepthOfAClassifiedLayerHoldsNext) {
     });
 }
 
+// A depth still being typed when Next is pressed is checked like one
+// entered with Enter: refused, the layer keeps its depth.
+TEST_F(DosituTest, ADepthTypedAndThenNextIsCheckedAndNotStored) {
+    SetKinds(0, 8);
+    AddPile(4.0, 0.0);
+    SetLayer(0, 5.0, 1);
+    SetLayer(1, 12.0, 2);
+    OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
+        gui_test::TypeInCell(Grid(p), 1, 2, "4", false);
+        Next(s);
+        ASSERT_FALSE(seams.messages->calls.empty());
+        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n5.01～999.99です");
+        EXPECT_EQ(Cell(p, 1, 2), "12.00");
+        Close(s);
+    });
+    EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(1), 12.0);
+}
+
 TEST_F(DosituTest, TheLengthLimitSwitchReachesAllMethodsAndTheConditions) {
     SetKinds(4, 10);
     AddPile(10.0, 0.0);
