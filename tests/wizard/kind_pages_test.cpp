@@ -51,6 +51,24 @@ TEST_F(WizardTest, HSectionSimpleEstimateFinishesOnTheKindPageOnlyWithATemporary
     }
 }
 
+// A standard length that the page's check refuses never reaches the
+// methods: Next stays, and closing the wizard hands back the last valid one.
+TEST_F(WizardTest, ARefusedStandardLengthIsNotStored) {
+    SetKinds(0, 8);
+    Run([&](CMyPropertySheet& s) {
+        ASSERT_TRUE(GoTo(s, 438));
+        CNVPropKoukan14Dlg& p = *s.m_pKoukanPage;
+        TypeEdit(p, wizard::kSteelLengthEdit, "12");
+        TypeEdit(p, wizard::kSteelLengthEdit, "150");
+        Next(s);
+        EXPECT_EQ(ActiveTemplate(s), 438u);
+        ASSERT_FALSE(seams.messages->calls.empty());
+        EXPECT_EQ(seams.messages->calls.back().text, "入力範囲は\n1.00～99.99です");
+        Close(s);
+    });
+    for (CNVSekisanKoukan* m : Steel(doc)) EXPECT_DOUBLE_EQ(m->m_dSteelLength, 12.0);
+}
+
 TEST_F(WizardTest, KindRadiosSetTheButtonsTheOptionsAndTheKind) {
     SetKinds(1, 0);
     doc.m_Down.m_nCraneOnSite = 0;
