@@ -20,6 +20,13 @@ protected:
         });
     }
     static platform::gui::GridWidget* Grid(CNVPropDositu& p) { return p.m_Grid.Grid(); }
+    // A short pile under two classified layers, 5 m and 12 m deep.
+    void TwoClassifiedLayers() {
+        SetKinds(0, 8);
+        AddPile(4.0, 0.0);
+        SetLayer(0, 5.0, 1);
+        SetLayer(1, 12.0, 2);
+    }
     // Empties the depth of a layer as the user does (Delete on the cell).
     static void EmptyDepth(CNVPropDositu& p, long row) {
         gui_test::ClickCell(Grid(p), 1, row);
@@ -152,10 +159,7 @@ TEST_F(DosituTest, NextHoldsALayerWithAClassAndNoDepthOrADepthAndNoClass) {
 
 // A depth emptied by the user while its layer keeps its class: Next holds.
 TEST_F(DosituTest, AnEmptiedDepthOfAClassifiedLayerHoldsNext) {
-    SetKinds(0, 8);
-    AddPile(4.0, 0.0);
-    SetLayer(0, 5.0, 1);
-    SetLayer(1, 12.0, 2);
+    TwoClassifiedLayers();
     OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
         EmptyDepth(p, 2);
         Next(s);
@@ -169,10 +173,7 @@ TEST_F(DosituTest, AnEmptiedDepthOfAClassifiedLayerHoldsNext) {
 // A depth still being typed when Next is pressed is checked like one
 // entered with Enter: refused, the layer keeps its depth.
 TEST_F(DosituTest, ADepthTypedAndThenNextIsCheckedAndNotStored) {
-    SetKinds(0, 8);
-    AddPile(4.0, 0.0);
-    SetLayer(0, 5.0, 1);
-    SetLayer(1, 12.0, 2);
+    TwoClassifiedLayers();
     OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
         gui_test::TypeInCell(Grid(p), 1, 2, "4", false);
         Next(s);
