@@ -1,6 +1,7 @@
 #include "editors/nv_editor_frame.h"
 
 #include "data/data_file.h"
+#include "platform/gui/grid_widget.h"
 
 CNVEditorFrame::CNVEditorFrame(UINT templateId, CWnd* parent, int initialPage)
     : NVBaseDlg(templateId, parent), m_nPage(initialPage) {}
@@ -30,6 +31,12 @@ void CNVEditorFrame::ShowPage(int n) {
 }
 
 void CNVEditorFrame::OnUpdateView() {
+    // A cell or edit still being typed on the page left behind is committed
+    // (and checked) first; a refused value keeps its page shown.
+    if (!platform::gui::CommitTypedInput(GetSafeHwnd())) {
+        UpdateData(FALSE);
+        return;
+    }
     UpdateData(TRUE);
     ShowPage(m_nPage);
 }
@@ -46,6 +53,9 @@ BOOL CNVEditorFrame::OnInitDialog() {
 }
 
 void CNVEditorFrame::OnOK() {
+    // The value being typed is committed first: one that its cell or edit
+    // refuses keeps the editor open, so that OK never saves past a check.
+    if (!platform::gui::CommitTypedInput(GetSafeHwnd())) return;
     TakeFailedWrites();  // only the writes of this OK count
     for (auto& page : m_pages) page->UpdateData(TRUE);
     for (auto& page : m_pages) {

@@ -3,18 +3,9 @@
 #include <cstdio>
 
 #include "data/numbers.h"
+#include "platform/gui/widgets.h"
 
-std::string RangeMessageInt(int min, int max) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "入力範囲は\n%d～%dです", min, max);
-    return buf;
-}
-
-std::string RangeMessageReal(double min, double max) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "入力範囲は\n%.1lf～%.1lfです", min, max);
-    return buf;
-}
+using platform::gui::RangeMessage;
 
 CNVEditorPage::CNVEditorPage(UINT templateId, CWnd* parent, PageKeys keys)
     : NVBaseDlg(templateId, parent), m_keys(keys) {}
@@ -125,7 +116,7 @@ BOOL CNVEditorPage::CheckPriceCell(CSpreadSheet& grid, long col, long row, int n
     const int value = ParseComma(text, noData, 1.0);
     const int min = int(grid.GetFloatMin());
     const int max = int(grid.GetFloatMax());
-    return Accept(grid, col, row, value == noData || (min <= value && value <= max), RangeMessageInt(min, max));
+    return Accept(grid, col, row, value == noData || (min <= value && value <= max), RangeMessage(min, max, 0));
 }
 
 BOOL CNVEditorPage::CheckFloatCell(CSpreadSheet& grid, long col, long row, double noValue) {
@@ -134,7 +125,7 @@ BOOL CNVEditorPage::CheckFloatCell(CSpreadSheet& grid, long col, long row, doubl
     const double value = TextToDouble(text, noValue);
     const double min = grid.GetFloatMin();
     const double max = grid.GetFloatMax();
-    return Accept(grid, col, row, value == noValue || (min <= value && value <= max), RangeMessageReal(min, max));
+    return Accept(grid, col, row, value == noValue || (min <= value && value <= max), RangeMessage(min, max, grid.GetFloatDecimals()));
 }
 
 BOOL CNVEditorPage::CheckIntCell(CSpreadSheet& grid, long col, long row, int noValue) {
@@ -157,5 +148,5 @@ BOOL CNVEditorPage::CheckIntIn(CSpreadSheet& grid, long col, long row, int noVal
         max = long(six.GetNumberMax());
     }
     return Accept(grid, col, row, value == noValue || (min <= value && value <= max),
-                  RangeMessageReal(double(min), double(max)));
+                  RangeMessage(double(min), double(max), 0));
 }

@@ -73,9 +73,12 @@ public:
     // Cell checks of a LeaveCell (column and row of the cell being left).
     // TRUE when the value is accepted (or the check was skipped after a
     // rejection). Price cells: ParseComma, the cell's real limits truncated
-    // to int, the message with %d. Real cells: TextToDouble and the real
-    // limits. Integer cells: TextToInt and the integer limits (on the newer
-    // grid its number limits, truncated); both with the message with %.1lf.
+    // to int. Real cells: TextToDouble and the real limits. Integer cells:
+    // TextToInt and the integer limits (on the newer grid its number limits,
+    // truncated). The message shows the limits with the cell's decimals
+    // (none for prices and integer cells). A value typed by the user has
+    // already met the limits in the grid (which refuses it there); these
+    // checks still hold for texts put into a cell otherwise.
     BOOL CheckPriceCell(CSpreadSheet& grid, long col, long row, int noData);
     BOOL CheckFloatCell(CSpreadSheet& grid, long col, long row, double noValue);
     BOOL CheckIntCell(CSpreadSheet& grid, long col, long row, int noValue);
@@ -117,7 +120,3 @@ private:
     std::vector<std::pair<int, CSpreadSheet*>> m_grids;
     std::vector<std::pair<int, CT_Edit*>> m_edits;
 };
-
-// The range message of a cell check.
-std::string RangeMessageInt(int min, int max);
-std::string RangeMessageReal(double min, double max);

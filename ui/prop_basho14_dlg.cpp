@@ -101,8 +101,10 @@ void CNVPropBasho14Dlg::SetData() {
     m_HoursEdit.SetNullValue(bh.m_dBlank);
     m_Joint1Edit.SetNullValue(double(bh.m_nNoCount));
     m_Joint2Edit.SetNullValue(double(bh.m_nNoCount));
-    m_RodLengthEdit.SetDoubleValue(down.m_dRodLength);
-    m_HoursEdit.SetDoubleValue(bh.m_dHoursPerDay);
+    // A refused text stays in its edit (the document keeps the last valid
+    // value) until the user puts it right.
+    if (m_RodLengthEdit.CheckValue(FALSE, FALSE)) m_RodLengthEdit.SetDoubleValue(down.m_dRodLength);
+    if (m_HoursEdit.CheckValue(FALSE, FALSE)) m_HoursEdit.SetDoubleValue(bh.m_dHoursPerDay);
     RecalcJointCount();
     const int machine = std::clamp(bh.m_nMachineSelect, 0, 2);
     CheckRadioButton(wizard::kMachineAutoRadio, wizard::kMachine30Radio, wizard::kMachineAutoRadio + machine);
@@ -119,14 +121,20 @@ void CNVPropBasho14Dlg::SetData() {
 void CNVPropBasho14Dlg::GetData() {
     if (!m_pDoc) return;
     CNVMoneyWork& doc = *m_pDoc;
-    const double rod = m_RodLengthEdit.GetDoubleValue();
-    doc.m_Boring.m_dRodLength = rod;
-    doc.m_Down.m_dRodLength = rod;
-    doc.m_MDown.m_dRodLength = rod;
-    doc.m_BH.m_dRodLength = rod;
-    doc.m_BH.m_dHoursPerDay = m_HoursEdit.GetDoubleValue();
-    doc.m_BH.m_byJointCount1 = static_cast<signed char>(m_Joint1Edit.GetLongValue());
-    doc.m_BH.m_byJointCount2 = static_cast<signed char>(m_Joint2Edit.GetLongValue());
+    // A value that its edit's check refuses is not stored: the document
+    // keeps the last valid one.
+    if (m_RodLengthEdit.CheckValue(FALSE, FALSE)) {
+        const double rod = m_RodLengthEdit.GetDoubleValue();
+        doc.m_Boring.m_dRodLength = rod;
+        doc.m_Down.m_dRodLength = rod;
+        doc.m_MDown.m_dRodLength = rod;
+        doc.m_BH.m_dRodLength = rod;
+    }
+    if (m_HoursEdit.CheckValue(FALSE, FALSE)) doc.m_BH.m_dHoursPerDay = m_HoursEdit.GetDoubleValue();
+    if (m_Joint1Edit.CheckValue(FALSE, FALSE))
+        doc.m_BH.m_byJointCount1 = static_cast<signed char>(m_Joint1Edit.GetLongValue());
+    if (m_Joint2Edit.CheckValue(FALSE, FALSE))
+        doc.m_BH.m_byJointCount2 = static_cast<signed char>(m_Joint2Edit.GetLongValue());
     const int checked = GetCheckedRadioButton(wizard::kMachineAutoRadio, wizard::kMachine30Radio);
     if (checked != 0) doc.m_BH.m_nMachineSelect = checked - wizard::kMachineAutoRadio;
     doc.m_Boring.m_nMachineMoving = m_nMovingRadio;

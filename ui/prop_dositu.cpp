@@ -5,6 +5,7 @@
 
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "platform/gui/widgets.h"
 #include "ui/my_property_sheet.h"
 #include "ui/wizard_ids.h"
 
@@ -108,6 +109,24 @@ void CNVPropDositu::GetData() {
     m_pDoc->SetLiftLengthLimits(static_cast<unsigned char>(m_bLiftLimits));
 }
 
+LRESULT CNVPropDositu::OnWizardNext() {
+    const double no = NoValue();
+    for (long row = 1; row <= kLayers; ++row) {
+        m_Grid.SetCol(kSoilCol);
+        m_Grid.SetRow(row);
+        const bool classified = m_Grid.GetComboCurSel() >= 1;
+        const bool deep = TextToDouble(m_Grid.GetCellText(kDepthCol, row), no) != no;
+        if (classified == deep) continue;
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      classified ? "%ld層目の掘削深度を入力してください" : "%ld層目の土質分類を選択してください", row);
+        MessageBox(text, nullptr, MB_OK);
+        m_Grid.ActivateCell(classified ? kDepthCol : kSoilCol, row);
+        return -1;
+    }
+    return 0;
+}
+
 bool CNVPropDositu::IsLayerShort() {
     const double ref = TextToDouble(m_RefDepth.GetWindowText(), -1.0);
     double deepest = 0.0;
@@ -131,10 +150,8 @@ void CNVPropDositu::OnLeaveCell(long col, long row) {
     const double v = TextToDouble(m_Grid.GetText(), no);
     const double min = m_Grid.GetFloatMin(), max = m_Grid.GetFloatMax();
     if (v != no && (v < min || v > max)) {
-        char text[96];
-        std::snprintf(text, sizeof text, "入力範囲は\n%.2lf～%.2lfです", min, max);
         m_bRangeMsg = 1;
-        MessageBox(text, nullptr, MB_OK);
+        MessageBox(platform::gui::RangeMessage(min, max, m_Grid.GetFloatDecimals()), nullptr, MB_OK);
         m_bRangeMsg = 0;
         m_Grid.SetCol(col);
         m_Grid.SetRow(row);

@@ -20,6 +20,9 @@ public:
     void GetData() override;
     void OnUpdateView() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Holds the page (-1) with a message naming the layer while a layer has
+    // a soil class without a depth or a depth without a class.
+    LRESULT OnWizardNext() override;
     // True while the deepest classified layer lies above the reference depth.
     bool IsLayerShort();
 

@@ -23,6 +23,8 @@ constexpr long kTargetCol = 1;
 constexpr long kSkkRow = 1;
 constexpr long kScwRow = 2;
 
+constexpr const char* kKasetsuMissing = "仮設費を入力してください";
+
 std::vector<CNVSekisanKoukan*> SteelMethods(CNVMoneyWork& doc) {
     return {&doc.m_Kani, &doc.m_Boring, &doc.m_Down, &doc.m_BH, &doc.m_MDown};
 }
@@ -79,8 +81,10 @@ void CNVPropKoukan14Dlg::SetData() {
     const CNVSekisanKani& kani = m_pDoc->m_Kani;
     m_SteelLengthEdit.SetNullValue(kani.m_dNoValue);
     m_KasetsuEdit.SetNullValue(double(kani.m_nNoPrice));
-    m_SteelLengthEdit.SetDoubleValue(kani.m_dSteelLength);
-    m_KasetsuEdit.SetDoubleValue(double(kani.m_nKasetsuCost));
+    // A refused text stays in its edit (the document keeps the last valid
+    // value) until the user puts it right.
+    if (m_SteelLengthEdit.CheckValue(FALSE, FALSE)) m_SteelLengthEdit.SetDoubleValue(kani.m_dSteelLength);
+    if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_KasetsuEdit.SetDoubleValue(double(kani.m_nKasetsuCost));
 
     const int kind = m_pDoc->m_nSekisanKind;
     m_nKindRadio = kind == kKindBoring ? kRadioBoring : kind == kKindDown ? kRadioDown : kRadioKani;
@@ -114,12 +118,15 @@ void CNVPropKoukan14Dlg::SetData() {
 
 void CNVPropKoukan14Dlg::GetData() {
     if (!m_pDoc) return;
+    // A value that its edit's check refuses is not stored: the document
+    // keeps the last valid one.
+    const bool steelLengthValid = m_SteelLengthEdit.CheckValue(FALSE, FALSE);
     const double steelLength = m_SteelLengthEdit.GetDoubleValue();
     for (CNVSekisanKoukan* m : SteelMethods(*m_pDoc)) {
-        m->m_dSteelLength = steelLength;
+        if (steelLengthValid) m->m_dSteelLength = steelLength;
         m->m_nRegion = m_nRegion;
     }
-    m_pDoc->m_Kani.m_nKasetsuCost = int(m_KasetsuEdit.GetLongValue());
+    if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_pDoc->m_Kani.m_nKasetsuCost = int(m_KasetsuEdit.GetLongValue());
     switch (m_nKindRadio) {
     case kRadioKani: m_pDoc->m_nSekisanKind = kKindKani; break;
     case kRadioBoring: m_pDoc->m_nSekisanKind = kKindBoring; break;
@@ -146,7 +153,7 @@ BOOL CNVPropKoukan14Dlg::CheckInput() {
     if (!m_bPageOK) return FALSE;
     if (m_nKindRadio != kRadioKani) return TRUE;
     if (m_KasetsuEdit.GetDoubleValue() == m_KasetsuEdit.GetNullValue()) {
-        MessageBox("仮設費を入力してください", nullptr, MB_OK);
+        MessageBox(kKasetsuMissing, nullptr, MB_OK);
         return FALSE;
     }
     return TRUE;
@@ -269,6 +276,14 @@ void CNVPropKoukanSetteiDlg::OnUpdateView() {
     SaveFocusCtrl();
     UpdateData(TRUE);
     UpdateData(FALSE);
+}
+
+BOOL CNVPropKoukanSetteiDlg::OnWizardFinish() {
+    if (m_pDoc && m_pDoc->m_nSekisanKind == kKindKani && m_pDoc->m_Kani.m_nKasetsuCost == m_pDoc->m_Kani.m_nNoPrice) {
+        MessageBox(kKasetsuMissing, nullptr, MB_OK);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CNVPropKoukanSetteiDlg::PreTranslateMessage(MSG* pMsg) {

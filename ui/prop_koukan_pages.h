@@ -43,6 +43,9 @@ public:
     void SetData() override;
     void GetData() override;
     void OnUpdateView() override;
+    // The simple estimate finishes here on the steel-pipe path: it needs the
+    // temporary cost of page 438 (the message of that page when it is blank).
+    BOOL OnWizardFinish() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // values[j] := 1 when some pile may be of material kind j (outer pipe,
     // or inner pipe of a double pipe).

@@ -1,5 +1,32 @@
 #include "ui/small_dialogs.h"
 
+#include <algorithm>
+
+#include "platform/gui/widgets.h"
+
+namespace {
+
+// The row fields of a print-target dialog at OK: both must hold a row of
+// the table (1 to the number of rows, at most the fields' 100). FALSE, with
+// the range message and the focus on the field, when one is blank or out of
+// range.
+bool ReadRowRange(CDialog& dlg, CT_Edit& first, CT_Edit& last, int rowCount, int* firstRow, int* lastRow) {
+    const int limit = rowCount >= 1 ? std::min(rowCount, 100) : 100;
+    for (CT_Edit* e : {&first, &last}) {
+        const long v = e->GetLongValue();
+        if (e->IsBlank() || !e->CheckValue(FALSE, FALSE) || v < 1 || v > limit) {
+            dlg.MessageBox(platform::gui::RangeMessage(1, limit, 0), nullptr, MB_OK | MB_ICONEXCLAMATION);
+            e->SetFocus();
+            return false;
+        }
+    }
+    *firstRow = int(first.GetLongValue());
+    *lastRow = int(last.GetLongValue());
+    return true;
+}
+
+}  // namespace
+
 CNVInsatuTaisyouDlg::CNVInsatuTaisyouDlg(CWnd* parent) : NVBaseDlg(345, parent) {
     for (UINT id : {1625u, 1626u, 1627u, 1631u}) MapCommand(id, [this] { OnStrengthCheck(); });
 }
@@ -49,8 +76,12 @@ BOOL CNVInsatuTaisyouDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CNVInsatuTaisyouDlg::OnOK() {
-    m_nFirstRow = int(m_EditFirst.GetLongValue());
-    m_nLastRow = int(m_EditLast.GetLongValue());
+    if (GetCheckedRadioButton(1605, 1608) == 1608) {
+        if (!ReadRowRange(*this, m_EditFirst, m_EditLast, m_nRowCount, &m_nFirstRow, &m_nLastRow)) return;
+    } else {
+        m_nFirstRow = int(m_EditFirst.GetLongValue());
+        m_nLastRow = int(m_EditLast.GetLongValue());
+    }
     CDialog::OnOK();
 }
 
@@ -73,8 +104,7 @@ void CNVRenzokuGyouDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CNVRenzokuGyouDlg::OnOK() {
-    m_nLastRow = int(m_EditLast.GetLongValue());
-    m_nFirstRow = int(m_EditFirst.GetLongValue());
+    if (!ReadRowRange(*this, m_EditFirst, m_EditLast, m_nRowCount, &m_nFirstRow, &m_nLastRow)) return;
     CDialog::OnOK();
 }
 

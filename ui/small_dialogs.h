@@ -27,6 +27,7 @@ public:
     CNVT_Edit m_EditLast;   // 1615
     int m_nFirstRow = 0;    // 1-based display rows, read in OnOK
     int m_nLastRow = 0;
+    int m_nRowCount = 0;    // rows of the table (set by the opener; 0: the fields' limit)
     int m_bFocusArrival = 0;
 };
 
@@ -53,6 +54,7 @@ public:
     CNVT_Edit m_EditFirst;  // 1614
     int m_nLastRow = 0;
     int m_nFirstRow = 0;
+    int m_nRowCount = 0;  // rows of the table (set by the opener; 0: the fields' limit)
 };
 
 // 並べ替え (344): the display order; always opens at the host's order.

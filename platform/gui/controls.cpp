@@ -432,19 +432,6 @@ void CSpreadSheet::SetColLock(long col, BOOL lock) {
 
 platform::gui::EditWidget* CT_Edit::Edit() const { return dynamic_cast<platform::gui::EditWidget*>(m_hWnd.data()); }
 
-namespace {
-
-std::string FormatLimit(double v, const platform::gui::EditSettings& s) {
-    char buf[64];
-    if (s.mode == platform::gui::EditSettings::Mode::Integer)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    else
-        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, s.decimals), v);
-    return buf;
-}
-
-}  // namespace
-
 double CT_Edit::GetDoubleValue() const {
     auto* e = Edit();
     if (!e) return 0.0;
@@ -457,7 +444,13 @@ long CT_Edit::GetLongValue() const {
     auto* e = Edit();
     if (!e) return 0;
     double v = GetDoubleValue();
-    return long(v);
+    // A text outside the field's limits (typed, not yet committed) stands
+    // for the last committed value; nothing wraps.
+    if (e->settings.mode == platform::gui::EditSettings::Mode::Integer && !e->IsValidText()) {
+        v = e->settings.nullValue;
+        if (!e->committed.trimmed().isEmpty()) platform::gui::ParseNumberText(e->committed, &v);
+    }
+    return long(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
 void CT_Edit::SetDoubleValue(double value) {
@@ -500,11 +493,7 @@ BOOL CT_Edit::CheckValue(BOOL showMessage, BOOL setFocus) {
     auto* e = Edit();
     if (!e) return TRUE;
     if (e->IsValidText()) return TRUE;
-    if (showMessage) {
-        std::string text = "入力範囲は\n" + FormatLimit(e->settings.min, e->settings) + "～" +
-                           FormatLimit(e->settings.max, e->settings) + "です";
-        MessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
-    }
+    if (showMessage) MessageBox(e->RangeText(), nullptr, MB_OK | MB_ICONEXCLAMATION);
     if (setFocus && e) e->setFocus(Qt::OtherFocusReason);
     return FALSE;
 }

@@ -23,22 +23,21 @@ CellType CellType::EditText(int maxLength) {
     t.maxLength = maxLength;
     return t;
 }
-CellType CellType::Real(int decimals, double min, double max, bool enforceRange) {
+CellType CellType::Real(int decimals, double min, double max) {
     CellType t;
     t.kind = Float;
     t.decimals = decimals;
     t.min = min;
     t.max = max;
-    t.enforceRange = enforceRange;
     return t;
 }
-CellType CellType::Whole(double min, double max, bool enforceRange) {
-    CellType t = Real(0, min, max, enforceRange);
+CellType CellType::Whole(double min, double max) {
+    CellType t = Real(0, min, max);
     t.kind = Integer;
     return t;
 }
-CellType CellType::NumberType(int decimals, double min, double max, bool enforceRange) {
-    CellType t = Real(decimals, min, max, enforceRange);
+CellType CellType::NumberType(int decimals, double min, double max) {
+    CellType t = Real(decimals, min, max);
     t.kind = Number;
     return t;
 }
@@ -65,6 +64,18 @@ QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue
 
 bool IsNumeric(CellType::Kind k) {
     return k == CellType::Float || k == CellType::Integer || k == CellType::Number;
+}
+
+// The type carries limits of its own (not the defaults of every type).
+bool HasLimits(const CellType& t) {
+    const CellType none;
+    return t.min > none.min || t.max < none.max;
+}
+
+// The text is a number outside the type's limits.
+bool OutOfRange(const CellType& t, const QString& text) {
+    double v = 0;
+    return !text.trimmed().isEmpty() && ParseNumberText(text, &v) && (v < t.min || v > t.max);
 }
 
 }  // namespace
@@ -387,13 +398,13 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
     if (!cell || IsLocked(c, r)) return false;
     const CellType& t = TypeOf(*cell);
     QString text = typed;
+    // A text cell with limits (prices typed with thousands separators): a
+    // number in it must lie within them; other text is the page's to read.
+    if (t.kind == CellType::Edit && HasLimits(t) && OutOfRange(t, QString(text).remove(','))) return Refuse(t);
     if (IsNumeric(t.kind) && !text.trimmed().isEmpty()) {
         double v = 0;
         if (!ParseNumberText(text, &v)) return false;
-        if (t.enforceRange && (v < t.min || v > t.max)) {
-            QApplication::beep();
-            return false;
-        }
+        if (v < t.min || v > t.max) return Refuse(t);
         text = t.kind == CellType::Integer ? QString::number(std::llround(v))
                                            : QString::number(v, 'f', std::max(0, t.decimals));
     }
@@ -408,6 +419,37 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
     QModelIndex i = m_model->index(int(r - 1), int(c - 1));
     emit m_model->dataChanged(i, i);
     if (changed && onChange) onChange(c, r);
+    return true;
+}
+
+bool GridWidget::Refuse(const CellType& t) {
+    m_refused = true;
+    // A commit while the message is up (its box took the focus from the
+    // cell editor) is the same text: refused without a word.
+    if (m_refusing) return false;
+    m_refusing = true;
+    ShowRangeMessage(this, RangeMessage(t.min, t.max, t.kind == CellType::Integer ? 0 : t.decimals));
+    m_refusing = false;
+    return false;
+}
+
+bool GridWidget::CommitEditor() {
+    QModelIndex i = currentIndex();
+    if (state() != EditingState || !i.isValid()) return true;
+    QWidget* editor = indexWidget(i);
+    if (!editor) return true;
+    m_refused = false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !m_refused;
+}
+
+bool CommitTypedInput(QWidget* root) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (root && focus != root && !root->isAncestorOf(focus))) return true;
+    if (auto* e = dynamic_cast<EditWidget*>(focus)) return e->Commit();
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* g = dynamic_cast<GridWidget*>(w)) return g->CommitEditor();
     return true;
 }
 

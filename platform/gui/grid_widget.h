@@ -27,15 +27,11 @@ struct CellType {
     double max = 99999999999.0;
     int maxLength = 0;
     std::vector<std::string> items;  // drop-down list
-    // When set, the grid itself refuses a typed value outside min..max
-    // (the old text stays). Dialogs that check their cells themselves leave
-    // it off.
-    bool enforceRange = false;
 
     static CellType EditText(int maxLength = 0);
-    static CellType Real(int decimals, double min, double max, bool enforceRange = false);
-    static CellType Whole(double min, double max, bool enforceRange = false);
-    static CellType NumberType(int decimals, double min, double max, bool enforceRange = false);
+    static CellType Real(int decimals, double min, double max);
+    static CellType Whole(double min, double max);
+    static CellType NumberType(int decimals, double min, double max);
     static CellType StaticText();
     static CellType CheckBox();
     static CellType ComboList(std::vector<std::string> items);
@@ -107,8 +103,15 @@ public:
     // The cells changed: repaint (rows or columns may have been added).
     void Changed();
     // The user typed a text into a cell: checked against its type, stored,
-    // and Change fired when it differs. FALSE when refused.
+    // and Change fired when it differs. FALSE when refused: a number outside
+    // the type's limits is refused with the range message (the limits with
+    // the type's decimals) and the cell keeps its text; so is a number
+    // outside the limits of a text cell that carries limits (a price typed
+    // with thousands separators).
     bool CommitUserText(long col, long row, const QString& text, int comboIndex = -1);
+    // Commits the text of an open cell editor and closes it (as leaving the
+    // cell would, without moving). FALSE when the text was refused.
+    bool CommitEditor();
 
     // Events of the control.
     std::function<void(long, long)> onClick, onDblClick, onChange;
@@ -136,6 +139,15 @@ private:
     QLabel* m_corner;
     bool m_quiet = false;
     bool m_inLeave = false;
+    // Refuses a committed text with the range message of the type.
+    bool Refuse(const CellType& t);
+    bool m_refusing = false;  // the range message is up
+    bool m_refused = false;   // the last commit was refused
 };
+
+// Commits what the user is typing in the focused control inside root (an
+// edit, or the open cell editor of a grid), as leaving it would, before a
+// button acts on the values: FALSE when the value was refused.
+bool CommitTypedInput(QWidget* root);
 
 }  // namespace platform::gui

@@ -5,6 +5,7 @@
 
 #include "platform/gui/dialog_template.h"
 #include "platform/gui/frame.h"
+#include "platform/gui/grid_widget.h"
 
 CPropertyPage::CPropertyPage(UINT templateId) : CDialog(templateId, nullptr) {}
 
@@ -149,6 +150,9 @@ void CPropertySheet::PressFinish() {
 
 BOOL CPropertySheet::OnCmdMsg(UINT id, UINT code) {
     if (code == kCodeCommand) {
+        const bool wizardButton = id == ID_WIZBACK || id == ID_WIZNEXT || id == ID_WIZFINISH;
+        // A value being typed is committed first; a refused one holds the page.
+        if (wizardButton && !platform::gui::CommitTypedInput(GetSafeHwnd())) return TRUE;
         switch (id) {
         case ID_WIZBACK: PressBack(); return TRUE;
         case ID_WIZNEXT: PressNext(); return TRUE;

@@ -2,12 +2,16 @@
 
 #include <QMouseEvent>
 
+#include "platform/core/app.h"
 #include "platform/gui/frame.h"
+#include "platform/gui/seams.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <algorithm>
+#include <cstdio>
 
 namespace platform::gui {
 
@@ -69,13 +73,44 @@ void EditWidget::ApplySettings() {
     setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
 }
 
+std::string RangeMessage(double min, double max, int decimals) {
+    const int d = std::max(0, decimals);
+    char buf[192];
+    std::snprintf(buf, sizeof buf, "入力範囲は\n%.*f～%.*fです", d, min, d, max);
+    return buf;
+}
+
+void ShowRangeMessage(QWidget* owner, const std::string& text) {
+    MessageBoxes().Show(owner ? owner->window() : nullptr, text, platform::AppName(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+namespace {
+
+constexpr double kIntLow = -2147483648.0;
+constexpr double kIntHigh = 2147483647.0;
+
+}  // namespace
+
+double EditWidget::LowLimit() const {
+    return settings.mode == EditSettings::Mode::Integer ? std::max(settings.min, kIntLow) : settings.min;
+}
+
+double EditWidget::HighLimit() const {
+    return settings.mode == EditSettings::Mode::Integer ? std::min(settings.max, kIntHigh) : settings.max;
+}
+
+std::string EditWidget::RangeText() const {
+    return RangeMessage(LowLimit(), HighLimit(),
+                        settings.mode == EditSettings::Mode::Integer ? 0 : settings.decimals);
+}
+
 bool EditWidget::IsValidText() const {
     if (settings.mode == EditSettings::Mode::Text) return true;
     QString t = text().trimmed();
     if (t.isEmpty()) return true;
     double v = 0;
     if (!ParseNumberText(t, &v)) return false;
-    return v >= settings.min && v <= settings.max;
+    return v >= LowLimit() && v <= HighLimit();
 }
 
 void EditWidget::UpdateIndication() {
@@ -88,15 +123,21 @@ void EditWidget::SetTextQuietly(const QString& t) {
     UpdateIndication();
 }
 
-void EditWidget::Commit() {
-    if (settings.enforceRange && !IsValidText()) {
-        QApplication::beep();
+bool EditWidget::Commit() {
+    const bool refuses = settings.enforceRange || settings.mode == EditSettings::Mode::Integer;
+    if (refuses && !IsValidText()) {
+        // Back to the last value first: the message box takes the focus,
+        // and the commit of that focus change finds nothing new.
         setText(committed);
+        UpdateIndication();
+        ShowRangeMessage(this, RangeText());
+        return false;
     }
     UpdateIndication();
-    if (text() == committed) return;
+    if (text() == committed) return true;
     committed = text();
     if (onChange) onChange();
+    return true;
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {

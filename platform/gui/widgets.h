@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <functional>
+#include <string>
 
 #include "platform/gui/dialog_template.h"
 
@@ -17,10 +18,19 @@ public:
     // The text as last committed (Enter or leaving the field).
     QString committed;
     // Commits the typed text: fires the change event when it differs from
-    // the last committed text, and shows the invalid indication.
-    void Commit();
+    // the last committed text, and shows the invalid indication. An integer
+    // edit (or one whose settings enforce the range) refuses a value outside
+    // its limits: the range message, and the field goes back to its last
+    // committed text. FALSE when refused.
+    bool Commit();
     // The text stands for a valid value (blank or in range).
     bool IsValidText() const;
+    // The limits a value is checked against: the settings' limits; an
+    // integer edit never goes beyond the 32-bit range, with limits or without.
+    double LowLimit() const;
+    double HighLimit() const;
+    // The range message of the field's limits.
+    std::string RangeText() const;
     void ApplySettings();
     void SetTextQuietly(const QString& text);
     std::function<void()> onChange;
@@ -53,6 +63,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The range message of an edit or a grid cell, the limits shown with the
+// given decimals: "入力範囲は\n<min>～<max>です".
+std::string RangeMessage(double min, double max, int decimals);
+// Shows the message in the message box of the owner's window (OK button,
+// the host's title).
+void ShowRangeMessage(QWidget* owner, const std::string& text);
 
 // Strict number text: an optional "-", digits, an optional point, digits.
 bool ParseNumberText(const QString& text, double* out);

@@ -14,8 +14,8 @@ MAVO_DIALOG_TEMPLATE(431) {
     grid.SetColHeaders({"範囲      下限", "範囲       上限", ""});
     grid.SetColWidth(1, 10.0);
     grid.SetColWidth(2, 10.0);
-    grid.SetColType(1, CellType::Real(1, 0.0, 99999.9, true));
-    grid.SetColType(2, CellType::Real(1, 0.0, 99999.9, true));
+    grid.SetColType(1, CellType::Real(1, 0.0, 99999.9));
+    grid.SetColType(2, CellType::Real(1, 0.0, 99999.9));
     grid.SetColType(3, CellType::Whole(-1, 999));
     grid.SetVisibleRows(15);
     b.OkCancel();

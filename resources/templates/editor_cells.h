@@ -13,6 +13,7 @@ namespace editor_cells {
 // reads.
 inline platform::gui::CellType Price(double min, double max) {
     platform::gui::CellType t = platform::gui::CellType::EditText(12);
+    t.decimals = 0;  // whole yen: the range message shows whole limits
     t.min = min;
     t.max = max;
     return t;

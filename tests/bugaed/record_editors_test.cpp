@@ -1,9 +1,12 @@
 // The editors of the raw-record productivity tables: the association's and
 // the ministry's down-the-hole-hammer, the BH and the deep-foundation
 // editors. Pages load through read-only tables and save through writable
-// ones only at OK; a cell left with a value outside its stored limits is
-// reported and emptied; an empty cell is stored as the table's marker.
+// ones only at OK; a value typed outside its cell's stored limits is refused
+// and the cell keeps its value; an empty cell is stored as the table's marker.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 #include "bugaed_test_util.h"
 #include "data/buga_bh14.h"
@@ -16,6 +19,8 @@
 #include "editors/buga_down_dlg.h"
 #include "editors/buga_mdown_dlg.h"
 #include "editors/buga_sinso_dlg.h"
+#include "editors/buga_mboring_dlg.h"
+#include "editors/buga_neji_dlg.h"
 
 using namespace bugaed_test;
 using gui_test::Click;
@@ -72,28 +77,84 @@ TEST_F(RecordEditorTest, MDownShowsTheSundriesRateInPercentAndKeepsTheUnshownVal
     EXPECT_EQ(DoubleAt(bytes, CNVMDownBuga::kOffCrew + 32), -1.0);
 }
 
-TEST_F(RecordEditorTest, MDownRejectsAValueOutOfRangeEmptiesTheCellAndSkipsTheNextCheck) {
-    CNVMDownBugaDlg dlg(0, nullptr);
-    seams.modal->Push(386, [this](CDialog& d) {
-        CNVEditorPage& second = ShowPage(d, 1606, 1);
-        TypeAndLeave(second, 1613, 1, 1, "1.5", 1, 2);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n-1.0～1.0です"});
-        EXPECT_EQ(CellText(second, 1613, 1, 1), "");
-        EXPECT_EQ(second.m_bRangeError, 1);
-        // The next cell left is not checked, whatever its value.
-        TypeAndLeave(second, 1613, 1, 2, "5", 1, 1);
-        EXPECT_TRUE(TakeMessages().empty());
-        EXPECT_EQ(second.m_bRangeError, 0);
-        CNVEditorPage& first = ShowPage(d, 1605, 0);
-        TypeAndLeave(first, 1611, 1, 1, "10", 2, 1);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.1～9.9です"});
-        Click(Control(d, IDOK));
-    });
-    ASSERT_EQ(dlg.DoModal(), IDOK);
-    CNVMDownBuga t(FALSE);
-    EXPECT_EQ(t.m_dMortarLoss, -1.0);
-    EXPECT_DOUBLE_EQ(t.m_dConcreteLoss, 5.0);
-    EXPECT_EQ(t.m_dCrew[0], -1.0);
+// Every productivity editor: a typed value outside its cell's stored limits
+// is refused by the grid with the range message (the limits with the cell's
+// decimals) and the cell keeps its value, also right after another refusal
+// and also when OK commits it; OK then saves the kept value.
+TEST_F(RecordEditorTest, EveryEditorGridRefusesATypedValueOutsideItsCellLimits) {
+    using Runner = std::function<int(const std::function<void(CDialog&)>&)>;
+    auto editor = [this](auto make, UINT id) -> Runner {
+        return [this, make, id](const std::function<void(CDialog&)>& script) {
+            auto dlg = make();
+            seams.modal->Push(id, script);
+            return int(dlg->DoModal());
+        };
+    };
+    const Runner boring = editor([] { return std::make_unique<CNVMBoringBugaDlg>(nullptr); }, 333);
+    const Runner mdown = editor([] { return std::make_unique<CNVMDownBugaDlg>(0, nullptr); }, 386);
+    const Runner down = editor([] { return std::make_unique<CNVDownBugaDlg>(0, nullptr); }, 441);
+    const Runner bh = editor([] { return std::make_unique<CNVBHBugaDlg>(0, nullptr); }, 387);
+    const Runner sinso = editor([] { return std::make_unique<CNVSinsoBugaDlg>(0, nullptr); }, 426);
+    const Runner neji = editor([] { return std::make_unique<CNVNejiJikanDlg>(nullptr); }, 442);
+    struct Case {
+        const char* name;
+        const Runner* run;
+        int radio;  // 0: the page shown first (or no pages)
+        int page;
+        int grid;
+        long col, row;
+        const char* typed;
+        bool byOk;  // committed by OK instead of leaving the cell
+        const char* message;
+    };
+    const Case cases[] = {
+        {"boring crew", &boring, 0, 0, 1611, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
+        {"boring crew by OK", &boring, 0, 0, 1611, 1, 1, "50", true, "入力範囲は\n0.01～9.99です"},
+        {"association crew", &mdown, 0, 0, 1611, 1, 1, "10", false, "入力範囲は\n0.1～9.9です"},
+        {"association crew by OK", &mdown, 0, 0, 1611, 1, 1, "12", true, "入力範囲は\n0.1～9.9です"},
+        {"association loss rate", &mdown, 1606, 1, 1613, 1, 1, "1.5", false, "入力範囲は\n-1.0～1.0です"},
+        {"ministry soil factor", &down, 0, 0, 1613, 1, 1, "10.0", false, "入力範囲は\n0.01～9.99です"},
+        {"ministry crew by OK", &down, 0, 0, 1613, 1, 1, "12", true, "入力範囲は\n0.01～9.99です"},
+        {"BH drilling factor", &bh, 0, 0, 1619, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
+        {"BH filling rate", &bh, 1607, 2, 1717, 1, 2, "100", false, "入力範囲は\n1～99です"},
+        {"deep-foundation crew", &sinso, 0, 0, 1611, 1, 1, "12", false, "入力範囲は\n1～9です"},
+        {"deep-foundation scaffold", &sinso, 1607, 2, 1618, 1, 1, "150", false, "入力範囲は\n0.1～99.9です"},
+        {"screw-joint time", &neji, 0, 0, 1704, 1, 1, "250", false, "入力範囲は\n0.00～99.00です"},
+    };
+    // The page of the case's grid (the screw-joint editor has no pages).
+    auto pageOf = [&](const Case& c, CDialog& d) -> CWnd& {
+        if (c.radio) return ShowPage(d, c.radio, c.page);
+        return c.run == &neji ? static_cast<CWnd&>(d) : static_cast<CWnd&>(Page(d, 0));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeMessages();
+        std::string before;
+        const int result = (*c.run)([&](CDialog& d) {
+            CWnd& page = pageOf(c, d);
+            before = CellText(page, c.grid, c.col, c.row);
+            gui_test::TypeInCell(GridOf(page, c.grid), c.col, c.row, c.typed, !c.byOk);
+            if (c.byOk) {
+                Click(Control(d, IDOK));
+                EXPECT_EQ(TakeMessages(), Messages{c.message});
+                if (d.HasEnded()) return;
+            } else {
+                gui_test::ClickCell(GridOf(page, c.grid), c.col, c.row + 1);
+                EXPECT_EQ(TakeMessages(), Messages{c.message});
+                // The next value typed is checked too.
+                TypeAndLeave(page, c.grid, c.col, c.row, c.typed, c.col, c.row + 1);
+                EXPECT_EQ(TakeMessages(), Messages{c.message});
+            }
+            EXPECT_EQ(CellText(page, c.grid, c.col, c.row), before);
+            Click(Control(d, IDOK));
+        });
+        EXPECT_EQ(result, IDOK);
+        // The kept value is what the editor saved: it shows again.
+        (*c.run)([&](CDialog& d) {
+            CWnd& page = pageOf(c, d);
+            EXPECT_EQ(CellText(page, c.grid, c.col, c.row), before);
+        });
+    }
 }
 
 TEST_F(RecordEditorTest, CancelLeavesEveryTableFileAsItWas) {
@@ -145,8 +206,8 @@ TEST_F(RecordEditorTest, DownKeepsTheTwoWaysOfWorkingApartAndShowsTheRateInPerce
         CNVEditorPage& first = Page(d, 0);
         EXPECT_EQ(CellText(first, 1618, 2, 3), "4.44");
         TypeAndLeave(first, 1622, 2, 3, "3.21", 1, 1);
-        TypeAndLeave(first, 1613, 1, 1, "10.0", 2, 1);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.0～10.0です"});
+        TypeAndLeave(first, 1613, 1, 1, "10.0", 2, 1);  // refused: the factor stays
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.01～9.99です"});
         CNVEditorPage& second = ShowPage(d, 1606, 1);
         EXPECT_EQ(EditText(second, 1615), "20");
         TypeInEdit(second, 1615, "25");
@@ -158,7 +219,7 @@ TEST_F(RecordEditorTest, DownKeepsTheTwoWaysOfWorkingApartAndShowsTheRateInPerce
     ASSERT_EQ(bytes.size(), std::size_t(CNVDownBuga::kRecordSize));
     EXPECT_DOUBLE_EQ(DoubleAt(bytes, 600 + 48 + 32), 3.21);
     EXPECT_DOUBLE_EQ(DoubleAt(bytes, 600 + 48 + 32 + 8), 4.44);
-    EXPECT_EQ(DoubleAt(bytes, CNVDownBuga::kOffSoilFactor), -1.0);
+    EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVDownBuga::kOffSoilFactor), 0.68);  // the factor shown before
     EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVDownBuga::kOffMiscRate), 0.25);
     EXPECT_DOUBLE_EQ(DoubleAt(bytes, CNVDownBuga::kOffMortarFillLossRate), -0.25);
 }
@@ -217,28 +278,29 @@ TEST_F(RecordEditorTest, BHStoresWholeMinutesAndTheRateAsAFractionAndOnlyItsOwnF
     for (int i = 0; i < 14; ++i) EXPECT_DOUBLE_EQ(t.m_dRCConcFactor[i], i == 6 ? 2.5 : rcBefore[i]) << i;
 }
 
-TEST_F(RecordEditorTest, BHChecksOnlyTheFillingPage) {
+TEST_F(RecordEditorTest, BHRefusesValuesOutsideTheCellLimitsOnEveryPage) {
+    const CNVBHBuga builtIn(FALSE);
     CNVBHBugaDlg dlg(0, nullptr);
     seams.modal->Push(387, [this](CDialog& d) {
-        TypeAndLeave(Page(d, 0), 1619, 1, 1, "50", 2, 1);  // above the stored 9.99: not checked here
-        EXPECT_TRUE(TakeMessages().empty());
+        TypeAndLeave(Page(d, 0), 1619, 1, 1, "50", 2, 1);  // above the stored 9.99
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.01～9.99です"});
         CNVEditorPage& fill = ShowPage(d, 1607, 2);
+        const std::string kept = CellText(fill, 1613, 1, 3);
         TypeAndLeave(fill, 1613, 1, 3, "10.0", 1, 4);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.0～10.0です"});
-        EXPECT_EQ(CellText(fill, 1613, 1, 3), "");
-        TypeAndLeave(fill, 1613, 1, 5, "1.5", 1, 6);  // the check after a rejection is skipped
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.01～9.99です"});
+        EXPECT_EQ(CellText(fill, 1613, 1, 3), kept);
+        TypeAndLeave(fill, 1613, 1, 5, "1.5", 1, 6);
         TypeAndLeave(fill, 1717, 1, 2, "100", 2, 1);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1.0～99.0です"});
-        EXPECT_EQ(CellText(fill, 1717, 1, 2), "");
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1～99です"});
         Click(Control(fill, 1681));
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{387, 444}));
     CNVBHBuga t(FALSE);
-    EXPECT_DOUBLE_EQ(t.m_dDrillFactor[0], 50.0);
-    EXPECT_EQ(t.m_dMortarFactor[0], -1.0);
-    EXPECT_EQ(t.m_nFillRate[0], -1);
+    EXPECT_DOUBLE_EQ(t.m_dDrillFactor[0], builtIn.m_dDrillFactor[0]);
+    EXPECT_DOUBLE_EQ(t.m_dMortarFactor[0], builtIn.m_dMortarFactor[0]);
+    EXPECT_EQ(t.m_nFillRate[0], builtIn.m_nFillRate[0]);
 }
 
 TEST_F(RecordEditorTest, BHConsumablesGridShowsSoftRockBeforeHardRock) {
@@ -270,17 +332,20 @@ TEST_F(RecordEditorTest, SinsoSavesEveryPageAndKeepsWhatItDoesNotShow) {
         g.m_dMiscRate = 21.0;
         g.m_dMortar = 3.25;
     }
+    const CNVSKussakuBuga builtIn(FALSE);
     CNVSinsoBugaDlg dlg(0, nullptr);
     seams.modal->Push(426, [this](CDialog& d) {
         CNVEditorPage& first = Page(d, 0);
+        const std::string crew = CellText(first, 1611, 1, 1);
         TypeAndLeave(first, 1611, 1, 1, "12", 2, 1);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1.0～9.0です"});
-        EXPECT_EQ(CellText(first, 1611, 1, 1), "");
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1～9です"});
+        EXPECT_EQ(CellText(first, 1611, 1, 1), crew);
         TypeAndLeave(first, 1618, 1, 1, "0.5", 2, 1);
         TypeAndLeave(ShowPage(d, 1606, 1), 1618, 5, 8, "1.25", 1, 1);
         CNVEditorPage& third = ShowPage(d, 1607, 2);
         EXPECT_EQ(EditText(third, 1614), "23");
-        TypeAndLeave(third, 1618, 1, 1, "150", 1, 2);  // not checked
+        TypeAndLeave(third, 1618, 1, 1, "150", 1, 2);
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.1～99.9です"});
         CNVEditorPage& grout = ShowPage(d, 1610, 3);
         EXPECT_EQ(CellText(grout, 1611, 3, 4), " 21");
         TypeAndLeave(ShowPage(d, 1600, 4), 1611, 3, 5, "0.75", 3, 1);
@@ -289,10 +354,10 @@ TEST_F(RecordEditorTest, SinsoSavesEveryPageAndKeepsWhatItDoesNotShow) {
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(seams.messages->calls.empty());
     CNVSKussakuBuga t(FALSE);
-    EXPECT_EQ(t.m_nCrew[0][0], -1);
+    EXPECT_EQ(t.m_nCrew[0][0], builtIn.m_nCrew[0][0]);
     EXPECT_DOUBLE_EQ(t.m_dDaysA[0][0], 0.5);
     EXPECT_DOUBLE_EQ(t.m_dDaysC[4][7], 1.25);
-    EXPECT_DOUBLE_EQ(t.m_dScaffoldArea[0], 150.0);
+    EXPECT_DOUBLE_EQ(t.m_dScaffoldArea[0], builtIn.m_dScaffoldArea[0]);
     EXPECT_DOUBLE_EQ(t.m_dMiscRate, 0.23);
     EXPECT_EQ(t.m_nMachineUse[1][2], 7);
     EXPECT_DOUBLE_EQ(t.m_dReserved, 9.75);

@@ -140,25 +140,82 @@ TEST_F(EditorFrameTest, OkSavesEveryPageAndAnEmptiedCellIsStoredAsTheMarker) {
     EXPECT_EQ(dlg.copyPage->saved, "2.5");
 }
 
-TEST_F(EditorFrameTest, ARefusedValueEmptiesTheCellAndTheNextLeaveIsNotChecked) {
+// A typed value outside its cell's limits is refused by the grid, whichever
+// way it is committed: the range message with the cell's own decimals, and
+// the cell keeps its value (so that OK saves that one).
+TEST_F(EditorFrameTest, TheGridRefusesATypedValueOutsideTheCellLimitsHoweverItIsCommitted) {
+    enum class Way { Enter, Leave, Tab, PageSwitch, Ok };
+    struct Case {
+        const char* name;
+        bool copyPage;
+        long col;
+        const char* typed;
+        Way way;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"price, Enter", false, 1, "1,000,000", Way::Enter, "入力範囲は\n1～999999です"},
+        {"price, leaving the cell", false, 1, "0", Way::Leave, "入力範囲は\n1～999999です"},
+        {"price, Tab", false, 1, "1000000", Way::Tab, "入力範囲は\n1～999999です"},
+        {"price, page switch", false, 1, "1,000,000", Way::PageSwitch, "入力範囲は\n1～999999です"},
+        {"price, OK", false, 1, "2000000", Way::Ok, "入力範囲は\n1～999999です"},
+        {"real, leaving the cell", true, 1, "10.5", Way::Leave, "入力範囲は\n0.5～10.0です"},
+        {"real, OK", true, 1, "0.4", Way::Ok, "入力範囲は\n0.5～10.0です"},
+        {"integer, Enter", true, 2, "21", Way::Enter, "入力範囲は\n1～20です"},
+        {"integer, page switch", true, 2, "0", Way::PageSwitch, "入力範囲は\n1～20です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.messages->calls.clear();
+        TestFrame dlg;
+        std::string before;
+        seams.modal->Push(9329, [&](CDialog&) {
+            if (c.copyPage) gui_test::Click(Control(dlg, 1612));
+            CSpreadSheet& grid = c.copyPage ? dlg.copyPage->m_Grid : dlg.jinken->m_Grid;
+            GridWidget* g = grid.Grid();
+            before = grid.GetCellText(c.col, 1);
+            gui_test::TypeInCell(g, c.col, 1, c.typed, c.way == Way::Enter);
+            switch (c.way) {
+            case Way::Enter: break;
+            case Way::Leave: gui_test::ClickCell(g, c.col, 2); break;
+            case Way::Tab: gui_test::KeyToFocus(Qt::Key_Tab); break;
+            case Way::PageSwitch: gui_test::Click(Control(dlg, c.copyPage ? 1611 : 1612)); break;
+            case Way::Ok: gui_test::Click(Control(dlg, IDOK)); break;
+            }
+            ASSERT_EQ(seams.messages->calls.size(), 1u);
+            EXPECT_EQ(seams.messages->calls[0].text, c.message);
+            if (dlg.HasEnded()) return;  // OK went on with the value kept
+            EXPECT_EQ(grid.GetCellText(c.col, 1), before);
+            gui_test::Click(Control(dlg, IDOK));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        if (c.copyPage && c.col == 1) EXPECT_EQ(dlg.copyPage->saved, before);
+        if (!c.copyPage) EXPECT_EQ(CNVTankaJinken14(FALSE).m_nForeman, 21000);
+    }
+}
+
+// The page's own check, for a text that reached the cell without the grid's
+// check (put there by code): the message, the cell emptied, and the next
+// leave not checked.
+TEST_F(EditorFrameTest, ThePageCheckEmptiesACellOutsideItsLimitsAndSkipsTheNextLeave) {
     TestFrame dlg;
     seams.modal->Push(9329, [&](CDialog&) {
         CSpreadSheet& g = dlg.jinken->m_Grid;
         gui_test::TypeInCell(g.Grid(), 1, 1, "999999");  // the maximum itself
         gui_test::ClickCell(g.Grid(), 1, 2);
         EXPECT_TRUE(seams.messages->calls.empty());
-        gui_test::TypeInCell(g.Grid(), 1, 2, "1,000,000");
+        g.SetCellText(1, 2, "1,000,000");
         gui_test::ClickCell(g.Grid(), 1, 3);
         ASSERT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～999999です");
         EXPECT_EQ(g.GetCellText(1, 2), "");
         EXPECT_EQ(dlg.jinken->m_bRangeError, 1);
-        gui_test::TypeInCell(g.Grid(), 1, 3, "0");  // not checked
+        g.SetCellText(1, 3, "0");  // not checked
         gui_test::ClickCell(g.Grid(), 1, 4);
         EXPECT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(g.GetCellText(1, 3), "0");
         EXPECT_EQ(dlg.jinken->m_bRangeError, 0);
-        gui_test::TypeInCell(g.Grid(), 1, 4, "0");  // checked again
+        g.SetCellText(1, 4, "0");  // checked again
         gui_test::ClickCell(g.Grid(), 1, 5);
         EXPECT_EQ(seams.messages->calls.size(), 2u);
         gui_test::Click(Control(dlg, IDOK));
@@ -167,25 +224,6 @@ TEST_F(EditorFrameTest, ARefusedValueEmptiesTheCellAndTheNextLeaveIsNotChecked) 
     CNVTankaJinken14 t(FALSE);
     EXPECT_EQ(t.m_nForeman, 999999);
     EXPECT_EQ(t.m_nSpecialWorker, -1);
-}
-
-TEST_F(EditorFrameTest, RealAndIntegerCellsUseTheirOwnLimitsAndMessage) {
-    TestFrame dlg;
-    seams.modal->Push(9329, [&](CDialog&) {
-        gui_test::Click(Control(dlg, 1612));
-        GridWidget* g = dlg.copyPage->m_Grid.Grid();
-        gui_test::TypeInCell(g, 1, 1, "10.5");
-        gui_test::ClickCell(g, 1, 2);
-        gui_test::TypeInCell(g, 2, 2, "7");  // unchecked after the refusal
-        gui_test::ClickCell(g, 2, 1);
-        gui_test::TypeInCell(g, 2, 1, "21");
-        gui_test::ClickCell(g, 1, 2);
-        gui_test::Click(Control(dlg, IDCANCEL));
-    });
-    dlg.DoModal();
-    ASSERT_EQ(seams.messages->calls.size(), 2u);
-    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n0.5～10.0です");
-    EXPECT_EQ(seams.messages->calls[1].text, "入力範囲は\n1.0～20.0です");
 }
 
 TEST_F(EditorFrameTest, DestroyRefusesOnceWhileARejectionIsPendingButOkStillSaves) {
@@ -200,7 +238,7 @@ TEST_F(EditorFrameTest, DestroyRefusesOnceWhileARejectionIsPendingButOkStillSave
         GridWidget* g = dlg.copyPage->m_Grid.Grid();
         gui_test::TypeInCell(g, 1, 1, "3.5");
         gui_test::ClickCell(g, 1, 2);
-        gui_test::TypeInCell(g, 1, 2, "99");
+        dlg.copyPage->m_Grid.SetCellText(1, 2, "99");
         gui_test::ClickCell(g, 2, 2);
         EXPECT_EQ(dlg.copyPage->m_bRangeError, 1);
         gui_test::Click(Control(dlg, IDOK));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <cstring>
 
 #include "common/temp_dir.h"
@@ -140,28 +141,37 @@ TEST_F(PagesTest, SteelPipeResetsGiveTheKindItsBuiltInValuesOnly) {
     EXPECT_EQ(t.m_nLenExtra[0][0], 4);
 }
 
-TEST_F(PagesTest, HSectionSkipsTheFirstCheckAndResetsOnlyOnYes) {
-    seams.messages->answers = {IDOK, IDOK, IDNO, IDYES};
+TEST_F(PagesTest, HSectionRefusesPricesOutsideTheCellLimitsAndResetsOnlyOnYes) {
+    seams.messages->answers = {IDOK, IDOK, IDOK, IDNO, IDYES};
     Run<CNVTankaHKouDlg>(kHKou, [&](CNVTankaHKouDlg& page, CDialog&) {
-        Enter(page.m_Grid, 1, 1, "5000");  // the first cell left is not checked
-        EXPECT_TRUE(seams.messages->calls.empty());
-        Enter(page.m_Grid, 5, 2, "1,000,000");
+        // The grid refuses a price outside its cell's limits, even in the
+        // first cell left (which the page's own check would skip); the cell
+        // keeps its price.
+        const std::string first = page.m_Grid.GetCellText(1, 1);
+        Enter(page.m_Grid, 1, 1, "5000");
         ASSERT_EQ(seams.messages->calls.size(), 1u);
-        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～999999です");
-        Enter(page.m_Grid, 3, 20, "12.5");  // not an integer: counts as empty and passes
-        Enter(page.m_Grid, 1, 21, "1200");
+        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～999です");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), first);
+        Enter(page.m_Grid, 5, 2, "1,000,000");
         ASSERT_EQ(seams.messages->calls.size(), 2u);
-        EXPECT_EQ(seams.messages->calls[1].text, "入力範囲は\n1～999です");
-        EXPECT_EQ(page.m_Grid.GetCellText(1, 21), "");
-        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "5000");
+        EXPECT_EQ(seams.messages->calls[1].text, "入力範囲は\n1～999999です");
+        Enter(page.m_Grid, 3, 20, "12.5");  // not an integer: counts as empty and passes
+        const std::string kept = page.m_Grid.GetCellText(1, 21);
+        Enter(page.m_Grid, 1, 21, "1200");
+        ASSERT_EQ(seams.messages->calls.size(), 3u);
+        EXPECT_EQ(seams.messages->calls[2].text, "入力範囲は\n1～999です");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 21), kept);
+        Enter(page.m_Grid, 1, 1, "500");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "500");
         EXPECT_EQ(page.m_Grid.GetCellText(3, 20), "12.5");
         gui_test::Click(Control(page, 1724));  // No
-        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "5000");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "500");
         gui_test::Click(Control(page, 1724));  // Yes
         EXPECT_EQ(page.m_Grid.GetCellText(3, 20), "");
         gui_test::Render(page.GetParent()->GetSafeHwnd(), "dlg_329_page312_reset");
     });
-    EXPECT_EQ(seams.messages->calls[2].text, kHKouResetQuestion);
+    ASSERT_EQ(seams.messages->calls.size(), 5u);
+    EXPECT_EQ(seams.messages->calls[3].text, kHKouResetQuestion);
     CNVTankaHKou14 builtIn(FALSE, "");
     CNVTankaHKou14 t(FALSE);
     EXPECT_EQ(std::memcmp(t.m_nPrice, builtIn.m_nPrice, sizeof t.m_nPrice), 0);
@@ -207,6 +217,60 @@ TEST_F(PagesTest, OtherMaterialsKeepTheFactorsAndMapEachEditToItsPrice) {
     EXPECT_DOUBLE_EQ(t.m_dGroutFactor, 0.75);
 }
 
+// Whole-number edits never wrap: a value beyond the edit's limits is refused
+// with the range message when it is committed, and the edit keeps (and the
+// page saves, the bulk change offers) its last valid value.
+TEST_F(PagesTest, IntegerEditsRefuseValuesBeyondTheirLimits) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case pageCases[] = {
+        {"3000000000", "入力範囲は\n1～99999999です"},
+        {"100000000", "入力範囲は\n1～99999999です"},
+        {"99999999999999999999", "入力範囲は\n1～99999999です"},
+    };
+    for (const Case& c : pageCases) {
+        SCOPED_TRACE(c.typed);
+        seams.messages->calls.clear();
+        {
+            CNVTankaDirectZ14 t(TRUE);
+            t.m_nConcreteWork = 4321;
+        }
+        Run<CNVTankaDirectZDlg>(kDirectZ, [&](CNVTankaDirectZDlg& page, CDialog&) {
+            SetEdit(page, 1619, c.typed);  // コンクリート工
+            EXPECT_EQ(page.GetDlgItemText(1619), "4321");
+        });
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, c.message);
+        EXPECT_EQ(CNVTankaDirectZ14(FALSE).m_nConcreteWork, 4321);
+    }
+    const Case amountCases[] = {
+        {"3000000000", "入力範囲は\n-99999999～99999999です"},
+        {"-100000000", "入力範囲は\n-99999999～99999999です"},
+    };
+    for (const Case& c : amountCases) {
+        SCOPED_TRACE(c.typed);
+        seams.messages->calls.clear();
+        CNVTankaIkkatsuDlg dlg;
+        seams.modal->Push(453, [&](CDialog& d) {
+            gui_test::Focus(Control(d, 1722));
+            gui_test::Type(Control(d, 1722), "500");
+            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
+            gui_test::Focus(Control(d, 1722));
+            qobject_cast<QLineEdit*>(Control(d, 1722))->selectAll();
+            gui_test::Type(Control(d, 1722), c.typed);
+            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
+            EXPECT_EQ(d.GetDlgItemText(1722), "500");
+            gui_test::Click(Control(d, IDOK));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, c.message);
+        EXPECT_EQ(dlg.m_nAmount, 500);
+    }
+}
+
 TEST_F(PagesTest, MachineCostsHideTwoRowsKeepTheirPricesAndCheckOnlyPrices) {
     {
         CNVTankaKikaiSon14 t(TRUE);
@@ -216,15 +280,15 @@ TEST_F(PagesTest, MachineCostsHideTwoRowsKeepTheirPricesAndCheckOnlyPrices) {
         EXPECT_EQ(page.m_Grid.GetRowHeight(26), 0);
         EXPECT_EQ(page.m_Grid.GetRowHeight(31), 0);
         Enter(page.m_Grid, 3, 1, "memo");
-        Enter(page.m_Grid, 2, 1, "200000000");  // above 100000000
-        EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "");
-        Enter(page.m_Grid, 2, 2, "100,000,000");  // unchecked after the refusal; equal to the maximum anyway
+        Enter(page.m_Grid, 2, 1, "200000000");  // above 100000000: refused, the price stays
+        EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "71,417");
+        Enter(page.m_Grid, 2, 2, "100,000,000");  // equal to the maximum
     });
     ASSERT_EQ(seams.messages->calls.size(), 1u);
     EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～100000000です");
     CNVTankaKikaiSon14 t(FALSE);
     EXPECT_EQ(t.m_nMachine[25], 12345);
-    EXPECT_EQ(t.m_nMachine[0], -1);
+    EXPECT_EQ(t.m_nMachine[0], 71417);
     EXPECT_EQ(t.m_nMachine[1], 100000000);
 }
 

@@ -73,8 +73,9 @@ inline void ClickCell(platform::gui::GridWidget* g, long col, long row) {
     QCoreApplication::processEvents();
 }
 
-// Types a value into a grid cell as the user does: click, type, Enter.
-inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const std::string& text) {
+// Types a value into a grid cell as the user does: click, type, Enter
+// (without Enter the cell editor stays open, the text not yet committed).
+inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const std::string& text, bool enter = true) {
     ClickCell(g, col, row);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : g;
     if (!text.empty()) {
@@ -83,6 +84,7 @@ inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const s
         QWidget* editor = QApplication::focusWidget();
         if (text.size() > 1) Type(editor ? editor : g, text.substr(1));
     }
+    if (!enter) return;
     QWidget* editor = QApplication::focusWidget();
     Key(editor ? editor : g, Qt::Key_Return);
 }

@@ -171,11 +171,15 @@ TEST_F(LayerTest, EditControlBlankValueLimitsAndCommitEvents) {
         gui_test::Focus(w);
         w->findChild<QLineEdit*>();
         qobject_cast<QLineEdit*>(w)->clear();
-        gui_test::Type(w, "150");
+        gui_test::Type(w, "50");
         EXPECT_EQ(changes, 0);  // no event per keystroke
         gui_test::Focus(Control(d, 1001));
         EXPECT_EQ(changes, 1);  // leaving the field commits
-        EXPECT_EQ(e.GetLongValue(), 150);
+        EXPECT_EQ(e.GetLongValue(), 50);
+        // A text outside the limits, not yet committed: the check refuses
+        // it, and the value read is the last committed one.
+        qobject_cast<QLineEdit*>(w)->setText("150");
+        EXPECT_EQ(e.GetLongValue(), 50);
         EXPECT_FALSE(e.CheckValue(TRUE, FALSE));
         ASSERT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～100です");
@@ -184,6 +188,48 @@ TEST_F(LayerTest, EditControlBlankValueLimitsAndCommitEvents) {
         qobject_cast<QLineEdit*>(w)->setText("");
         EXPECT_TRUE(e.CheckValue(TRUE, TRUE));  // blank is valid
         EXPECT_EQ(e.GetLongValue(), -1);
+    });
+    dlg.DoModal();
+}
+
+// A whole-number edit without limits of its own keeps to the 32-bit range.
+TEST_F(LayerTest, IntegerEditWithoutLimitsRefusesValuesBeyondTheIntRange) {
+    struct Case {
+        const char* typed;
+        bool refused;
+        long value;
+    };
+    const Case cases[] = {
+        {"2147483647", false, 2147483647L},
+        {"-2147483648", false, -2147483648L},
+        {"2147483648", true, 7},
+        {"-2147483649", true, 7},
+        {"3000000000", true, 7},
+        {"99999999999999999999999", true, 7},
+    };
+    TestDlg dlg;
+    seams.modal->Push(9001, [&](CDialog& d) {
+        CT_Edit& e = dlg.qty;
+        e.SetMinValue(-1e15);
+        e.SetMaxValue(1e15);
+        QWidget* w = Control(d, 1002);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            seams.messages->calls.clear();
+            e.SetLongValue(7);
+            gui_test::Focus(w);
+            qobject_cast<QLineEdit*>(w)->clear();
+            gui_test::Type(w, c.typed);
+            gui_test::Focus(Control(d, 1001));
+            EXPECT_EQ(e.GetLongValue(), c.value);
+            if (!c.refused) {
+                EXPECT_TRUE(seams.messages->calls.empty());
+                continue;
+            }
+            ASSERT_EQ(seams.messages->calls.size(), 1u);
+            EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n-2147483648～2147483647です");
+            EXPECT_EQ(e.GetTextValue(), "7");
+        }
     });
     dlg.DoModal();
 }

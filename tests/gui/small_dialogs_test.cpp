@@ -93,6 +93,64 @@ TEST_F(SmallDialogs, RowFieldsRefuseRowsOutsideOneToHundred) {
     EXPECT_EQ(dlg.m_nLastRow, 3);
 }
 
+// OK with a blank row field, or a row beyond the table, is refused with the
+// range message of the table's rows; the dialog stays and nothing is read.
+TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
+    struct Case {
+        const char* first;
+        const char* last;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"3", "", false}, {"", "2", false}, {"3", "7", false}, {"6", "1", false}, {"0", "2", false},
+        {"2", "4", true}, {"5", "1", true},
+    };
+    auto type = [](CDialog& d, int id, const char* text) {
+        gui_test::Focus(Control(d, id));
+        qobject_cast<QLineEdit*>(Control(d, id))->clear();
+        gui_test::Type(Control(d, id), text);
+    };
+    for (int dialog : {337, 345}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(dialog) + ": " + c.first + " to " + c.last);
+            seams.messages->calls.clear();
+            auto script = [&](CDialog& d) {
+                if (dialog == 345) gui_test::Click(Control(d, 1614));  // the row range
+                type(d, 1614, c.first);
+                type(d, 1615, c.last);
+                gui_test::Focus(Control(d, 1614));
+                seams.messages->calls.clear();  // a row the field itself refuses
+                gui_test::Click(Control(d, IDOK));
+                EXPECT_EQ(d.HasEnded(), c.accepted);
+                if (!c.accepted) {
+                    ASSERT_EQ(seams.messages->calls.size(), 1u);
+                    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～5です");
+                }
+            };
+            seams.modal->Push(UINT(dialog), script);
+            int first = 0, last = 0;
+            INT_PTR r;
+            if (dialog == 337) {
+                CNVRenzokuGyouDlg dlg;
+                dlg.m_nRowCount = 5;
+                r = dlg.DoModal();
+                first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
+            } else {
+                CNVInsatuTaisyouDlg dlg;
+                dlg.m_nRowCount = 5;
+                r = dlg.DoModal();
+                first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
+                if (r == IDOK) EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows);
+            }
+            EXPECT_EQ(r, c.accepted ? IDOK : IDCANCEL);
+            if (c.accepted) {
+                EXPECT_EQ(first, std::stoi(c.first));
+                EXPECT_EQ(last, std::stoi(c.last));
+            }
+        }
+    }
+}
+
 TEST_F(SmallDialogs, SortAlwaysOpensAtTheHostsOrder) {
     {
         CNVNarabekaeDlg dlg;

@@ -32,6 +32,7 @@ Site MakeSite(int kind, int n, std::set<int> off = {}) {
     site.conditions.m_nSoilKind[0] = 2;
     site.conditions.m_dLayerDepth[0] = 30.0;
     site.conditions.m_bMaterial[4] = 0;  // one pipe material: no twin rows
+    site.conditions.m_nKasetsuCost = 100000;  // the simple estimate needs its temporary cost
     site.array.m_nPileKind = kind;
     site.array.m_strGenbaName = "試験現場";
     for (int i = 0; i < n; ++i) {

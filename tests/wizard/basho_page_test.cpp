@@ -76,7 +76,7 @@ TEST_F(WizardTest, MethodConditionsAreStoredAndAnInvalidEditKeepsFinishBack) {
     EXPECT_EQ(Run([&](CMyPropertySheet& s) {
                   ASSERT_TRUE(GoTo(s, 439));
                   CNVPropBasho14Dlg& p = *s.m_pBashoPage;
-                  for (int id : {wizard::kRodLengthEdit, wizard::kHoursEdit, wizard::kJoint1Edit, wizard::kJoint2Edit}) {
+                  for (int id : {wizard::kRodLengthEdit, wizard::kHoursEdit}) {
                       SCOPED_TRACE(id);
                       std::string before = p.GetDlgItemText(id);
                       TypeEdit(p, id, "999");
@@ -86,6 +86,17 @@ TEST_F(WizardTest, MethodConditionsAreStoredAndAnInvalidEditKeepsFinishBack) {
                       ASSERT_EQ(seams.messages->calls.size(), shown + 1);
                       EXPECT_EQ(seams.messages->calls.back().text.rfind("入力範囲は\n", 0), 0u);
                       TypeEdit(p, id, before);
+                  }
+                  // The joint counts are whole numbers: their edits refuse the
+                  // value themselves and keep the last one.
+                  for (int id : {wizard::kJoint1Edit, wizard::kJoint2Edit}) {
+                      SCOPED_TRACE(id);
+                      std::string before = p.GetDlgItemText(id);
+                      std::size_t shown = seams.messages->calls.size();
+                      TypeEdit(p, id, "999");
+                      ASSERT_EQ(seams.messages->calls.size(), shown + 1);
+                      EXPECT_EQ(seams.messages->calls.back().text.rfind("入力範囲は\n", 0), 0u);
+                      EXPECT_EQ(p.GetDlgItemText(id), before);
                   }
                   TypeEdit(p, wizard::kRodLengthEdit, "2");
                   TypeEdit(p, wizard::kHoursEdit, "6");
@@ -110,6 +121,34 @@ TEST_F(WizardTest, MethodConditionsAreStoredAndAnInvalidEditKeepsFinishBack) {
     EXPECT_EQ(doc.m_BH.m_byJointCount2, 2);
     EXPECT_EQ(doc.m_BH.m_nMachineSelect, 2);
     EXPECT_EQ(doc.GetSekisanJouken().m_nMachineSelect, 2);
+}
+
+// A value that the page's check refuses never reaches the document: closing
+// the wizard after the refusal hands back the last valid values.
+TEST_F(WizardTest, RefusedMethodConditionsAreNotStored) {
+    struct Case {
+        int edit;
+        const char* valid;
+        const char* refused;
+    };
+    const Case cases[] = {{wizard::kHoursEdit, "6", "99"}, {wizard::kRodLengthEdit, "2", "999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        SetKinds(3, 8);
+        seams.messages->calls.clear();
+        Run([&](CMyPropertySheet& s) {
+            ASSERT_TRUE(GoTo(s, 439));
+            CNVPropBasho14Dlg& p = *s.m_pBashoPage;
+            TypeEdit(p, c.edit, c.valid);
+            TypeEdit(p, c.edit, c.refused);
+            Finish(s);
+            EXPECT_FALSE(s.HasEnded());
+            EXPECT_FALSE(seams.messages->calls.empty());
+            Close(s);
+        });
+        EXPECT_DOUBLE_EQ(c.edit == wizard::kHoursEdit ? doc.m_BH.m_dHoursPerDay : doc.m_BH.m_dRodLength,
+                         std::stod(c.valid));
+    }
 }
 
 TEST_F(WizardTest, NoteOnTheMachineHoursOpensFromThePage) {

@@ -20,6 +20,19 @@ protected:
         });
     }
     static platform::gui::GridWidget* Grid(CNVPropDositu& p) { return p.m_Grid.Grid(); }
+    // A short pile under two classified layers, 5 m and 12 m deep.
+    void TwoClassifiedLayers() {
+        SetKinds(0, 8);
+        AddPile(4.0, 0.0);
+        SetLayer(0, 5.0, 1);
+        SetLayer(1, 12.0, 2);
+    }
+    // Empties the depth of a layer as the user does (Delete on the cell).
+    static void EmptyDepth(CNVPropDositu& p, long row) {
+        gui_test::ClickCell(Grid(p), 1, row);
+        gui_test::Key(Grid(p), Qt::Key_Delete);
+        gui_test::ClickCell(Grid(p), 1, row + 1);
+    }
     // Depths are shown right-aligned in three integer places.
     static std::string Cell(CNVPropDositu& p, long col, long row) { return TrimString(p.m_Grid.GetCellText(col, row)); }
 };
@@ -102,6 +115,74 @@ TEST_F(DosituTest, ADepthNotBelowThePreviousLayerIsRefusedAndEmptied) {
         EXPECT_EQ(Cell(p, 2, 2), "1.50");
     });
     EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(1), 6.5);
+}
+
+// A layer with a soil class and no depth, or a depth and no class, holds
+// the page at Next with a message naming the layer.
+TEST_F(DosituTest, NextHoldsALayerWithAClassAndNoDepthOrADepthAndNoClass) {
+    struct Case {
+        const char* name;
+        double depth2;
+        int code2;
+        const char* message;  // empty: Next goes on
+    };
+    const Case cases[] = {
+        {"class without a depth", -1.0, 3, "2層目の掘削深度を入力してください"},
+        {"depth without a class", 18.0, 0, "2層目の土質分類を選択してください"},
+        {"neither", -1.0, 0, ""},
+        {"both", 18.0, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.messages->calls.clear();
+        piles.clear();
+        doc.m_PileArray.clear();
+        SetKinds(0, 8);
+        AddPile(14.0, 0.0);
+        SetLayer(0, 15.0, 1);
+        SetLayer(1, c.depth2 < 0 ? doc.m_Kani.m_dNoValue : c.depth2, c.code2);
+        OnPage([&](CMyPropertySheet& s, CNVPropDositu&) {
+            ASSERT_EQ(Buttons(s), "BN");
+            Next(s);
+            if (*c.message) {
+                EXPECT_EQ(ActiveTemplate(s), 301u);
+                ASSERT_EQ(seams.messages->calls.size(), 1u);
+                EXPECT_EQ(seams.messages->calls[0].text, c.message);
+            } else {
+                EXPECT_EQ(ActiveTemplate(s), 438u);
+                EXPECT_TRUE(seams.messages->calls.empty());
+            }
+            Close(s);
+        });
+    }
+}
+
+// A depth emptied by the user while its layer keeps its class: Next holds.
+TEST_F(DosituTest, AnEmptiedDepthOfAClassifiedLayerHoldsNext) {
+    TwoClassifiedLayers();
+    OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
+        EmptyDepth(p, 2);
+        Next(s);
+        EXPECT_EQ(ActiveTemplate(s), 301u);
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(seams.messages->calls[0].text, "2層目の掘削深度を入力してください");
+        Close(s);
+    });
+}
+
+// A depth still being typed when Next is pressed is checked like one
+// entered with Enter: refused, the layer keeps its depth.
+TEST_F(DosituTest, ADepthTypedAndThenNextIsCheckedAndNotStored) {
+    TwoClassifiedLayers();
+    OnPage([&](CMyPropertySheet& s, CNVPropDositu& p) {
+        gui_test::TypeInCell(Grid(p), 1, 2, "4", false);
+        Next(s);
+        ASSERT_FALSE(seams.messages->calls.empty());
+        EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n5.01～999.99です");
+        EXPECT_EQ(Cell(p, 1, 2), "12.00");
+        Close(s);
+    });
+    EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(1), 12.0);
 }
 
 TEST_F(DosituTest, TheLengthLimitSwitchReachesAllMethodsAndTheConditions) {

@@ -51,6 +51,24 @@ TEST_F(WizardTest, HSectionSimpleEstimateFinishesOnTheKindPageOnlyWithATemporary
     }
 }
 
+// A standard length that the page's check refuses never reaches the
+// methods: Next stays, and closing the wizard hands back the last valid one.
+TEST_F(WizardTest, ARefusedStandardLengthIsNotStored) {
+    SetKinds(0, 8);
+    Run([&](CMyPropertySheet& s) {
+        ASSERT_TRUE(GoTo(s, 438));
+        CNVPropKoukan14Dlg& p = *s.m_pKoukanPage;
+        TypeEdit(p, wizard::kSteelLengthEdit, "12");
+        TypeEdit(p, wizard::kSteelLengthEdit, "150");
+        Next(s);
+        EXPECT_EQ(ActiveTemplate(s), 438u);
+        ASSERT_FALSE(seams.messages->calls.empty());
+        EXPECT_EQ(seams.messages->calls.back().text, "入力範囲は\n1.00～99.99です");
+        Close(s);
+    });
+    for (CNVSekisanKoukan* m : Steel(doc)) EXPECT_DOUBLE_EQ(m->m_dSteelLength, 12.0);
+}
+
 TEST_F(WizardTest, KindRadiosSetTheButtonsTheOptionsAndTheKind) {
     SetKinds(1, 0);
     doc.m_Down.m_nCraneOnSite = 0;
@@ -90,7 +108,15 @@ TEST_F(WizardTest, SteelPipesWithTheSimpleEstimateFinishOnTheSettingsPage) {
     EXPECT_EQ(Run([&](CMyPropertySheet& s) {
                   ASSERT_TRUE(GoTo(s, 438));
                   EXPECT_EQ(Buttons(s), "BN");
-                  Next(s);  // a blank temporary cost is not refused on this way
+                  Next(s);  // the temporary cost is asked for at Finish on this way
+                  ASSERT_EQ(ActiveTemplate(s), 360u);
+                  Finish(s);
+                  ASSERT_EQ(seams.messages->calls.size(), 1u);
+                  EXPECT_EQ(seams.messages->calls[0].text, "仮設費を入力してください");
+                  EXPECT_FALSE(s.HasEnded());
+                  Back(s);
+                  TypeEdit(*s.m_pKoukanPage, wizard::kKasetsuEdit, "85000");
+                  Next(s);
                   ASSERT_EQ(ActiveTemplate(s), 360u);
                   CNVPropKoukanSetteiDlg& p = *s.m_pSetteiPage;
                   EXPECT_EQ(Buttons(s), "BF");
@@ -101,8 +127,8 @@ TEST_F(WizardTest, SteelPipesWithTheSimpleEstimateFinishOnTheSettingsPage) {
                   Finish(s);
               }),
               IDOK);
-    EXPECT_TRUE(seams.messages->calls.empty());
-    EXPECT_EQ(doc.m_Kani.m_nKasetsuCost, doc.m_Kani.m_nNoPrice);
+    EXPECT_EQ(seams.messages->calls.size(), 1u);
+    EXPECT_EQ(doc.m_Kani.m_nKasetsuCost, 85000);
     for (CNVSekisanKoukan* m : Steel(doc)) EXPECT_EQ(m->m_bMaterial[5], 0);
 }
 
