@@ -140,7 +140,7 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
                 dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
                 first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
-                if (r == IDOK) EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows);
+                if (r == IDOK) { EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows); }
             }
             EXPECT_EQ(r, c.accepted ? IDOK : IDCANCEL);
             if (c.accepted) {
