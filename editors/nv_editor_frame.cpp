@@ -46,6 +46,11 @@ BOOL CNVEditorFrame::OnInitDialog() {
 }
 
 void CNVEditorFrame::OnOK() {
+    // A page whose code could not bind a control (reported when it was made)
+    // stores nothing: no page is saved then, and the editor stays open.
+    if (HasUnboundControls()) return;
+    for (auto& page : m_pages)
+        if (page->HasUnboundControls()) return;
     TakeFailedWrites();  // only the writes of this OK count
     for (auto& page : m_pages) page->UpdateData(TRUE);
     for (auto& page : m_pages) {
