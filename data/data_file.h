@@ -2,22 +2,30 @@
 //
 // A leaf table describes its record in Layout(), field after field in file
 // order; loading fills the defaults and reads the file over them (whole fields
-// only), saving writes the whole record atomically. The leaf pattern:
+// only), saving writes the whole record atomically. A unit-price table is a
+// leaf of CNVTankaLeaf (data/tanka_common.h), which gives Load and Save and
+// the file's path in the set folder:
 //
-//   class CNVTankaFoo14 : public CNVTankaFile {
+//   class CNVTankaFoo14 : public CNVTankaLeaf<CNVTankaFoo14> {
 //   public:
 //       static constexpr int kRecordSize = 28;
-//       explicit CNVTankaFoo14(BOOL write) : CNVTankaFile(write) {
-//           m_strPath = MakeTankaPath("Foo14.TNK");
-//           Load();
-//       }
-//       ~CNVTankaFoo14() override { Save(); }
-//       BOOL Load() { m_nSize = kRecordSize; SetDefaults(); return Read(); }
-//       BOOL Save() { return Write(); }
+//       static constexpr const char* kFileName = "Foo14.TNK";
+//       explicit CNVTankaFoo14(BOOL write, const std::string& folder = TankaFolder());
+//       ~CNVTankaFoo14() override;    // Save()
+//       std::int32_t m_nFirst;        // offset 0: "<its name on the page>"
+//       ...
 //   protected:
-//       void SetDefaults() override;            // the record's built-in values
+//       void SetDefaults() override;  // the record's built-in values
 //       void Layout(platform::RecordIO& io) override;
 //   };
+//
+//   CNVTankaFoo14::CNVTankaFoo14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
+//       Load();
+//   }
+//   void CNVTankaFoo14::Layout(platform::RecordIO& io) {
+//       io.I32(m_nFirst);
+//       ...
+//   }
 #pragma once
 
 #include <string>

@@ -56,6 +56,11 @@ void CNVEditorFrame::OnOK() {
     // The value being typed is committed first: one that its cell or edit
     // refuses keeps the editor open, so that OK never saves past a check.
     if (!platform::gui::CommitTypedInput(GetSafeHwnd())) return;
+    // A page whose code could not bind a control (reported when it was made)
+    // stores nothing: no page is saved then, and the editor stays open.
+    if (HasUnboundControls()) return;
+    for (auto& page : m_pages)
+        if (page->HasUnboundControls()) return;
     TakeFailedWrites();  // only the writes of this OK count
     for (auto& page : m_pages) page->UpdateData(TRUE);
     for (auto& page : m_pages) {

@@ -4,7 +4,8 @@
 // loads its tables) when the frame opens. OK saves every page in order
 // (the save exchange, whose GetData writes the page's tables), then destroys
 // the pages that keep a copy of their table so that they write it; Cancel
-// writes nothing.
+// writes nothing, and neither does OK while a page or the frame has a
+// control that its code could not bind.
 //
 // A frame derives from CNVEditorFrame, adds its pages in radio order with
 // the radio button of each, and may react to the page shown:

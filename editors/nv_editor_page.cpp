@@ -20,10 +20,10 @@ void CNVEditorPage::AddEdit(int id, CT_Edit& edit) {
 void CNVEditorPage::DoDataExchange(CDataExchange* pDX) {
     for (auto& [id, grid] : m_grids) DDX_Control(pDX, id, *grid);
     for (auto& [id, edit] : m_edits) DDX_Control(pDX, id, *edit);
-    if (pDX->m_bSaveAndValidate)
-        GetData();
-    else
+    if (!pDX->m_bSaveAndValidate)
         SetData();
+    else if (!pDX->m_bFailed)  // nothing is stored from a grid or edit that is not there
+        GetData();
 }
 
 BOOL CNVEditorPage::CheckInput() {

@@ -49,7 +49,8 @@ public:
     CNVEditorPage(UINT templateId, CWnd* parent, PageKeys keys);
 
     // The page's exchange: binds its grids and edits (AddGrid, AddEdit),
-    // then GetData when saving, SetData when loading.
+    // then GetData when saving (only when every one is bound), SetData when
+    // loading.
     void DoDataExchange(CDataExchange* pDX) override;
     // TRUE when every edit of the page (AddEdit) passes CheckValue(TRUE, TRUE).
     virtual BOOL CheckInput();

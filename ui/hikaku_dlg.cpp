@@ -240,7 +240,7 @@ void CNVHikakuDlg::SetPrintFlagsByRows(int from, int to) {
     if (m_pDoc) ::SetPrintFlagsByRows(*m_pDoc, from, to);
 }
 
-void CNVHikakuDlg::Refill(bool) {
+void CNVHikakuDlg::Refill() {
     m_bNoRecalc = 1;
     UpdateData(FALSE);
     m_bNoRecalc = 0;
@@ -354,24 +354,24 @@ void CNVHikakuDlg::OnInsatuTaisyou() {
     case 3: SetPrintFlagsByRows(dlg.m_nFirstRow - 1, dlg.m_nLastRow - 1); break;
     default: return;
     }
-    Refill(false);
+    Refill();
 }
 
 void CNVHikakuDlg::OnPrintAllOn() {
     SetAllPrintFlags(TRUE);
-    Refill(false);
+    Refill();
 }
 
 void CNVHikakuDlg::OnPrintAllOff() {
     SetAllPrintFlags(FALSE);
-    Refill(false);
+    Refill();
 }
 
 void CNVHikakuDlg::OnPrintByStrength() {
     CNVKyoudoBetuDlg dlg(nullptr);
     if (dlg.DoModal() != IDOK) return;
     SetPrintFlagsByStrength(dlg.m_nGrade400, dlg.m_nGrade490, dlg.m_nGrade520, dlg.m_nGrade570);
-    Refill(false);
+    Refill();
 }
 
 void CNVHikakuDlg::OnPrintByRows() {
@@ -379,7 +379,7 @@ void CNVHikakuDlg::OnPrintByRows() {
     dlg.m_nRowCount = PileCount();
     if (dlg.DoModal() != IDOK) return;
     SetPrintFlagsByRows(dlg.m_nFirstRow - 1, dlg.m_nLastRow - 1);
-    Refill(false);
+    Refill();
 }
 
 void CNVHikakuDlg::OnViewMode() {

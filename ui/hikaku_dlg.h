@@ -153,7 +153,7 @@ public:
 
 private:
     // A fill without a pile count change: rewrites what the flags say.
-    void Refill(bool readBack);
+    void Refill();
     void UpdateTankaLabel();
     int PileCount() const;
 

@@ -64,7 +64,7 @@ public:
     BOOL IsDialogChild(CWnd* window, int* id) const {
         if (!window || window == this->GetParent()) return FALSE;
         *id = window->GetDlgCtrlID();
-        return this->GetDlgItem(*id) ? TRUE : FALSE;
+        return this->FindDlgItem(*id) ? TRUE : FALSE;
     }
     BOOL SaveFocusCtrl() {
         CWnd* focus = CWnd::GetFocus();
@@ -82,6 +82,7 @@ public:
 
     // Grid helpers.
     void ClearActiveCell() {
+        if (!this->FindDlgItem(m_nFocusID)) return;
         auto* grid = this->template GetDlgItemAs<CSpreadSheet>(m_nFocusID);
         if (!grid || !grid->Grid()) return;
         grid->SetCol(grid->GetActiveCol());

@@ -65,6 +65,7 @@ bool CDialog::CreateFrame(QWidget* parent, bool modal) {
     m_nDefID = frame->defaultButtonId;
     Attach(frame);
     m_bEnded = FALSE;
+    m_bUnbound = FALSE;
     m_nModalResult = -1;
 
     // Every control reports to its dialog by id.
@@ -210,12 +211,18 @@ void CDialog::EndDialog(int result) {
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     if (!Frame()) return FALSE;
+    if (saveAndValidate && m_bUnbound) return FALSE;
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
     return dx.m_bFailed ? FALSE : TRUE;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::ReportUnbound(int controlId, const char* binding) {
+    m_bUnbound = TRUE;
+    platform::gui::Bindings().Unbound(m_nIDTemplate, controlId, binding);
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);
@@ -390,20 +397,44 @@ void CDialog::FireGridEvent(UINT id, int event, long col, long row, long newCol,
 
 namespace {
 
-QWidget* ControlOf(CDataExchange* pDX, int id) {
-    DialogFrame* f = pDX->m_pDlgWnd ? pDX->m_pDlgWnd->Frame() : nullptr;
-    return f ? f->FindControl(id) : nullptr;
+// A control id of the exchange that the window lacks: reported, and the
+// exchange fails.
+void Unbound(CDataExchange* pDX, int id, const char* binding) {
+    pDX->m_pDlgWnd->ReportUnbound(id, binding);
+    pDX->Fail();
+}
+
+QWidget* ControlOf(CDataExchange* pDX, int id, const char* binding) {
+    DialogFrame* f = pDX->m_pDlgWnd->Frame();
+    QWidget* w = f ? f->FindControl(id) : nullptr;
+    if (!w) Unbound(pDX, id, binding);
+    return w;
+}
+
+CWnd* ItemOf(CDataExchange* pDX, int id) {
+    CWnd* w = pDX->m_pDlgWnd->FindDlgItem(id);
+    if (!w) Unbound(pDX, id, "DDX_Text");
+    return w;
+}
+
+// The control of the id as a T; one of another kind is reported as unbound.
+template <class T>
+T* ControlAs(CDataExchange* pDX, int id, const char* binding) {
+    QWidget* w = ControlOf(pDX, id, binding);
+    T* t = qobject_cast<T*>(w);
+    if (w && !t) Unbound(pDX, id, binding);
+    return t;
 }
 
 }  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
-    QWidget* w = ControlOf(pDX, id);
+    QWidget* w = ControlOf(pDX, id, "DDX_Control");
     if (w && control.GetSafeHwnd() != w) control.Attach(w);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
-    CWnd* w = pDX->m_pDlgWnd->GetDlgItem(id);
+    CWnd* w = ItemOf(pDX, id);
     if (!w) return;
     if (pDX->m_bSaveAndValidate)
         value = w->GetWindowText();
@@ -412,7 +443,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
-    CWnd* w = pDX->m_pDlgWnd->GetDlgItem(id);
+    CWnd* w = ItemOf(pDX, id);
     if (!w) return;
     if (!pDX->m_bSaveAndValidate) {
         w->SetWindowText(std::to_string(value));
@@ -430,7 +461,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
-    CWnd* w = pDX->m_pDlgWnd->GetDlgItem(id);
+    CWnd* w = ItemOf(pDX, id);
     if (!w) return;
     if (!pDX->m_bSaveAndValidate) {
         char buf[64];
@@ -449,9 +480,12 @@ void DDX_Text(CDataExchange* pDX, int id, double& value) {
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value) {
-    DialogFrame* f = pDX->m_pDlgWnd ? pDX->m_pDlgWnd->Frame() : nullptr;
+    DialogFrame* f = pDX->m_pDlgWnd->Frame();
     DialogFrame::RadioGroup* g = f ? f->GroupStartingWith(id) : nullptr;
-    if (!g) return;
+    if (!g) {
+        Unbound(pDX, id, "DDX_Radio");
+        return;
+    }
     if (pDX->m_bSaveAndValidate) {
         value = -1;
         for (std::size_t i = 0; i < g->buttons.size(); ++i)
@@ -462,7 +496,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
-    auto* b = qobject_cast<QAbstractButton*>(ControlOf(pDX, id));
+    auto* b = ControlAs<QAbstractButton>(pDX, id, "DDX_Check");
     if (!b) return;
     if (pDX->m_bSaveAndValidate)
         value = b->isChecked() ? 1 : 0;
@@ -471,7 +505,7 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& value) {
-    auto* c = qobject_cast<QComboBox*>(ControlOf(pDX, id));
+    auto* c = ControlAs<QComboBox>(pDX, id, "DDX_CBIndex");
     if (!c) return;
     if (pDX->m_bSaveAndValidate) {
         value = c->currentIndex();

@@ -38,6 +38,8 @@ public:
     BOOL m_bFailed = FALSE;
 };
 
+// Each exchange with an id that the window lacks (or whose control is of
+// another kind) reports it (CDialog::ReportUnbound) and fails.
 // Binds a wrapper to the control (once per window).
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
@@ -73,6 +75,9 @@ public:
     // The production modal loop: Qt's event loop until EndDialog.
     void RunEventLoop();
 
+    // The exchange; FALSE when it failed. A window with a control that its
+    // code could not bind (ReportUnbound) saves nothing: its save exchange
+    // fails at once.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX);
     virtual BOOL OnInitDialog();
@@ -114,6 +119,12 @@ public:
 
     platform::gui::DialogFrame* Frame() const;
 
+    // The code bound a control by an id that the window lacks: reported
+    // through the binding seam (template and control id), remembered until
+    // the window is made again.
+    void ReportUnbound(int controlId, const char* binding);
+    BOOL HasUnboundControls() const { return m_bUnbound; }
+
 protected:
     // Lays the window out: the registered template of the id by default.
     virtual bool BuildWindow(platform::gui::TemplateBuilder& builder);
@@ -138,6 +149,7 @@ private:
     QEventLoop* m_pModalLoop = nullptr;
     BOOL m_bInModal = FALSE;
     BOOL m_bEnded = FALSE;
+    BOOL m_bUnbound = FALSE;
     int m_nModalResult = -1;
     int m_nDefID = IDOK;
 };

@@ -179,6 +179,13 @@ bool RecordingDesktop::MoveToTrash(const std::string& path) {
     return !ec;
 }
 
+void RecordingBindings::Unbound(UINT templateId, int controlId, const char* binding) {
+    misses.push_back({templateId, controlId, binding});
+    const std::string message = UnboundMessage(templateId, controlId, binding);
+    qWarning("%s", message.c_str());
+    if (onMiss) onMiss(message);
+}
+
 RecordingSeams::RecordingSeams()
     : messages(std::make_shared<RecordingMessageBoxes>()),
       modal(std::make_shared<ScriptedModal>()),

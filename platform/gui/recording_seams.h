@@ -123,6 +123,22 @@ public:
     bool trashResult = true;
 };
 
+// Every control bound by an id that its window lacks, with the warning of
+// the production seam; onMiss, when set, is told the message of each. The
+// main of the window tests installs one for the whole run and fails the
+// test in which a miss happens, so the count stays at zero.
+class RecordingBindings : public BindingSeam {
+public:
+    struct Miss {
+        UINT templateId;
+        int controlId;
+        std::string binding;
+    };
+    void Unbound(UINT templateId, int controlId, const char* binding) override;
+    std::vector<Miss> misses;
+    std::function<void(const std::string& message)> onMiss;
+};
+
 class RecordingSeams {
 public:
     RecordingSeams();

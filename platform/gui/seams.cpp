@@ -11,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QUrl>
+#include <QtGlobal>
+#include <utility>
 
 #include "platform/core/files.h"
 #include "platform/gui/dialog.h"
@@ -133,6 +135,13 @@ public:
     }
 };
 
+class WarningBindings : public BindingSeam {
+public:
+    void Unbound(UINT templateId, int controlId, const char* binding) override {
+        qWarning("%s", UnboundMessage(templateId, controlId, binding).c_str());
+    }
+};
+
 template <class Seam, class Production>
 struct Slot {
     std::shared_ptr<Seam> current;
@@ -146,6 +155,7 @@ Slot<MessageBoxSeam, QtMessageBoxes> g_messages;
 Slot<ModalSeam, QtModal> g_modal;
 Slot<PrintSeam, QtPrinting> g_printing;
 Slot<DesktopSeam, QtDesktop> g_desktop;
+Slot<BindingSeam, WarningBindings> g_bindings;
 
 }  // namespace
 
@@ -157,5 +167,14 @@ PrintSeam& Printing() { return g_printing.Get(); }
 void SetPrinting(std::shared_ptr<PrintSeam> seam) { g_printing.current = std::move(seam); }
 DesktopSeam& Desktop() { return g_desktop.Get(); }
 void SetDesktop(std::shared_ptr<DesktopSeam> seam) { g_desktop.current = std::move(seam); }
+BindingSeam& Bindings() { return g_bindings.Get(); }
+std::shared_ptr<BindingSeam> SetBindings(std::shared_ptr<BindingSeam> seam) {
+    return std::exchange(g_bindings.current, std::move(seam));
+}
+
+std::string UnboundMessage(UINT templateId, int controlId, const char* binding) {
+    return "dialog " + std::to_string(templateId) + " has no control " + std::to_string(controlId) + " (" +
+           binding + ")";
+}
 
 }  // namespace platform::gui

@@ -66,6 +66,21 @@ public:
     virtual bool MoveToTrash(const std::string& path) = 0;
 };
 
+// A dialog's code binding a control of its window by an id that the window
+// lacks (DDX_..., the grids and edits of an editor page): a fault of the code
+// or of the template, whose exchange then fails so that nothing is saved
+// from a control that is not there. The production report is a warning
+// naming the template and the control (UnboundMessage); the window tests
+// record every report and fail on it (RecordingBindings).
+class BindingSeam {
+public:
+    virtual ~BindingSeam() = default;
+    virtual void Unbound(UINT templateId, int controlId, const char* binding) = 0;
+};
+
+// "dialog 313 has no control 1619 (DDX_Control)".
+std::string UnboundMessage(UINT templateId, int controlId, const char* binding);
+
 MessageBoxSeam& MessageBoxes();
 void SetMessageBoxes(std::shared_ptr<MessageBoxSeam> seam);
 ModalSeam& ModalLoop();
@@ -74,5 +89,8 @@ PrintSeam& Printing();
 void SetPrinting(std::shared_ptr<PrintSeam> seam);
 DesktopSeam& Desktop();
 void SetDesktop(std::shared_ptr<DesktopSeam> seam);
+BindingSeam& Bindings();
+// Returns the seam that was in place, for putting it back.
+std::shared_ptr<BindingSeam> SetBindings(std::shared_ptr<BindingSeam> seam);
 
 }  // namespace platform::gui

@@ -123,12 +123,21 @@ CWnd* CWnd::TempWrapper(int id, std::type_index type, const std::function<CWnd*(
     return it->second.get();
 }
 
-CWnd* CWnd::GetDlgItem(int id) const {
+CWnd* CWnd::FindDlgItem(int id) const {
     auto* f = dynamic_cast<DialogFrame*>(m_hWnd.data());
     QWidget* w = f ? f->FindControl(id) : nullptr;
     if (!w) return nullptr;
     if (CWnd* p = PermanentOf(w)) return p;
     return TempWrapper(id, std::type_index(typeid(CWnd)), [] { return new CWnd; });
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    CWnd* item = FindDlgItem(id);
+    if (!item) {
+        auto* f = dynamic_cast<DialogFrame*>(m_hWnd.data());
+        if (CDialog* owner = f ? f->Owner() : nullptr) owner->ReportUnbound(id, "GetDlgItem");
+    }
+    return item;
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {

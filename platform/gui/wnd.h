@@ -53,9 +53,14 @@ public:
 
     int GetDlgCtrlID() const;
     CWnd* GetParent() const;
-    // A child control by id (null when the window has none). The typed form
-    // gives a wrapper of the control's class (CButton, CComboBox, ...).
+    // A child control by id (null when the window has none). The code's
+    // controls are there: of a dialog's window, a missing one is reported as
+    // unbound (CDialog::ReportUnbound). The typed form gives a wrapper of the
+    // control's class (CButton, CComboBox, ...).
     CWnd* GetDlgItem(int id) const;
+    // The same for asking whether the window has the control: a missing one
+    // is no fault.
+    CWnd* FindDlgItem(int id) const;
     template <class T>
     T* GetDlgItemAs(int id) const;
 

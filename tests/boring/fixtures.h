@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/line_names.h"
 #include "common/temp_dir.h"
 #include "engine/sekisan.h"
 
@@ -73,8 +74,13 @@ struct Expect {
     const char* remark;
 };
 
+// The name of every line, in order.
+inline std::string Names(const CNVCostBreakdown& bd) { return testing_support::LineNames(bd); }
+
+// Checks every line, field by field; when the number of lines differs, the
+// names of both lists show where.
 inline void ExpectLines(const CNVCostBreakdown& bd, std::initializer_list<Expect> lines) {
-    ASSERT_EQ(bd.GetSize(), static_cast<int>(lines.size()));
+    ASSERT_EQ(bd.GetSize(), static_cast<int>(lines.size())) << testing_support::LineNamesBoth(bd, lines);
     int i = 0;
     for (const Expect& e : lines) {
         const CNVBreakdownLine* l = bd.GetAt(i);
@@ -88,13 +94,6 @@ inline void ExpectLines(const CNVCostBreakdown& bd, std::initializer_list<Expect
         EXPECT_EQ(l->m_strRemark, e.remark);
         ++i;
     }
-}
-
-// The name of every line, in order.
-inline std::string Names(const CNVCostBreakdown& bd) {
-    std::string s;
-    for (int i = 0; i < bd.GetSize(); ++i) s += bd.GetAt(i)->m_strName + "|";
-    return s;
 }
 
 // The nth line of that name, null when there is none.

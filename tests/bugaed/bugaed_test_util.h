@@ -58,6 +58,7 @@ inline void EmptyCell(const CWnd& page, int id, long col, long row) {
 // would also press the frame's default button).
 inline void TypeInEdit(const CWnd& page, int id, const std::string& text) {
     auto* e = qobject_cast<QLineEdit*>(gui_test::Control(page, id));
+    if (!gui_test::Present(e, "TypeInEdit")) return;
     gui_test::Focus(e);
     e->selectAll();
     gui_test::Type(e, text);

@@ -170,7 +170,8 @@ TEST_F(RecordEditorTest, CancelLeavesEveryTableFileAsItWas) {
     auto typeEverywhere = [this](CDialog& d, int firstRadio, std::vector<int> radios, int grid) {
         for (std::size_t i = 0; i < radios.size(); ++i) {
             CNVEditorPage& p = ShowPage(d, radios[i], int(i));
-            if (GridOf(p, grid)) gui_test::TypeInCell(GridOf(p, grid), 1, 1, "2");
+            // Not every page has the grid.
+            if (auto* g = dynamic_cast<GridWidget*>(gui_test::FindControl(p, grid))) gui_test::TypeInCell(g, 1, 1, "2");
         }
         (void)firstRadio;
         Click(Control(d, IDCANCEL));

@@ -1,8 +1,13 @@
 // The main of the test folders that open windows: the offscreen platform
-// unless another one is asked for, and the QApplication before any test.
+// unless another one is asked for, the QApplication before any test, and
+// every control that a dialog's code binds by an id its window lacks made a
+// failure of the test that opened the dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <memory>
+
+#include "platform/gui/recording_seams.h"
 
 namespace {
 
@@ -22,5 +27,8 @@ int main(int argc, char** argv) {
     g_previous = qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    auto bindings = std::make_shared<platform::gui::RecordingBindings>();
+    bindings->onMiss = [](const std::string& message) { ADD_FAILURE() << message; };
+    platform::gui::SetBindings(bindings);
     return RUN_ALL_TESTS();
 }

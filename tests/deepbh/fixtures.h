@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/line_names.h"
 #include "engine/breakdown.h"
 #include "engine/sekisan.h"
 
@@ -76,9 +77,10 @@ inline void ExpectRow(const CNVUtiwakeItem& item, const Row& row) {
     EXPECT_EQ(item.m_strRemark, row.remark);
 }
 
-// Every line of a breakdown, in order, the total line "計" included.
+// Every line of a breakdown, in order, the total line "計" included; when
+// the number of lines differs, the names of both lists show where.
 inline void ExpectLines(const CNVCostBreakdown& bd, std::initializer_list<Row> rows) {
-    ASSERT_EQ(bd.GetSize(), static_cast<int>(rows.size()));
+    ASSERT_EQ(bd.GetSize(), static_cast<int>(rows.size())) << testing_support::LineNamesBoth(bd, rows);
     int i = 0;
     for (const Row& r : rows) ExpectRow(*bd.GetAt(i++), r);
 }

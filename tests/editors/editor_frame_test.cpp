@@ -79,6 +79,27 @@ public:
     CopyPage* copyPage;
 };
 
+// A page whose code names a grid that its template does not have.
+class MisboundPage : public CNVEditorPage {
+public:
+    explicit MisboundPage(CWnd* parent) : CNVEditorPage(9313, parent, PageKeys::B) { AddGrid(1619, m_Grid); }
+    void GetData() override { ++saves; }
+    CSpreadSheet m_Grid;
+    int saves = 0;
+};
+
+class MisboundFrame : public CNVEditorFrame {
+public:
+    MisboundFrame() : CNVEditorFrame(9329, nullptr, 0) {
+        jinken = new CNVTankaJinkenDlg(this);
+        AddPage(jinken, 1611);
+        misbound = new MisboundPage(this);
+        AddPage(misbound, 1612);
+    }
+    CNVTankaJinkenDlg* jinken;
+    MisboundPage* misbound;
+};
+
 class EditorFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -257,6 +278,26 @@ TEST_F(EditorFrameTest, AMissingFileShowsTheBuiltInPricesAndOkWritesIt) {
     CNVTankaJinken14 written(FALSE);
     EXPECT_EQ(written.m_nForeman, builtIn.m_nForeman);
     EXPECT_EQ(written.m_nSpecialDriver, builtIn.m_nSpecialDriver);
+}
+
+TEST_F(EditorFrameTest, APageWithAGridItsTemplateLacksIsReportedAndOkWritesNoPage) {
+    const auto before = ReadAll(File());
+    gui_test::ExpectUnbound unbound;
+    MisboundFrame dlg;
+    seams.modal->Push(9329, [&](CDialog& d) {
+        gui_test::TypeInCell(dlg.jinken->m_Grid.Grid(), 1, 2, "12,500");
+        gui_test::ClickCell(dlg.jinken->m_Grid.Grid(), 1, 1);
+        gui_test::Click(Control(dlg, IDOK));
+        EXPECT_FALSE(d.HasEnded());  // OK refused: the editor stays open
+        gui_test::Click(Control(dlg, IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(unbound.recording->misses.size(), 1u);
+    EXPECT_EQ(unbound.recording->misses[0].templateId, 9313u);
+    EXPECT_EQ(unbound.recording->misses[0].controlId, 1619);
+    EXPECT_EQ(dlg.misbound->saves, 0);
+    EXPECT_EQ(ReadAll(File()), before);  // the labour page before it wrote nothing either
+    EXPECT_TRUE(seams.messages->calls.empty());
 }
 
 // The set folder goes away while the editor is open, or the file is one

@@ -1,7 +1,11 @@
 // Helpers of the window tests: controls by id, keys and typing as the user
 // would send them (Japanese text as input-method events), grid cells by
-// their coordinates, and PNG renders of windows into the build folder.
+// their coordinates, and PNG renders of windows into the build folder. A
+// helper given no control (a wrong id) fails the test with a message and
+// does nothing.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,25 +15,59 @@
 #include <QWidget>
 #include <string>
 
+#include <memory>
+
 #include "platform/gui/dialog.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/grid_widget.h"
+#include "platform/gui/recording_seams.h"
 
 namespace gui_test {
 
+// The control of the id; a dialog without it reports it as unbound (the
+// test fails with the template and the control id).
 inline QWidget* Control(const CWnd& dialog, int id) {
     CWnd* w = dialog.GetDlgItem(id);
     return w ? w->GetSafeHwnd() : nullptr;
 }
 
+// The same for a control that the window may lack: null, and no fault.
+inline QWidget* FindControl(const CWnd& dialog, int id) {
+    CWnd* w = dialog.FindDlgItem(id);
+    return w ? w->GetSafeHwnd() : nullptr;
+}
+
+// For the tests of the report itself: while it lives, controls bound by an
+// id that their window lacks are recorded here instead of failing the test.
+struct ExpectUnbound {
+    ExpectUnbound()
+        : recording(std::make_shared<platform::gui::RecordingBindings>()),
+          m_previous(platform::gui::SetBindings(recording)) {}
+    ~ExpectUnbound() { platform::gui::SetBindings(m_previous); }
+    ExpectUnbound(const ExpectUnbound&) = delete;
+    ExpectUnbound& operator=(const ExpectUnbound&) = delete;
+    std::shared_ptr<platform::gui::RecordingBindings> recording;
+
+private:
+    std::shared_ptr<platform::gui::BindingSeam> m_previous;
+};
+
+// TRUE when the helper has a widget to act on; otherwise the test fails.
+inline bool Present(const QWidget* w, const char* helper) {
+    if (!w) ADD_FAILURE() << helper << ": no control (wrong id, or the control is not bound)";
+    return w != nullptr;
+}
+
 // Gives the control the focus as a click or Tab would, and lets the
 // events settle.
 inline void Focus(QWidget* w) {
+    if (!Present(w, "Focus")) return;
     w->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
 }
 
 inline void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    if (!Present(target, "Key")) return;
     QTest::keyClick(target, key, mods);
     QCoreApplication::processEvents();
 }
@@ -43,6 +81,7 @@ inline void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 // Types a text into the focused widget; text that QTest cannot type (not
 // ASCII) goes in as one committed input-method string.
 inline void Type(QWidget* target, const std::string& text) {
+    if (!Present(target, "Type")) return;
     QString t = QString::fromStdString(text);
     bool ascii = true;
     for (QChar c : t) ascii = ascii && c.unicode() < 128;
@@ -57,6 +96,7 @@ inline void Type(QWidget* target, const std::string& text) {
 }
 
 inline void Click(QWidget* w) {
+    if (!Present(w, "Click")) return;
     // A check box or radio button takes clicks on its box and text only.
     auto* b = qobject_cast<QAbstractButton*>(w);
     QPoint at = b && b->isCheckable() ? QPoint(6, w->height() / 2) : w->rect().center();
@@ -66,6 +106,7 @@ inline void Click(QWidget* w) {
 
 // A mouse click on a grid cell (1-based).
 inline void ClickCell(platform::gui::GridWidget* g, long col, long row) {
+    if (!Present(g, "ClickCell")) return;
     QModelIndex i = g->model()->index(int(row - 1), int(col - 1));
     g->scrollTo(i);
     QRect r = g->visualRect(i);
@@ -76,6 +117,7 @@ inline void ClickCell(platform::gui::GridWidget* g, long col, long row) {
 // Types a value into a grid cell as the user does: click, type, Enter
 // (without Enter the cell editor stays open, the text not yet committed).
 inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const std::string& text, bool enter = true) {
+    if (!Present(g, "TypeInCell")) return;
     ClickCell(g, col, row);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : g;
     if (!text.empty()) {
@@ -91,6 +133,7 @@ inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const s
 
 // Saves a picture of the window under the build folder.
 inline std::string Render(QWidget* window, const std::string& name) {
+    if (!Present(window, "Render")) return {};
     QString dir = QString(MAVO_TEST_OUTPUT_DIR) + "/dialogs";
     QDir().mkpath(dir);
     QString path = dir + "/" + QString::fromStdString(name) + ".png";

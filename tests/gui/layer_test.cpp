@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 
 #include "common/temp_dir.h"
 
@@ -99,6 +100,79 @@ TEST_F(LayerTest, DataExchangeRunsInItsFixedOrderAndReadsTheControlsBack) {
     EXPECT_EQ(dlg.combo, 2);
     EXPECT_FALSE(dlg.GetSafeHwnd());  // the window is gone, the object stays
     EXPECT_FALSE(dlg.grid.GetSafeHwnd());
+}
+
+namespace {
+
+// TestDlg with one more binding, whose id the code got wrong.
+class MisboundDlg : public TestDlg {
+public:
+    explicit MisboundDlg(std::function<void(CDataExchange*)> bind) : m_bind(std::move(bind)) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        TestDlg::DoDataExchange(pDX);
+        m_bind(pDX);
+    }
+
+private:
+    std::function<void(CDataExchange*)> m_bind;
+};
+
+}  // namespace
+
+TEST_F(LayerTest, ABindingOfAControlThatTheWindowLacksIsReportedAndOkSavesNothing) {
+    CSpreadSheet grid;
+    std::string text;
+    int number = 0;
+    double real = 0.0;
+    struct Case {
+        const char* binding;
+        int id;
+        std::function<void(CDataExchange*)> bind;
+    };
+    const Case cases[] = {
+        {"DDX_Control", 1041, [&](CDataExchange* pDX) { DDX_Control(pDX, 1041, grid); }},
+        {"DDX_Text", 1003, [&](CDataExchange* pDX) { DDX_Text(pDX, 1003, text); }},
+        {"DDX_Text", 1004, [&](CDataExchange* pDX) { DDX_Text(pDX, 1004, number); }},
+        {"DDX_Text", 1005, [&](CDataExchange* pDX) { DDX_Text(pDX, 1005, real); }},
+        {"DDX_Radio", 1011, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1011, number); }},  // not the group's first
+        {"DDX_Check", 1030, [&](CDataExchange* pDX) { DDX_Check(pDX, 1030, number); }},   // a combo box
+        {"DDX_CBIndex", 1020, [&](CDataExchange* pDX) { DDX_CBIndex(pDX, 1020, number); }},  // a check box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.binding) + " " + std::to_string(c.id));
+        gui_test::ExpectUnbound unbound;
+        MisboundDlg dlg(c.bind);
+        seams.modal->Push(9001, [](CDialog& d) {
+            qobject_cast<QLineEdit*>(Control(d, 1001))->setText("変更");
+            gui_test::Click(Control(d, IDOK));
+            EXPECT_FALSE(d.HasEnded());  // OK refused
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_EQ(unbound.recording->misses.size(), 1u);
+        const RecordingBindings::Miss& miss = unbound.recording->misses[0];
+        EXPECT_EQ(miss.templateId, 9001u);
+        EXPECT_EQ(miss.controlId, c.id);
+        EXPECT_EQ(miss.binding, c.binding);
+        EXPECT_EQ(dlg.name, "初期");
+        EXPECT_EQ(dlg.log, (std::vector<std::string>{"SetData", "exchange"}));  // no save exchange ran
+    }
+    EXPECT_EQ(UnboundMessage(313, 1619, "DDX_Control"), "dialog 313 has no control 1619 (DDX_Control)");
+}
+
+TEST_F(LayerTest, GetDlgItemReportsAMissingControlAndFindDlgItemOnlyAsks) {
+    gui_test::ExpectUnbound unbound;
+    TestDlg dlg;
+    seams.modal->Push(9001, [&](CDialog& d) {
+        EXPECT_EQ(d.FindDlgItem(1099), nullptr);
+        EXPECT_NE(d.FindDlgItem(1001), nullptr);
+        EXPECT_TRUE(unbound.recording->misses.empty());
+        EXPECT_EQ(d.GetDlgItem(1099), nullptr);
+        ASSERT_EQ(unbound.recording->misses.size(), 1u);
+        EXPECT_EQ(unbound.recording->misses[0].binding, "GetDlgItem");
+        gui_test::Click(Control(d, IDOK));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.log.back(), "exchange");  // no save exchange
 }
 
 TEST_F(LayerTest, RadioGroupWithNothingCheckedReadsMinusOne) {

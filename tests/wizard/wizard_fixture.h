@@ -82,9 +82,10 @@ inline UINT ActiveTemplate(const CMyPropertySheet& s) {
 // Replaces an edit's text as typed and leaves the field with Tab, which
 // commits the value.
 inline void TypeEdit(const CWnd& page, int id, const std::string& text) {
-    QWidget* w = W(page, id);
+    auto* w = qobject_cast<QLineEdit*>(W(page, id));
+    if (!gui_test::Present(w, "TypeEdit")) return;
     gui_test::Focus(w);
-    qobject_cast<QLineEdit*>(w)->selectAll();
+    w->selectAll();
     if (text.empty())
         gui_test::Key(w, Qt::Key_Delete);
     else
@@ -106,13 +107,17 @@ inline bool GoTo(CMyPropertySheet& s, UINT templateId) {
 // Picks an item of a drop-down list as the user does.
 inline void Choose(const CWnd& page, int id, int index) {
     auto* combo = qobject_cast<QComboBox*>(W(page, id));
+    if (!gui_test::Present(combo, "Choose")) return;
     gui_test::Focus(combo);
     combo->setCurrentIndex(index);
     emit combo->activated(index);
     QCoreApplication::processEvents();
 }
 
-inline bool Enabled(const CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
+inline bool Enabled(const CWnd& page, int id) {
+    CWnd* w = page.GetDlgItem(id);
+    return w && w->IsWindowEnabled();
+}
 
 inline void RenderPage(CMyPropertySheet& s, const std::string& name) { gui_test::Render(s.GetSafeHwnd(), name); }
 
