@@ -112,7 +112,7 @@ void CNVSekisan::AddTotalLine() {
     }
     double thousands = RoundDown(total / 1000.0, 1.0) * 1000.0;
     double perWidth = RoundDown(thousands / spacing, 1.0);
-    m_Breakdown.m_nCostPerWidth = perWidth <= INT_MAX ? static_cast<int>(perWidth) : m_nNoPrice;
+    m_Breakdown.m_nCostPerWidth = IntOr(perWidth, m_nNoPrice);
 }
 
 std::string CNVSekisan::GetMaterialLabel(signed char kind) {
@@ -287,7 +287,7 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
         bd.m_nMaterialPrice[k] = bd.m_nOuterResult[k] >= 0 ? bd.m_nOuterResult[k] : m_nNoPrice;
     bd.m_strOuterLabel = label(outerKind);
 
-    auto both = [](int a, int b) { return a > 0 && b > 0 ? a + b : 0; };
+    auto both = [](int a, int b) { return a > 0 && b > 0 ? SumOr(a, b, 0) : 0; };
     switch (m_nPileKind) {
     case 0:
         return AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
@@ -306,7 +306,7 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
                                    bd.m_nInnerResult, &innerKind);
         for (int k = 0; k < 7; ++k) {
             int o = bd.m_nOuterResult[k], i = bd.m_nInnerResult[k];
-            bd.m_nMaterialPrice[k] = o >= 0 && i >= 0 ? o + i : m_nNoPrice;
+            bd.m_nMaterialPrice[k] = o >= 0 && i >= 0 ? SumOr(o, i, m_nNoPrice) : m_nNoPrice;
         }
         bd.m_strInnerLabel = label(innerKind);
         int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
