@@ -46,6 +46,12 @@ void Put(const std::string& path, const std::function<void(Table&)>& change) {
 }
 
 TEST(TableExtremes, ValuesThatDoNotFitLeaveThePileUnpriced) {
+    // Every steel-pipe price 2,000,000,000 yen per t: outer plus inner does not fit.
+    auto pipePricesNearMax = [](const TestHost& h) {
+        Put<CNVTankaKoukan14>(h.SetFolder("test") + "/" + CNVTankaKoukan14::kFileName, [](CNVTankaKoukan14& t) {
+            std::fill_n(&t.m_nPrice[0][0][0], sizeof t.m_nPrice / sizeof(std::int32_t), 2000000000);
+        });
+    };
     struct Case {
         const char* what;
         const char* sample;
@@ -74,21 +80,9 @@ TEST(TableExtremes, ValuesThatDoNotFitLeaveThePileUnpriced) {
                                  [](CNVTankaHKou14& t) { std::fill_n(t.m_nPrice, 11, INT_MAX); });
          }},
         {"Koukan14.tnk outer and inner prices near INT_MAX", "double_pipe", 9, 0,
-         [](const TestHost& h) {
-             Put<CNVTankaKoukan14>(h.SetFolder("test") + "/" + CNVTankaKoukan14::kFileName,
-                                   [](CNVTankaKoukan14& t) {
-                                       std::fill_n(&t.m_nPrice[0][0][0], sizeof t.m_nPrice / sizeof(std::int32_t),
-                                                   2000000000);
-                                   });
-         }},
+         pipePricesNearMax},
         {"Koukan14.tnk the same, simple estimate", "double_pipe", 0, 0,
-         [](const TestHost& h) {
-             Put<CNVTankaKoukan14>(h.SetFolder("test") + "/" + CNVTankaKoukan14::kFileName,
-                                   [](CNVTankaKoukan14& t) {
-                                       std::fill_n(&t.m_nPrice[0][0][0], sizeof t.m_nPrice / sizeof(std::int32_t),
-                                                   2000000000);
-                                   });
-         }},
+         pipePricesNearMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
