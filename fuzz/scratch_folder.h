@@ -1,8 +1,10 @@
 // A host folder of the fuzzer's own under the temporary folder, with its data
 // folder and a unit-price set named in a memory profile. Each run removes the
-// files it wrote; the folders go when the fuzzer ends.
+// files it wrote; the folders go when the fuzzer ends, and those of fuzzers
+// that ended with a crash go when the next one starts.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/core/app.h"
@@ -44,8 +47,23 @@ public:
     }
 
 private:
+    static constexpr const char* kPrefix = "mavo-fuzz-";
+
+    // Folders "mavo-fuzz-<pid>-..." of processes that are gone.
+    static void RemoveStale(const std::filesystem::path& temp) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(temp, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(kPrefix, 0) != 0) continue;
+            const long pid = std::strtol(name.c_str() + std::char_traits<char>::length(kPrefix), nullptr, 10);
+            if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(e.path(), ec);
+        }
+    }
+
     ScratchFolder() {
-        std::string base = std::filesystem::temp_directory_path().string() + "/mavo-fuzz-XXXXXX";
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        RemoveStale(temp);
+        std::string base = (temp / (kPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (::mkdtemp(base.data()) == nullptr) std::abort();
         m_host = base;
         platform::SetAppFolder(m_host);

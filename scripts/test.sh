@@ -31,6 +31,6 @@ if command -v clang++ >/dev/null; then
     "$f" -max_total_time=20 -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "$corpus" >"build-fuzz/$name.log" 2>&1 ||
       { tail -50 "build-fuzz/$name.log"; exit 1; }
     # The coverage reached (edges of the instrumented libraries and harness).
-    grep -E '^#[0-9]+[[:space:]]+DONE' "build-fuzz/$name.log" | tail -1
+    grep -E '^#[0-9]+[[:space:]]+DONE' "build-fuzz/$name.log" | tail -1 || true
   done
 fi
