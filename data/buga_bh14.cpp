@@ -191,7 +191,7 @@ double CNVBHBuga::CalcSettingTime(int pileKind, int movingMethod, double d, doub
 int CNVBHBuga::CalcDiameterScaled(double d) const {
     const double f = DrillFactor(d);
     if (f == m_dNoValue || m_dCleanTime < 0.0) return m_nNoData;
-    return static_cast<int>(f8_45(m_dCleanTime * f, 1.0));
+    return IntOr(f8_45(m_dCleanTime * f, 1.0), m_nNoData);
 }
 
 int CNVBHBuga::GetCountByLength(double x) const {

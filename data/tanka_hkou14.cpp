@@ -55,7 +55,7 @@ int CNVTankaHKou14::CalcTanka() {
     const int price = m_nPrice[row];
     const int extra = m_nGradeExtra[grade];
     if (price == m_nNoData || extra == m_nNoData) return m_nNoData;
-    return price + extra;
+    return SumOr(price, extra, m_nNoData);
 }
 
 int CNVTankaHKou14::FindSize(int H, int B, double t1, double t2) const {

@@ -1,5 +1,6 @@
 #include "editors/nv_editor_page.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "data/numbers.h"
@@ -114,8 +115,12 @@ BOOL CNVEditorPage::CheckPriceCell(CSpreadSheet& grid, long col, long row, int n
     std::string text;
     if (!StartCheck(grid, col, row, &text)) return TRUE;
     const int value = ParseComma(text, noData, 1.0);
-    const int min = int(grid.GetFloatMin());
-    const int max = int(grid.GetFloatMax());
+    // A limit beyond the int range is the end of the range.
+    const auto whole = [](double limit) {
+        return !(limit > INT_MIN) ? INT_MIN : limit >= INT_MAX ? INT_MAX : static_cast<int>(limit);
+    };
+    const int min = whole(grid.GetFloatMin());
+    const int max = whole(grid.GetFloatMax());
     return Accept(grid, col, row, value == noData || (min <= value && value <= max), RangeMessage(min, max, 0));
 }
 

@@ -7,6 +7,7 @@
 #include "data/tanka_koukan14.h"
 #include "engine/sekisan_boring.h"
 #include "engine/table_scope.h"
+#include "platform/core/rounding.h"
 
 CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength, const double gradeQty[4],
                                                    double outerDia, double innerDia, double outerThickness,
@@ -34,7 +35,7 @@ CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength,
         if (price > 0) {
             r.m_nPrice[p] = price;
             double amount = std::trunc(price * joints);
-            r.m_nAmount[p] = joints < 0.0 || amount > INT_MAX ? -1 : static_cast<int>(amount);
+            r.m_nAmount[p] = joints < 0.0 ? -1 : IntOr(amount, -1);
             r.m_strSpec[p] = FormatFixed(kGrade[g], 0, 0) + "材 径" + FormatDouble(d, nullValue, 0, 1) + "×厚" +
                              FormatDouble(t, nullValue, 0, 1);
         } else {

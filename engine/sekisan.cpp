@@ -158,7 +158,7 @@ void CNVSekisan::AddTotalLine() {
     }
     double thousands = RoundDown(total / 1000.0, 1.0) * 1000.0;
     double perWidth = RoundDown(thousands / spacing, 1.0);
-    m_Breakdown.m_nCostPerWidth = perWidth <= INT_MAX ? static_cast<int>(perWidth) : m_nNoPrice;
+    m_Breakdown.m_nCostPerWidth = IntOr(perWidth, m_nNoPrice);
 }
 
 std::string CNVSekisan::GetMaterialLabel(signed char kind) {
@@ -269,9 +269,12 @@ int CNVSekisanKoukan::PricePipe(const int* allowed, double diameter, double thic
         if ((skk && allowsSkk && m_bMaterial[0] == 0) || (k == 4 && allowed[4] == 1 && m_bMaterial[4] == 0)) {
             result = kMaterialExcluded;
         } else if (k <= 4 && allowed[k] == 1) {
+            // Region 0 (not set) and any region the table cannot hold give
+            // index -1: no regional extra, no price (never a wrapped index).
+            const signed char region =
+                m_nRegion >= 1 && m_nRegion <= SCHAR_MAX ? static_cast<signed char>(m_nRegion - 1) : -1;
             result = price_lookup::SteelPipePerTonne(static_cast<signed char>(k), static_cast<short>(grade),
-                                                     diameter, thickness, m_dSteelLength,
-                                                     static_cast<signed char>(m_nRegion - 1));
+                                                     diameter, thickness, m_dSteelLength, region);
             if (result < 0 && k == 1) result = kMaterialAskMaker;
             if (result < 0 && k == 3) result = kMaterialStandardOnly;
         } else {
@@ -339,7 +342,7 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
         bd.m_nMaterialPrice[k] = bd.m_nOuterResult[k] >= 0 ? bd.m_nOuterResult[k] : m_nNoPrice;
     bd.m_strOuterLabel = label(outerKind);
 
-    auto both = [](int a, int b) { return a > 0 && b > 0 ? a + b : 0; };
+    auto both = [](int a, int b) { return a > 0 && b > 0 ? SumOr(a, b, 0) : 0; };
     switch (m_nPileKind) {
     case 0:
         return AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
@@ -358,7 +361,7 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
                                    bd.m_nInnerResult, &innerKind);
         for (int k = 0; k < 7; ++k) {
             int o = bd.m_nOuterResult[k], i = bd.m_nInnerResult[k];
-            bd.m_nMaterialPrice[k] = o >= 0 && i >= 0 ? o + i : m_nNoPrice;
+            bd.m_nMaterialPrice[k] = o >= 0 && i >= 0 ? SumOr(o, i, m_nNoPrice) : m_nNoPrice;
         }
         bd.m_strInnerLabel = label(innerKind);
         int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,

@@ -331,7 +331,7 @@ int CNVSekisanBoring::AddFillingLines() {
     // annulus (volume 0) needs none.
     auto unpriced = [](int price, int amount, double volume) { return price < 0 || (amount < 1 && volume > 0.0); };
     if (unpriced(prices.m_nMortarSteel, a, mortar) || unpriced(prices.m_nConcrete, b, concrete)) return 0;
-    return (a > 0 ? a : 0) + (b > 0 ? b : 0);
+    return SumOr(a > 0 ? a : 0, b > 0 ? b : 0, 0);
 }
 
 int CNVSekisanBoring::AddScrewPipeLines(double* maxJoints) {

@@ -228,7 +228,8 @@ int CNVSekisanDown::GetHammerRate(double d) {
 
 void CNVSekisanDown::AddHammerWearLine() {
     double d = m_dDrillDiameter;
-    std::string spec = d == m_dNoValue ? "" : "φ" + std::to_string(static_cast<int>(d));
+    const int whole = d == m_dNoValue ? -1 : IntOr(d, -1);
+    std::string spec = whole < 0 ? "" : "φ" + std::to_string(whole);
     dth_lines::AddPriced(*this, 1, "ダウンザホールハンマ損料", spec, "日", GetHammerRate(d), Days(), "");
 }
 

@@ -160,7 +160,7 @@ void CNVSekisanSinso::AddGroutLine() {
     double unitVolume = sheet.GetUnitVolume();
     if (sheet.m_nRows > 0 && sheet.m_List.m_nTotal != m_nNoPrice && unitVolume > 0.0) {
         double perUnit = std::trunc(sheet.m_List.m_nTotal / unitVolume);
-        if (perUnit <= INT_MAX) price = static_cast<int>(perUnit);
+        price = IntOr(perUnit, m_nNoPrice);
     }
     AddLine(0, "グラウト工", "", "m^3", price, quantity, &sheet.m_List, CalcAmount(price, quantity), "");
 }

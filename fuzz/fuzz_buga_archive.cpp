@@ -1,43 +1,18 @@
 // The two productivity archives and the BH table load arbitrary bytes over
 // their defaults without harm, and their lookups stay inside the tables.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "data/buga_bh14.h"
 #include "data/buga_mboring14.h"
 #include "data/buga_mneji14.h"
-#include "platform/core/app.h"
-#include "platform/core/files.h"
+#include "fuzz/scratch_folder.h"
 
 namespace {
 
-// A host folder of the fuzzer's own, with its data folder.
-const std::string& DataFolder() {
-    static const std::string folder = [] {
-        char base[] = "/tmp/mavo-fuzz-buga-XXXXXX";
-        const char* made = ::mkdtemp(base);
-        if (made == nullptr) std::abort();
-        const std::string host = made;
-        platform::SetAppFolder(host);
-        platform::MakeFolders(host + "/Mavo");
-        static const std::string removeAtExit = host;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(removeAtExit, ec);
-        });
-        return host + "/Mavo";
-    }();
-    return folder;
-}
-
 void Put(const char* name, const std::uint8_t* data, std::size_t size) {
-    std::FILE* f = std::fopen((DataFolder() + "/" + name).c_str(), "wb");
-    if (f == nullptr) std::abort();
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+    scratch.Put(scratch.DataFolder() + "/" + name, data, size);
 }
 
 }  // namespace
@@ -66,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CNVBHBuga bh(FALSE);
     if (size < 8 && bh.GetCrew1() != 1.0) std::abort();
-    if (size < 1896 && bh.m_dWear5[4][0] != 1.9) std::abort();
+    // The value ends the file's last field but three (bytes 1864 to 1871).
+    if (size < 1872 && bh.m_dWear5[4][0] != 1.9) std::abort();
     bh.GetWearQty(index, index, probe);
     bh.GetBitTypeName(index);
     bh.GetSoilDrillTime(index, index, probe);
@@ -74,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bh.CalcDiameterScaled(probe);
     bh.GetIntByKind(probe, index);
     bh.GetCountByLength(probe / 50.0);
+    fuzz::ScratchFolder::Get().Clean();
     return 0;
 }

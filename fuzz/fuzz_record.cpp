@@ -2,11 +2,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "data/data_file.h"
-#include "platform/core/app.h"
-#include <cstdio>
+#include "fuzz/scratch_folder.h"
 
 namespace {
 
@@ -34,12 +32,11 @@ protected:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/mavo-fuzz-record-" + std::to_string(::getpid());
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+    const std::string path = scratch.DataFolder() + "/record";
+    scratch.Put(path, data, size);
     FuzzTable t(path);
     if (size < 60 && t.m_s[1] != 8) std::abort();  // a cut field keeps its default
+    scratch.Clean();
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "host/site_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <type_traits>
 
@@ -13,6 +15,160 @@
 namespace {
 
 constexpr std::size_t kMaxSiteBytes = 64u << 20;
+// A site file nests four levels (the site, "piles", a pile, a member's
+// array); deeper text is refused before it is parsed.
+constexpr std::size_t kMaxNesting = 32;
+
+// Line and column (from 1, columns in characters) of a byte of the text.
+std::string LineAndColumn(const std::string& text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {  // not a UTF-8 continuation byte
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Hands the text to the parser and keeps how far the parser has read it.
+class Cursor {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Cursor(const char* p, const char** read) : m_p(p), m_read(read) {}
+    reference operator*() const { return *m_p; }
+    Cursor& operator++() {
+        *m_read = ++m_p;
+        return *this;
+    }
+    Cursor operator++(int) {
+        Cursor before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const Cursor& other) const { return m_p == other.m_p; }
+
+private:
+    const char* m_p;
+    const char** m_read;
+};
+
+// A pass of the parser over the text that builds nothing: syntax errors with
+// their line and column, nesting deeper than kMaxNesting, and a key given
+// twice in one object (the parser would keep the last silently).
+class TextCheck : public nlohmann::json_sax<Json> {
+public:
+    explicit TextCheck(const std::string& text) : m_text(text), m_read(text.data()) {}
+
+    bool Run(std::string& error) {
+        Cursor first(m_text.data(), &m_read), last(m_text.data() + m_text.size(), &m_read);
+        if (Json::sax_parse(first, last, this)) return true;
+        error = m_error.empty() ? "not a JSON document" : m_error;
+        return false;
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& k) override {
+        Level& object = m_levels.back();
+        if (!object.keys.insert(k).second) {
+            m_error = Path() + k + ": duplicate key, " + LineAndColumn(m_text, KeyStart());
+            return false;
+        }
+        object.key = k;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+        // The library's text begins with its own position: keep what follows.
+        std::string what = ex.what();
+        const std::size_t colon = what.find(": ");
+        if (colon != std::string::npos) what.erase(0, colon + 2);
+        m_error = "not a JSON document: " + LineAndColumn(m_text, position > 0 ? position - 1 : 0) + ": " + what;
+        return false;
+    }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys;  // of an object
+        std::string key;             // of an object: the member being read
+        std::size_t count = 0;       // of an array: the elements begun
+    };
+
+    // The last character the parser has read.
+    std::string Here() const {
+        const std::size_t read = std::size_t(m_read - m_text.data());
+        return LineAndColumn(m_text, read > 0 ? read - 1 : 0);
+    }
+    // The opening quote of the key just read (the parser has read its
+    // closing quote).
+    std::size_t KeyStart() const {
+        std::size_t i = std::size_t(m_read - m_text.data()) - 1;
+        while (i > 0) {
+            --i;
+            if (m_text[i] != '"') continue;
+            std::size_t backslashes = 0;
+            while (backslashes < i && m_text[i - 1 - backslashes] == '\\') ++backslashes;
+            if (backslashes % 2 == 0) break;
+        }
+        return i;
+    }
+    bool Value() {
+        if (!m_levels.empty() && !m_levels.back().object) ++m_levels.back().count;
+        return true;
+    }
+    bool Open(bool object) {
+        Value();
+        if (m_levels.size() >= kMaxNesting) {
+            m_error = Here() + ": nested more than " + std::to_string(kMaxNesting) + " levels deep";
+            return false;
+        }
+        m_levels.push_back(Level{object, {}, {}, 0});
+        return true;
+    }
+    bool Close() {
+        m_levels.pop_back();
+        return true;
+    }
+    // Where a key of the innermost object is, as the other messages name it:
+    // "piles[1]." or "conditions." ("" at the top).
+    std::string Path() const {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < m_levels.size(); ++i) {
+            const Level& l = m_levels[i];
+            if (l.object)
+                path += (path.empty() ? "" : ".") + l.key;
+            else
+                path += "[" + std::to_string(l.count - 1) + "]";
+        }
+        return path.empty() ? path : path + ".";
+    }
+
+    const std::string& m_text;
+    const char* m_read;
+    std::vector<Level> m_levels;
+    std::string m_error;
+};
 
 std::string Shown(const Json& v) {
     std::string s = v.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -178,6 +334,7 @@ SekisanJouken FreshConditions() {
 }
 
 bool ParseSite(const std::string& text, Site& site, std::string& error) {
+    if (!TextCheck(text).Run(error)) return false;
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "not a JSON document";

@@ -23,10 +23,14 @@ if command -v clang++ >/dev/null; then
   cmake --build build-fuzz -j"$jobs"
   for f in build-fuzz/bin/fuzz_*; do
     name=$(basename "$f")
+    # The checked-in seeds are copied: the fuzzer adds to its corpus folder.
     corpus="build-fuzz/corpus/$name"
     mkdir -p "$corpus"
+    if [ -d "fuzz/corpus/$name" ]; then cp -R "fuzz/corpus/$name/." "$corpus/"; fi
     echo "fuzzing $name for 20 s"
-    "$f" -max_total_time=20 -print_final_stats=0 -artifact_prefix="build-fuzz/$name-" "$corpus" >"build-fuzz/$name.log" 2>&1 ||
+    "$f" -max_total_time=20 -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "$corpus" >"build-fuzz/$name.log" 2>&1 ||
       { tail -50 "build-fuzz/$name.log"; exit 1; }
+    # The coverage reached (edges of the instrumented libraries and harness).
+    grep -E '^#[0-9]+[[:space:]]+DONE' "build-fuzz/$name.log" | tail -1 || true
   done
 fi

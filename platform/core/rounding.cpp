@@ -1,6 +1,7 @@
 #include "platform/core/rounding.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -58,6 +59,17 @@ double f8_45(double value, double step) {
     double q = sc.To(value);
     double n = std::floor(std::fabs(q) + 0.5 + kTolerance);
     return sc.From(q < 0 ? -n : n);
+}
+
+int IntOr(double value, int none) {
+    // Also false for a value that is not a number.
+    if (!(value > -2147483649.0 && value < 2147483648.0)) return none;
+    return static_cast<int>(value);
+}
+
+int SumOr(int a, int b, int none) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum < INT_MIN || sum > INT_MAX ? none : static_cast<int>(sum);
 }
 
 std::string NumToValidStr(double value, int digits) {

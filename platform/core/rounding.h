@@ -16,6 +16,12 @@ double RoundUp(double value, double step);
 // The value rounded to the nearest multiple of step, halves away from zero.
 double f8_45(double value, double step);
 
+// Whole numbers from table values, checked: the value cut toward zero to an
+// int, or `none` when it is not a number or does not fit an int.
+int IntOr(double value, int none);
+// a + b, or `none` when the sum does not fit an int.
+int SumOr(int a, int b, int none);
+
 // The value with `digits` significant digits in fixed notation
 // (0.45678 -> "0.457", 12.345 -> "12.3", 999.6 -> "1000", 0 -> "0").
 std::string NumToValidStr(double value, int digits);

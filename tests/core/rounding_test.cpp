@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "platform/core/rounding.h"
@@ -54,6 +55,19 @@ TEST(Rounding, NonFiniteAndBadStepsPassThrough) {
     EXPECT_TRUE(std::isnan(RoundDown(NAN, 1.0)));
     EXPECT_EQ(RoundDown(5.5, 0.0), 5.5);
     EXPECT_EQ(f8_45(5.5, -1.0), 5.5);
+}
+
+// Every double either fits (cut toward zero) or gives the marker.
+TEST(CheckedInts, ConversionsAndSumsThatDoNotFitGiveTheMarker) {
+    const struct { double value; int expected; } conversions[] = {
+        {2147483647.9, INT_MAX}, {2147483648.0, -7}, {-2147483648.9, INT_MIN}, {-2147483649.0, -7},
+        {-0.9, 0}, {12.7, 12}, {1e300, -7}, {INFINITY, -7}, {-INFINITY, -7}, {NAN, -7},
+    };
+    for (const auto& c : conversions) EXPECT_EQ(IntOr(c.value, -7), c.expected) << c.value;
+    EXPECT_EQ(SumOr(INT_MAX - 1, 1, -7), INT_MAX);
+    EXPECT_EQ(SumOr(INT_MAX, 1, -7), -7);
+    EXPECT_EQ(SumOr(INT_MIN, -1, -7), -7);
+    EXPECT_EQ(SumOr(INT_MIN, INT_MAX, -7), -1);
 }
 
 TEST(NumberText, SignificantDigits) {

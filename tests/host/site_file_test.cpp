@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,36 @@ TEST(SiteFile, BadInputNamesTheKeyAndThePile) {
         {R"({"piles": [)", "not a JSON document"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text).rfind(c.error, 0), 0u) << ErrorOf(c.text);
+}
+
+// Text the parser refuses says where, and a key given twice is refused
+// (the parser would keep the last one silently).
+TEST(SiteFile, RefusedTextSaysWhere) {
+    auto nested = [](int levels, const std::string& open, const std::string& close) {
+        std::string s = R"({"m_strBikou": )";
+        for (int i = 1; i < levels; ++i) s += open;
+        for (int i = 1; i < levels; ++i) s += close;
+        return s + "}";
+    };
+    struct Case { std::string text, error; } cases[] = {
+        {"{\n  \"piles\": [\n    {\"m_dLength\": tru}\n  ]\n}",
+         "not a JSON document: line 3, column 22: syntax error while parsing value - invalid literal"},
+        {R"({"piles": [)", "not a JSON document: line 1, column 12: syntax error while parsing value - unexpected end"},
+        {"{\"m_strBikou\": \"現場\" \"x\"}", "not a JSON document: line 1, column 23: syntax error while parsing object"},
+        {"", "not a JSON document: line 1, column 1: syntax error while parsing value - unexpected end of input"},
+        {R"({"m_nPileKind": 0, "m_nPileKind": 4})", "m_nPileKind: duplicate key, line 1, column 20"},
+        {"{\"piles\": [{}, {\"m_dLength\": 1,\n \"m_dLength\": 2}]}", "piles[1].m_dLength: duplicate key, line 2, column 2"},
+        {R"({"conditions": {"m_nRegion": 1, "m_nRegion": 1}})", "conditions.m_nRegion: duplicate key, line 1, column 33"},
+        {R"({"m_strBikou": {"a": [0, {"\"b\\": 1, "b": 2, "\"b\\": 3}]}})", R"(m_strBikou.a[1]."b\: duplicate key, line 1, column 47)"},
+        {nested(32, "[", "]"), "m_strBikou: expected a text"},  // deep, but the parser may read it
+        {nested(33, "[", "]"), "line 1, column 47: nested more than 32 levels deep"},
+        {nested(33, R"({"k": )", "}"), "line 1, column 202: nested more than 32 levels deep"},
+        {nested(60000, "[", "]"), "line 1, column 47: nested more than 32 levels deep"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = ErrorOf(c.text);
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.text.substr(0, 80);
+    }
 }
 
 TEST(SiteFile, SavedTextCarriesTheResultsAndReadsBack) {
@@ -208,6 +239,9 @@ TEST(HostProgram, ImpossibleValuesLeaveThePileUnpriced) {
         {"filling", "single_pipe", {{"/conditions/m_nFilling", 2}, {"/conditions/m_nSekisanKind", 8}}, true},
         {"joint type", "single_pipe", {{"/conditions/m_nJointType", 2}, {"/conditions/m_nSekisanKind", 9}}, true},
         {"steel length", "h_section", {{"/conditions/m_dSteelLength", 0.0}}, true},
+        // a region the list does not hold prices no steel, as "not set" does
+        {"region", "single_pipe", {{"/conditions/m_nRegion", INT_MIN}}, true},
+        {"region", "single_pipe", {{"/conditions/m_nRegion", 300}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,18 +267,26 @@ TEST(HostProgram, ImpossibleValuesLeaveThePileUnpriced) {
 }
 
 TEST(HostProgram, ABadSiteWritesNothing) {
-    TempDir dir;
-    const std::string site = dir.Sub("bad.json");
-    const std::string text = R"({"piles": [{"m_dLength": 12}, {"m_dSpacing": true}]})";
-    std::ofstream(site) << text;
-    HostRun r = Host("--report --save \"" + site + "\"", dir);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("piles[1].m_dSpacing: expected a number"), std::string::npos) << r.err;
-    EXPECT_TRUE(r.out.empty());
-    auto now = ReadAll(site);
-    EXPECT_EQ(std::string(now.begin(), now.end()), text);
-    EXPECT_FALSE(fs::exists(dir.Sub("app")));
-    EXPECT_FALSE(fs::exists(dir.Sub("profile.ini")));
+    const std::string deep = R"({"piles": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    struct Case { std::string text, error; } cases[] = {
+        {R"({"piles": [{"m_dLength": 12}, {"m_dSpacing": true}]})", "piles[1].m_dSpacing: expected a number"},
+        {deep, ": line 1, column 42: nested more than 32 levels deep\n"},
+        {R"({"m_nPileKind": 0, "m_nPileKind": 4})", ": m_nPileKind: duplicate key, line 1, column 20\n"},
+        {"{\n\"piles\": [}", ": not a JSON document: line 2, column 11: syntax error"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string site = dir.Sub("bad.json");
+        std::ofstream(site) << c.text;
+        HostRun r = Host("--report --save \"" + site + "\"", dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        auto now = ReadAll(site);
+        EXPECT_EQ(std::string(now.begin(), now.end()), c.text);
+        EXPECT_FALSE(fs::exists(dir.Sub("app")));
+        EXPECT_FALSE(fs::exists(dir.Sub("profile.ini")));
+    }
 }
 
 TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
