@@ -34,7 +34,7 @@ BOOL CNVBHSekou1Dlg::OnInitDialog() {
                        {&m_DrillFactor, "削孔径(mm)"}});
 }
 
-void CNVBHSekou1Dlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
+void CNVBHSekou1Dlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
     for (long c = 1; c <= 5; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
     for (long c = 1; c <= 2; ++c) x(m_PrepTime, c, 1, t.m_nPrepTime[c - 1], 3);
     for (long r = 1; r <= 2; ++r)
@@ -46,7 +46,7 @@ void CNVBHSekou1Dlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
 
 void CNVBHSekou1Dlg::GetData() {
     CNVBHBuga t(TRUE);
-    Exchange(t, CNVBugaCells(TRUE, t.m_dNoValue));
+    Exchange(t, CNVCells(TRUE, t.m_dNoValue));
     for (auto& times : t.m_nSetTime) {
         times[2] = SumOfTimes(times[0], times[1], t.m_nNoData);
         times[3] = SumOfTimes(times[0], times[0], t.m_nNoData);
@@ -75,7 +75,7 @@ BOOL CNVBHSekou2Dlg::OnInitDialog() {
     return TRUE;
 }
 
-void CNVBHSekou2Dlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
+void CNVBHSekou2Dlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
     for (long c = 1; c <= 3; ++c) x(m_ExchangeCount, c, 1, t.m_nExchangeCount[c - 1], 1);
     for (long r = 1; r <= 10; ++r)
         for (long c = 1; c <= 2; ++c) x(m_PipeJointTime, c, r, t.m_nPipeJointTime[r - 1][c - 1], 4);
@@ -120,7 +120,7 @@ void CNVBHNakazumeDlg::OnExplain() {
     dlg.DoModal();
 }
 
-void CNVBHNakazumeDlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
+void CNVBHNakazumeDlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
     // Concrete piles fill from 700 mm, mortar piles up to 650 mm.
     x(m_FillTime, 2, 1, t.m_nFillRate[1], 2);
     x(m_FillTime, 1, 2, t.m_nFillRate[0], 2);
@@ -146,7 +146,7 @@ BOOL CNVBHSyoumouDlg::OnInitDialog() {
     return FinishInit({{&m_Wear, "消耗品名"}});
 }
 
-void CNVBHSyoumouDlg::Exchange(CNVBHBuga& t, const CNVBugaCells& x) {
+void CNVBHSyoumouDlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
     // The soil blocks in the grid's row order (the record keeps hard rock
     // before soft rock II).
     struct Block {

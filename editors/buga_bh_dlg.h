@@ -23,7 +23,7 @@ public:
     CSpreadSheet6 m_SetTime;
 
 protected:
-    void Exchange(CNVBHBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVBHBuga& t, const CNVCells& x) override;
 };
 
 // Page 380: hole cleaning, bit exchanges, joint times, wall-thickness factors.
@@ -37,7 +37,7 @@ public:
     CT_Edit m_CleanTime, m_RCJointTime;
 
 protected:
-    void Exchange(CNVBHBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVBHBuga& t, const CNVCells& x) override;
 };
 
 // Page 382: filling times, work factor, sundries rate, filling factors.
@@ -53,7 +53,7 @@ public:
     CT_Edit m_WorkFactor, m_SundriesRate;
 
 protected:
-    void Exchange(CNVBHBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVBHBuga& t, const CNVCells& x) override;
 };
 
 // Page 384: wear of bits and consumables per metre drilled.
@@ -65,7 +65,7 @@ public:
     CSpreadSheet m_Wear;
 
 protected:
-    void Exchange(CNVBHBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVBHBuga& t, const CNVCells& x) override;
 };
 
 class CNVBHBugaDlg : public CNVEditorFrame {

@@ -28,7 +28,7 @@ BOOL CNVDownSekou1Dlg::OnInitDialog() {
                        {&m_BoringPipeDays, kDaysCorner}});
 }
 
-void CNVDownSekou1Dlg::Exchange(CNVDownBuga& t, const CNVBugaCells& x) {
+void CNVDownSekou1Dlg::Exchange(CNVDownBuga& t, const CNVCells& x) {
     for (long r = 1; r <= 2; ++r)
         for (long c = 1; c <= 4; ++c) x(m_Crew, c, r, t.m_dCrew[c - 1][r - 1], 1, 1);
     for (long c = 1; c <= 7; ++c) x(m_SoilFactor, c, 1, t.m_dSoilFactor[c - 1], 1, 2);
@@ -60,7 +60,7 @@ BOOL CNVDownSekou2Dlg::OnInitDialog() {
                        {&m_BoringHBeamDays, "掘削長＼設計杭径  (m)       (mm)"}});
 }
 
-void CNVDownSekou2Dlg::Exchange(CNVDownBuga& t, const CNVBugaCells& x) {
+void CNVDownSekou2Dlg::Exchange(CNVDownBuga& t, const CNVCells& x) {
     for (int method = 0; method < 2; ++method) {
         CSpreadSheet& grid = method == 0 ? m_CraneHBeamDays : m_BoringHBeamDays;
         for (long r = 1; r <= 3; ++r)

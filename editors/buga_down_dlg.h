@@ -19,7 +19,7 @@ public:
     CSpreadSheet m_Crew, m_SoilFactor, m_Thickness, m_CranePipeDays, m_BoringPipeDays;
 
 protected:
-    void Exchange(CNVDownBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVDownBuga& t, const CNVCells& x) override;
 };
 
 // Page 369: H-section days, loss rates, sundries rate.
@@ -32,7 +32,7 @@ public:
     CNVT_Edit m_MortarFillLossRate, m_MortarLossRate, m_ConcreteLossRate, m_MiscRate;
 
 protected:
-    void Exchange(CNVDownBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVDownBuga& t, const CNVCells& x) override;
 };
 
 class CNVDownBugaDlg : public CNVEditorFrame {

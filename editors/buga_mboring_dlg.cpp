@@ -48,7 +48,7 @@ void CNVMBoringSekou1Dlg::SetCorners() {
 }
 
 void CNVMBoringSekou1Dlg::Exchange(BOOL save) {
-    const CNVBugaCells x(save, kBlank);
+    const CNVCells x(save, kBlank);
     auto& t = m_Table;
     for (long c = 1; c <= 4; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 2);
     for (long c = 1; c <= 5; ++c) x(m_DrillDays, c, 1, t.m_dDrillDays[c - 1], 1, 2);
@@ -72,7 +72,7 @@ void CNVMBoringSekou2Dlg::SetCorners() {
 }
 
 void CNVMBoringSekou2Dlg::Exchange(BOOL save) {
-    const CNVBugaCells x(save, kBlank);
+    const CNVCells x(save, kBlank);
     auto& t = m_Table;
     for (long c = 1; c <= 4; ++c) x(m_PipeWeld, c, 1, t.m_dPipeWeldDays[c - 1], 1, 2);
     for (long c = 1; c <= 4; ++c) x(m_HBeamWeld, c, 1, t.m_dHBeamWeldDays[c - 1], 1, 2);
@@ -98,8 +98,8 @@ void CNVMBoringNakazumeDlg::SetCorners() {
 }
 
 void CNVMBoringNakazumeDlg::Exchange(BOOL save) {
-    const CNVBugaCells x(save, kBlank);
-    const CNVBugaCells loss(save, kMortarLossBlank, 0.0);
+    const CNVCells x(save, kBlank);
+    const CNVCells loss(save, kMortarLossBlank, 0.0);
     auto& t = m_Table;
     for (long r = 1; r <= 2; ++r)
         for (long c = 1; c <= 4; ++c) x(m_HBeamFill, c, r, t.m_dHBeamFillDays[r - 1][c - 1], 1, 2);
@@ -119,7 +119,7 @@ CNVMBoringSyoumouDlg::CNVMBoringSyoumouDlg(CWnd* parent) : CNVMBoringPage(323, p
 void CNVMBoringSyoumouDlg::SetCorners() { m_BitWear.SetCellText(0, 0, "設計杭径＼土質"); }
 
 void CNVMBoringSyoumouDlg::Exchange(BOOL save) {
-    const CNVBugaCells x(save, kBlank);
+    const CNVCells x(save, kBlank);
     for (long r = 1; r <= 5; ++r)
         for (long c = 1; c <= 5; ++c) x(m_BitWear, c, r, m_Table.m_dBitWearRate[r - 1][c - 1], 1, 2);
 }

@@ -18,7 +18,7 @@ BOOL CNVMDownSekou1Dlg::OnInitDialog() {
     return FinishInit({{&m_Thickness, "杭長＼肉厚    (m)    (mm)"}, {&m_PipeDays, "杭長＼設計杭径  (m)    (mm)"}});
 }
 
-void CNVMDownSekou1Dlg::Exchange(CNVMDownBuga& t, const CNVBugaCells& x) {
+void CNVMDownSekou1Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
     for (long c = 1; c <= 5; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
     for (long c = 1; c <= 8; ++c) x(m_SoilFactor, c, 1, t.m_dSoilFactor[c - 1], 1, 2);
     for (long r = 1; r <= 3; ++r)
@@ -44,7 +44,7 @@ BOOL CNVMDownSekou2Dlg::OnInitDialog() {
 }
 
 
-void CNVMDownSekou2Dlg::Exchange(CNVMDownBuga& t, const CNVBugaCells& x) {
+void CNVMDownSekou2Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
     for (long r = 1; r <= 6; ++r)
         for (long c = 1; c <= 6; ++c) x(m_HSteelDays, c, r, t.m_dHSteelDays[c - 1][r - 1], 1, 2);
     x(m_LossRate, 1, 1, t.m_dMortarLoss, 1, 2);

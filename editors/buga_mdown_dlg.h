@@ -18,7 +18,7 @@ public:
     CSpreadSheet m_Crew, m_SoilFactor, m_Thickness, m_PipeDays;
 
 protected:
-    void Exchange(CNVMDownBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVMDownBuga& t, const CNVCells& x) override;
 };
 
 // Page 376: H-section days, loss rates, sundries rate.
@@ -31,7 +31,7 @@ public:
     CNVT_Edit m_MiscRate;
 
 protected:
-    void Exchange(CNVMDownBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVMDownBuga& t, const CNVCells& x) override;
 };
 
 class CNVMDownBugaDlg : public CNVEditorFrame {

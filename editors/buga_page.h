@@ -1,54 +1,23 @@
-// What the productivity editors' pages share: moving table fields to and
-// from grid cells and edits, and the page bases with the key handling and
-// cell checks of these pages.
+// What the productivity editors' pages share: the page bases with the key
+// handling and cell checks of these pages. A page walks its cells once for
+// loading and once for saving with the same code (CNVCells, nv_cells.h):
 //
-// A page walks its cells once for loading and once for saving with the same
-// code, a CNVBugaCells telling the direction:
-//
-//   void Exchange(CNVMDownBuga& t, const CNVBugaCells& x) override {
+//   void Exchange(CNVMDownBuga& t, const CNVCells& x) override {
 //       for (long c = 1; c <= 5; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
 //       x.Percent(m_MiscRate, t.m_dMiscRate);
 //   }
-//
-// Loading shows a field as FormatDouble(value, blank, intDigits, decimals),
-// so the blank value is an empty cell; saving stores TextToDouble (TextToInt
-// for int fields) of the cell's text with the empty value as default.
 #pragma once
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "editors/nv_cells.h"
 #include "editors/nv_editor_page.h"
 #include "platform/gui/controls.h"
 
 // The message when a productivity archive could not be written at OK.
 inline constexpr const char* kBugaSaveFailed = "歩掛ファイルを保存できませんでした。\n保存先のフォルダーを確認してください。";
-
-class CNVBugaCells {
-public:
-    // save: controls to fields; blank: the value shown as an empty cell;
-    // empty: the value an empty or unreadable cell stores.
-    CNVBugaCells(BOOL save, double blank, double empty) : m_bSave(save), m_dBlank(blank), m_dEmpty(empty) {}
-    CNVBugaCells(BOOL save, double marker) : CNVBugaCells(save, marker, marker) {}
-
-    void operator()(CSpreadSheet& grid, long col, long row, double& value, int intDigits, int decimals) const;
-    // Int fields: shown as reals without decimals; empty stores int(empty).
-    void operator()(CSpreadSheet& grid, long col, long row, std::int32_t& value, int intDigits) const;
-    // An edit's value as it is.
-    void Edit(CT_Edit& edit, double& value) const;
-    // The same, with the blank value as the edit's empty text.
-    void EditBlank(CT_Edit& edit, double& value) const;
-    // A rate kept as a fraction, shown in percent (blank x 100 empty).
-    void Percent(CT_Edit& edit, double& fraction) const;
-
-    BOOL IsSaving() const { return m_bSave; }
-
-private:
-    BOOL m_bSave;
-    double m_dBlank;
-    double m_dEmpty;
-};
 
 // A page of a productivity editor. With saveFocusOnKey the page remembers
 // the focused control at every key press before routing it.
@@ -84,24 +53,9 @@ private:
     std::vector<std::pair<int, CSpreadSheet*>> m_plainGrids;
 };
 
-// A page over one raw-record table: SetData fills the controls from a
-// read-only table, GetData stores them into a writable one (which writes
-// the file when it goes); both walk the controls with Exchange, the table's
-// no-value being the empty cell.
+// A page over one raw-record table (CNVTablePage on a productivity page).
 template <class Table>
-class CNVBugaTablePage : public CNVBugaPage {
+class CNVBugaTablePage : public CNVTablePage<Table, CNVBugaPage> {
 public:
-    using CNVBugaPage::CNVBugaPage;
-
-    void SetData() override {
-        Table t(FALSE);
-        Exchange(t, CNVBugaCells(FALSE, t.m_dNoValue));
-    }
-    void GetData() override {
-        Table t(TRUE);
-        Exchange(t, CNVBugaCells(TRUE, t.m_dNoValue));
-    }
-
-protected:
-    virtual void Exchange(Table& t, const CNVBugaCells& x) = 0;
+    using CNVTablePage<Table, CNVBugaPage>::CNVTablePage;
 };

@@ -25,7 +25,7 @@ BOOL CNVSKussakuBuga1Dlg::OnInitDialog() {
     return FinishInit({{&m_DaysA, kDaysCorner}});
 }
 
-void CNVSKussakuBuga1Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
+void CNVSKussakuBuga1Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
     for (long r = 1; r <= 4; ++r)
         for (long c = 1; c <= 4; ++c) x(m_Crew, c, r, t.m_nCrew[r - 1][c - 1], 1);
     for (long c = 1; c <= 2; ++c) x(m_SoilCoef, c, 1, t.m_dSoilCoef[c - 1], 1, 2);
@@ -47,7 +47,7 @@ BOOL CNVSKussakuBuga2Dlg::OnInitDialog() {
     return FinishInit({{&m_DaysB, kDaysCorner}, {&m_DaysC, kDaysCorner}});
 }
 
-void CNVSKussakuBuga2Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
+void CNVSKussakuBuga2Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
     for (long c = 1; c <= 10; ++c)
         for (long r = 1; r <= 8; ++r) x(m_DaysB, c, r, t.m_dDaysB[c - 1][r - 1], 1, 2);
     for (long c = 1; c <= 5; ++c)
@@ -68,7 +68,7 @@ BOOL CNVSKussakuBuga3Dlg::OnInitDialog() {
     return TRUE;
 }
 
-void CNVSKussakuBuga3Dlg::Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) {
+void CNVSKussakuBuga3Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
     x.Percent(m_MiscRate, t.m_dMiscRate);
     for (long r = 1; r <= 12; ++r) x(m_ScaffoldArea, 1, r, t.m_dScaffoldArea[r - 1], 2, 1);
 }
@@ -85,7 +85,7 @@ BOOL CNVSGrautBugaDlg::OnInitDialog() {
     return FinishInit({{&m_Grid, "名称"}});
 }
 
-void CNVSGrautBugaDlg::Exchange(CNVSGrautBuga& t, const CNVBugaCells& x) {
+void CNVSGrautBugaDlg::Exchange(CNVSGrautBuga& t, const CNVCells& x) {
     x(m_Grid, 3, 1, t.m_dForeman, 1, 2);
     x(m_Grid, 3, 2, t.m_dSpecialWorker, 1, 2);
     x(m_Grid, 3, 3, t.m_dOrdinaryWorker, 1, 2);
@@ -104,7 +104,7 @@ BOOL CNVSKumitateBugaDlg::OnInitDialog() {
     return FinishInit({{&m_Grid, "名称"}});
 }
 
-void CNVSKumitateBugaDlg::Exchange(CNVSKumitateBuga& t, const CNVBugaCells& x) {
+void CNVSKumitateBugaDlg::Exchange(CNVSKumitateBuga& t, const CNVCells& x) {
     // Rows 1-5 persons and crane days per pile, row 6 the sundries rate in percent.
     for (long r = 1; r <= 6; ++r)
         for (long c = 3; c <= 5; ++c)

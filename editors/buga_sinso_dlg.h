@@ -23,7 +23,7 @@ public:
     CSpreadSheet m_Crew, m_SoilCoef, m_DaysA;
 
 protected:
-    void Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVSKussakuBuga& t, const CNVCells& x) override;
 };
 
 // Page 429: days of methods B and C.
@@ -35,7 +35,7 @@ public:
     CSpreadSheet m_DaysB, m_DaysC;
 
 protected:
-    void Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVSKussakuBuga& t, const CNVCells& x) override;
 };
 
 // Page 430: sundries rate, in-pile scaffolding area (not range-checked).
@@ -48,7 +48,7 @@ public:
     CSpreadSheet m_ScaffoldArea;
 
 protected:
-    void Exchange(CNVSKussakuBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVSKussakuBuga& t, const CNVCells& x) override;
 };
 
 // Page 332: grout injection per 10 m3.
@@ -60,7 +60,7 @@ public:
     CSpreadSheet m_Grid;
 
 protected:
-    void Exchange(CNVSGrautBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVSGrautBuga& t, const CNVCells& x) override;
 };
 
 // Page 325: assembly and dismantling per pile.
@@ -72,7 +72,7 @@ public:
     CSpreadSheet m_Grid;
 
 protected:
-    void Exchange(CNVSKumitateBuga& t, const CNVBugaCells& x) override;
+    void Exchange(CNVSKumitateBuga& t, const CNVCells& x) override;
 };
 
 class CNVSinsoBugaDlg : public CNVEditorFrame {

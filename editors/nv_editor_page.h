@@ -12,10 +12,12 @@
 //
 // The page's SetData and GetData construct its tables on the stack: read-only
 // to fill the controls, writable to store them (the destructor writes the
-// file; fields that the page does not show keep what the file held).
+// file; fields that the page does not show keep what the file held). A page
+// states which field goes with which control once, in an Exchange that runs
+// in both directions (CNVCells and CNVTablePage, nv_cells.h):
 //
 //   CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent)
-//       : CNVEditorPage(313, parent, PageKeys::A) {
+//       : CNVTablePage(313, parent, PageKeys::A) {
 //       AddPriceGrid<CNVTankaJinken14>(1611, m_Grid);
 //   }
 //

@@ -1,7 +1,5 @@
 #include "editors/tanka_directz_dlg.h"
 
-#include "data/tanka_directz14.h"
-
 namespace {
 
 constexpr int kEditIds[8] = {1614, 1615, 1616, 1617, 1619, 1692, 1693, 1618};
@@ -20,7 +18,7 @@ constexpr Field kFields[8] = {
 
 }  // namespace
 
-CNVTankaDirectZDlg::CNVTankaDirectZDlg(CWnd* parent) : CNVEditorPage(315, parent, PageKeys::C) {
+CNVTankaDirectZDlg::CNVTankaDirectZDlg(CWnd* parent) : CNVTablePage(315, parent, PageKeys::C) {
     for (int i = 0; i < 8; ++i) AddEdit(kEditIds[i], EditOf(kEditIds[i]));
 }
 
@@ -39,15 +37,6 @@ BOOL CNVTankaDirectZDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CNVTankaDirectZDlg::SetData() {
-    CNVTankaDirectZ14 table(FALSE);
-    for (const Field& f : kFields) {
-        EditOf(f.edit).SetNullValue(table.GetNoData());
-        EditOf(f.edit).SetLongValue(table.*f.value);
-    }
-}
-
-void CNVTankaDirectZDlg::GetData() {
-    CNVTankaDirectZ14 table(TRUE);
-    for (const Field& f : kFields) table.*f.value = int(EditOf(f.edit).GetLongValue());
+void CNVTankaDirectZDlg::Exchange(CNVTankaDirectZ14& t, const CNVCells& x) {
+    for (const Field& f : kFields) x.Price(EditOf(f.edit), t.*f.value);
 }

@@ -2,18 +2,20 @@
 // (DirectZ14.TNK) in numeric edits; the two factors of the file are kept.
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_directz14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaDirectZDlg : public CNVEditorPage {
+class CNVTankaDirectZDlg : public CNVTablePage<CNVTankaDirectZ14> {
 public:
     explicit CNVTankaDirectZDlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    void SetData() override;
-    void GetData() override;
 
     // In the order of the controls: 1614, 1615, 1616, 1617, 1619, 1692, 1693, 1618.
     CNVT_Edit m_Edits[4];
     CT_Edit m_MoreEdits[4];
+
+protected:
+    void Exchange(CNVTankaDirectZ14& t, const CNVCells& x) override;
 
 private:
     CT_Edit& EditOf(int id);

@@ -2,20 +2,21 @@
 // grade extras (HKou14.tnk), with a reset to the built-in values.
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_hkou14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaHKouDlg : public CNVEditorPage {
+class CNVTankaHKouDlg : public CNVTablePage<CNVTankaHKou14> {
 public:
     explicit CNVTankaHKouDlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    void SetData() override { FillGrids(FALSE); }
-    void GetData() override;
-    // Fills both grids from HKou14.tnk, or from the built-in values.
-    void FillGrids(BOOL builtIn);
+    // After Yes: both grids from the built-in values.
     void OnInitialPrices();
 
     CSpreadSheet m_Grid;
     CSpreadSheet m_ExtraGrid;
+
+protected:
+    void Exchange(CNVTankaHKou14& t, const CNVCells& x) override;
 };
 
 inline constexpr const char* kHKouResetQuestion = "Ｈ形鋼の単価および規格エキストラ単価を初期化します。よろしいですか？";

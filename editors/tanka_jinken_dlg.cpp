@@ -1,22 +1,18 @@
 #include "editors/tanka_jinken_dlg.h"
 
-#include "data/numbers.h"
-#include "data/tanka_jinken14.h"
-
 namespace {
 
 constexpr int kGrid = 1611;
 
-// The rows of the grid in record order.
-std::int32_t* Prices(CNVTankaJinken14& t, int row) {
-    std::int32_t* items[7] = {&t.m_nForeman,      &t.m_nSpecialWorker, &t.m_nOrdinaryWorker, &t.m_nWelder,
-                              &t.m_nSteeplejack,  &t.m_nTunnelWorker,  &t.m_nSpecialDriver};
-    return items[row - 1];
-}
+// The prices of the grid's rows 1 to 7, in record order.
+constexpr std::int32_t CNVTankaJinken14::*kRowPrices[] = {
+    &CNVTankaJinken14::m_nForeman,     &CNVTankaJinken14::m_nSpecialWorker, &CNVTankaJinken14::m_nOrdinaryWorker,
+    &CNVTankaJinken14::m_nWelder,      &CNVTankaJinken14::m_nSteeplejack,   &CNVTankaJinken14::m_nTunnelWorker,
+    &CNVTankaJinken14::m_nSpecialDriver};
 
 }  // namespace
 
-CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent) : CNVEditorPage(313, parent, PageKeys::A) {
+CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent) : CNVTablePage(313, parent, PageKeys::A) {
     AddPriceGrid<CNVTankaJinken14>(kGrid, m_Grid);
 }
 
@@ -25,12 +21,7 @@ BOOL CNVTankaJinkenDlg::OnInitDialog() {
     return FinishInit({{&m_Grid, "職種"}});
 }
 
-void CNVTankaJinkenDlg::SetData() {
-    CNVTankaJinken14 table(FALSE);
-    for (int r = 1; r <= 7; ++r) m_Grid.SetCellText(1, r, FormatIntComma(*Prices(table, r), table.GetNoData(), 1.0));
-}
-
-void CNVTankaJinkenDlg::GetData() {
-    CNVTankaJinken14 table(TRUE);
-    for (int r = 1; r <= 7; ++r) *Prices(table, r) = ParseComma(m_Grid.GetCellText(1, r), table.GetNoData(), 1.0);
+void CNVTankaJinkenDlg::Exchange(CNVTankaJinken14& t, const CNVCells& x) {
+    long row = 1;
+    for (auto price : kRowPrices) x.Price(m_Grid, 1, row++, t.*price);
 }

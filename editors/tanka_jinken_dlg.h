@@ -1,14 +1,16 @@
 // Page 313 of the unit-price editor: the seven labour prices (Jinken14.TNK).
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_jinken14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaJinkenDlg : public CNVEditorPage {
+class CNVTankaJinkenDlg : public CNVTablePage<CNVTankaJinken14> {
 public:
     explicit CNVTankaJinkenDlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    void SetData() override;
-    void GetData() override;
 
     CSpreadSheet m_Grid;
+
+protected:
+    void Exchange(CNVTankaJinken14& t, const CNVCells& x) override;
 };

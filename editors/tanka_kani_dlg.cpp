@@ -1,7 +1,5 @@
 #include "editors/tanka_kani_dlg.h"
 
-#include "data/numbers.h"
-#include "data/tanka_kani14.h"
 #include "data/tanka_sakkou14.h"
 
 namespace {
@@ -12,7 +10,7 @@ constexpr int kClasses = CNVTankaSakkou14::kClassCount;
 constexpr int kSoils = CNVTankaSakkou14::kEditedSoilCount;
 }  // namespace
 
-CNVTankaKaniDlg::CNVTankaKaniDlg(CWnd* parent) : CNVEditorPage(309, parent, PageKeys::B) {
+CNVTankaKaniDlg::CNVTankaKaniDlg(CWnd* parent) : CNVTablePage(309, parent, PageKeys::B) {
     AddEdit(kWeldEdit, m_Weld);
     AddPriceGrid<CNVTankaKani14>(kGrid, m_Grid);
     AddEdit(kFillEdit, m_Fill);
@@ -23,23 +21,11 @@ BOOL CNVTankaKaniDlg::OnInitDialog() {
     return FinishInit({{&m_Grid, "設計杭径(mm) 削孔径(mm)"}});
 }
 
-void CNVTankaKaniDlg::SetData() {
-    CNVTankaKani14 kani(FALSE);
-    CNVTankaSakkou14 sakkou(FALSE);
-    for (CNVT_Edit* e : {&m_Weld, &m_Fill}) e->SetNullValue(kani.GetNoData());
-    m_Weld.SetLongValue(kani.m_nWeldPrice);
-    m_Fill.SetLongValue(kani.m_nFillPrice);
+void CNVTankaKaniDlg::Exchange(CNVTankaKani14& kani, const CNVCells& x) {
+    x.Price(m_Weld, kani.m_nWeldPrice);
+    x.Price(m_Fill, kani.m_nFillPrice);
+    CNVTankaSakkou14 sakkou(x.IsSaving());
+    const CNVCells cells(x.IsSaving(), TableMarker(sakkou));
     for (int c = 0; c < kClasses; ++c)
-        for (int s = 0; s < kSoils; ++s)
-            m_Grid.SetCellText(c + 1, s + 1, FormatIntComma(sakkou.GetPrice(c, s), sakkou.GetNoData(), 1.0));
-}
-
-void CNVTankaKaniDlg::GetData() {
-    CNVTankaKani14 kani(TRUE);
-    CNVTankaSakkou14 sakkou(TRUE);
-    kani.m_nWeldPrice = int(m_Weld.GetLongValue());
-    kani.m_nFillPrice = int(m_Fill.GetLongValue());
-    for (int c = 0; c < kClasses; ++c)
-        for (int s = 0; s < kSoils; ++s)
-            sakkou.SetPrice(c, s, ParseComma(m_Grid.GetCellText(c + 1, s + 1), sakkou.GetNoData(), 1.0));
+        for (int s = 0; s < kSoils; ++s) cells.Price(m_Grid, c + 1, s + 1, sakkou.m_nPrice[c][s]);
 }

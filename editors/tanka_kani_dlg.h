@@ -2,16 +2,20 @@
 // prices (Sakkou14.tnk) and the welding and filling prices (KANI14.tnk).
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_kani14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaKaniDlg : public CNVEditorPage {
+class CNVTankaKaniDlg : public CNVTablePage<CNVTankaKani14> {
 public:
     explicit CNVTankaKaniDlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    void SetData() override;
-    void GetData() override;
 
     CNVT_Edit m_Weld;
     CSpreadSheet m_Grid;
     CNVT_Edit m_Fill;
+
+protected:
+    // The two edits of KANI14.tnk; the grid's drilling prices live in
+    // Sakkou14.tnk, opened in the same direction after it.
+    void Exchange(CNVTankaKani14& kani, const CNVCells& x) override;
 };

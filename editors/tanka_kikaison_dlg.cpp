@@ -1,14 +1,11 @@
 #include "editors/tanka_kikaison_dlg.h"
 
-#include "data/numbers.h"
-#include "data/tanka_kikaison14.h"
-
 namespace {
 constexpr int kGrid = 1611;
 constexpr long kPriceCol = 2;
 }  // namespace
 
-CNVTankaKikaiSonDlg::CNVTankaKikaiSonDlg(CWnd* parent) : CNVEditorPage(317, parent, PageKeys::A) {
+CNVTankaKikaiSonDlg::CNVTankaKikaiSonDlg(CWnd* parent) : CNVTablePage(317, parent, PageKeys::A) {
     AddGrid(kGrid, m_Grid);
     MapGridLeaveCell(kGrid, [this](long c, long r, long, long, BOOL*) {
         if (c != kPriceCol) {
@@ -21,10 +18,6 @@ CNVTankaKikaiSonDlg::CNVTankaKikaiSonDlg(CWnd* parent) : CNVEditorPage(317, pare
     });
 }
 
-int CNVTankaKikaiSonDlg::GetPrice(const CNVTankaKikaiSon14& table, int item) { return table.GetPrice(item); }
-
-void CNVTankaKikaiSonDlg::SetPrice(CNVTankaKikaiSon14& table, int item, int value) { table.SetPrice(item, value); }
-
 void CNVTankaKikaiSonDlg::DoDataExchange(CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) {
         DDX_Control(pDX, kGrid, m_Grid);
@@ -34,14 +27,10 @@ void CNVTankaKikaiSonDlg::DoDataExchange(CDataExchange* pDX) {
     CNVEditorPage::DoDataExchange(pDX);
 }
 
-void CNVTankaKikaiSonDlg::SetData() {
-    CNVTankaKikaiSon14 table(FALSE);
-    for (long r = 1; r <= m_Grid.GetMaxRows(); ++r)
-        m_Grid.SetCellText(kPriceCol, r, FormatIntComma(GetPrice(table, int(r - 1)), table.GetNoData(), 1.0));
-}
-
-void CNVTankaKikaiSonDlg::GetData() {
-    CNVTankaKikaiSon14 table(TRUE);
-    for (long r = 1; r <= m_Grid.GetMaxRows(); ++r)
-        SetPrice(table, int(r - 1), ParseComma(m_Grid.GetCellText(kPriceCol, r), table.GetNoData(), 1.0));
+void CNVTankaKikaiSonDlg::Exchange(CNVTankaKikaiSon14& t, const CNVCells& x) {
+    for (long r = 1; r <= m_Grid.GetMaxRows(); ++r) {
+        std::int32_t price = t.GetPrice(int(r - 1));
+        x.Price(m_Grid, kPriceCol, r, price);
+        if (x.IsSaving()) t.SetPrice(int(r - 1), price);
+    }
 }

@@ -2,19 +2,18 @@
 // prices (KikaiSon14.TNK); rows 26 and 31 are hidden but kept.
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_kikaison14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaKikaiSon14;
-
-class CNVTankaKikaiSonDlg : public CNVEditorPage {
+class CNVTankaKikaiSonDlg : public CNVTablePage<CNVTankaKikaiSon14> {
 public:
     explicit CNVTankaKikaiSonDlg(CWnd* parent);
     void DoDataExchange(CDataExchange* pDX) override;
-    void SetData() override;
-    void GetData() override;
-    // The price of an item 0-39 (another index: the no-data value).
-    static int GetPrice(const CNVTankaKikaiSon14& table, int item);
-    static void SetPrice(CNVTankaKikaiSon14& table, int item, int value);
 
     CSpreadSheet m_Grid;
+
+protected:
+    // Row r holds item r - 1 (a row past the items shows the no-data value
+    // and stores nothing).
+    void Exchange(CNVTankaKikaiSon14& t, const CNVCells& x) override;
 };

@@ -73,19 +73,20 @@ void CNVTankaKoukan1Dlg::SetData() {
         m_Grid.SetCellText(d + 1, 0, RangeText("%s～   %s", m_sDiaRange[k][d][0], m_sDiaRange[k][d][1], m_nNoData, 4));
     for (int t = 0; t < kThicknesses; ++t)
         m_Grid.SetCellText(0, t + 1, RangeText("%s～%s", m_sThkRange[k][t][0], m_sThkRange[k][t][1], m_nNoData, 3));
-    for (int d = 0; d < kDiameters; ++d)
-        for (int t = 0; t < kThicknesses; ++t)
-            m_Grid.SetCellText(d + 1, t + 1, FormatIntComma(m_nPrice[k][d][t], m_nNoData, 1.0));
+    ExchangePrices(m_nPrice[k], CNVCells(FALSE, m_nNoData));
     m_Grid.ActivateCell(1, 1);
 }
 
 void CNVTankaKoukan1Dlg::GetData() {
     const signed char k = Kind();
     if (k < 0) return;
-    for (int d = 0; d < kDiameters; ++d)
-        for (int t = 0; t < kThicknesses; ++t)
-            m_nPrice[k][d][t] = ParseComma(m_Grid.GetCellText(d + 1, t + 1), m_nNoData, 1.0);
+    ExchangePrices(m_nPrice[k], CNVCells(TRUE, m_nNoData));
     m_Grid.ActivateCell(1, 1);
+}
+
+void CNVTankaKoukan1Dlg::ExchangePrices(std::int32_t (&prices)[kDiameters][kThicknesses], const CNVCells& x) {
+    for (int d = 0; d < kDiameters; ++d)
+        for (int t = 0; t < kThicknesses; ++t) x.Price(m_Grid, d + 1, t + 1, prices[d][t]);
 }
 
 void CNVTankaKoukan1Dlg::SaveTable() {
@@ -131,10 +132,15 @@ void CNVTankaKoukan1Dlg::OnBulkChange() {
                              : "本材質と製法の全単価に対して%d円減額します。よろしいですか？",
                   amount > 0 ? amount : -amount);
     if (MessageBox(text, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    // Only the cells of prices that stay positive change.
+    const CNVCells read(TRUE, m_nNoData), show(FALSE, m_nNoData);
     for (int d = 0; d < kDiameters; ++d)
         for (int t = 0; t < kThicknesses; ++t) {
-            const int v = ParseComma(m_Grid.GetCellText(d + 1, t + 1), m_nNoData, 1.0);
-            if (v > 0 && v + amount > 0) m_Grid.SetCellText(d + 1, t + 1, FormatIntComma(v + amount, m_nNoData, 1.0));
+            std::int32_t v = 0;
+            read.Price(m_Grid, d + 1, t + 1, v);
+            if (v <= 0 || v + amount <= 0) continue;
+            v += amount;
+            show.Price(m_Grid, d + 1, t + 1, v);
         }
 }
 

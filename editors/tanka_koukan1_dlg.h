@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "data/tanka_koukan14.h"
-#include "editors/nv_editor_page.h"
+#include "editors/nv_cells.h"
 
 class CNVTankaHensyuDlg;
 
@@ -47,5 +47,7 @@ public:
 private:
     // The range dialog on the kind's diameter or thickness ranges.
     void EditRangesOf(bool diameters);
+    // The prices of a kind (diameter, thickness) and the grid's cells.
+    void ExchangePrices(std::int32_t (&prices)[kDiameters][kThicknesses], const CNVCells& x);
     CNVTankaHensyuDlg* m_pFrame;
 };

@@ -53,26 +53,28 @@ BOOL CNVTankaKoukan2Dlg::OnInitDialog() {
 void CNVTankaKoukan2Dlg::SetData() {
     const signed char k = Kind();
     if (k < 0) return;
-    CNVTankaKoukan14 table(FALSE);
-    const int noData = table.GetNoData();
     ClearGridText(&m_LengthGrid);
     for (CSpreadSheet* g : {&m_LengthGrid, &m_RegionGrid}) {
         g->SetMaxCols(1);
         g->SetCellText(1, 0, "エ キ ス ト ラ");
     }
-    const long lengthRows = std::min<long>(m_LengthGrid.GetMaxRows(), kLengths);
-    for (long r = 1; r <= lengthRows; ++r) {
-        const std::string a = FormatDouble(m_sLenRange[k][r - 1][0] / 10.0, noData / 10.0, 2, 1);
-        const std::string b = FormatDouble(m_sLenRange[k][r - 1][1] / 10.0, noData / 10.0, 2, 1);
+    for (long r = 1; r <= LengthRows(); ++r) {
+        const std::string a = FormatDouble(m_sLenRange[k][r - 1][0] / 10.0, m_nNoData / 10.0, 2, 1);
+        const std::string b = FormatDouble(m_sLenRange[k][r - 1][1] / 10.0, m_nNoData / 10.0, 2, 1);
         char header[64];
         std::snprintf(header, sizeof header, "%s～%s", a.c_str(), b.c_str());
         m_LengthGrid.SetCellText(0, r, header);
-        m_LengthGrid.SetCellText(1, r, FormatIntComma(m_nLenExtra[k][r - 1], noData, 1.0));
     }
-    const long regionRows = std::min<long>(m_RegionGrid.GetMaxRows(), kRegions);
-    for (long r = 1; r <= regionRows; ++r)
-        m_RegionGrid.SetCellText(1, r, FormatIntComma(m_nRegionExtra[k][r - 1], noData, 1.0));
+    ExchangeExtras(k, CNVCells(FALSE, m_nNoData));
     EnableByKind();
+}
+
+long CNVTankaKoukan2Dlg::LengthRows() const { return std::min<long>(m_LengthGrid.GetMaxRows(), kLengths); }
+
+void CNVTankaKoukan2Dlg::ExchangeExtras(signed char k, const CNVCells& x) {
+    for (long r = 1; r <= LengthRows(); ++r) x.Price(m_LengthGrid, 1, r, m_nLenExtra[k][r - 1]);
+    const long regionRows = std::min<long>(m_RegionGrid.GetMaxRows(), kRegions);
+    for (long r = 1; r <= regionRows; ++r) x.Price(m_RegionGrid, 1, r, m_nRegionExtra[k][r - 1]);
 }
 
 void CNVTankaKoukan2Dlg::EnableByKind() {
@@ -95,12 +97,7 @@ void CNVTankaKoukan2Dlg::EnableByKind() {
 void CNVTankaKoukan2Dlg::GetData() {
     const signed char k = Kind();
     if (k < 0) return;
-    const long lengthRows = std::min<long>(m_LengthGrid.GetMaxRows(), kLengths);
-    for (long r = 1; r <= lengthRows; ++r)
-        m_nLenExtra[k][r - 1] = ParseComma(m_LengthGrid.GetCellText(1, r), m_nNoData, 1.0);
-    const long regionRows = std::min<long>(m_RegionGrid.GetMaxRows(), kRegions);
-    for (long r = 1; r <= regionRows; ++r)
-        m_nRegionExtra[k][r - 1] = ParseComma(m_RegionGrid.GetCellText(1, r), m_nNoData, 1.0);
+    ExchangeExtras(k, CNVCells(TRUE, m_nNoData));
 }
 
 void CNVTankaKoukan2Dlg::SaveTable() {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "data/tanka_koukan14.h"
-#include "editors/nv_editor_page.h"
+#include "editors/nv_cells.h"
 
 class CNVTankaHensyuDlg;
 
@@ -44,5 +44,9 @@ public:
 private:
     // The kind's part of the copy := the table's.
     void CopyKindFrom(const CNVTankaKoukan14& table, int k);
+    // The rows of the length grid that hold a length class.
+    long LengthRows() const;
+    // The kind's length and regional extras and the grids' cells.
+    void ExchangeExtras(signed char k, const CNVCells& x);
     CNVTankaHensyuDlg* m_pFrame;
 };

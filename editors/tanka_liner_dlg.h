@@ -2,14 +2,16 @@
 // diameter and plate thickness (Liner14.tnk).
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_liner14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaLinerDlg : public CNVEditorPage {
+class CNVTankaLinerDlg : public CNVTablePage<CNVTankaLiner14> {
 public:
     explicit CNVTankaLinerDlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    void SetData() override;
-    void GetData() override;
 
     CSpreadSheet m_Grid;
+
+protected:
+    void Exchange(CNVTankaLiner14& t, const CNVCells& x) override;
 };

@@ -1,8 +1,5 @@
 #include "editors/tanka_supply_dlg.h"
 
-#include "data/numbers.h"
-#include "data/tanka_supply14.h"
-
 namespace {
 
 constexpr int kBentoniteEdit = 1614;
@@ -25,7 +22,7 @@ std::vector<Row> Rows(CNVTankaSupply14& t) {
 
 }  // namespace
 
-CNVTankaSupplyDlg::CNVTankaSupplyDlg(CWnd* parent) : CNVEditorPage(316, parent, PageKeys::B) {
+CNVTankaSupplyDlg::CNVTankaSupplyDlg(CWnd* parent) : CNVTablePage(316, parent, PageKeys::B) {
     AddEdit(kBentoniteEdit, m_Bentonite);
     AddPriceGrid<CNVTankaSupply14>(kGrid, m_Grid);
     AddPriceGrid<CNVTankaSupply14>(kRodGrid, m_RodGrid);
@@ -38,23 +35,9 @@ BOOL CNVTankaSupplyDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CNVTankaSupplyDlg::SetData() {
-    CNVTankaSupply14 table(FALSE);
-    const int noData = table.GetNoData();
-    for (const Row& row : Rows(table))
-        for (int i = 0; i < row.count; ++i) m_Grid.SetCellText(i + 2, row.row, FormatIntComma(row.prices[i], noData, 1.0));
-    for (int i = 0; i < CNVTankaSupply14::kRodCount; ++i)
-        m_RodGrid.SetCellText(1, i + 1, FormatIntComma(table.m_nRod[i], noData, 1.0));
-    m_Bentonite.SetNullValue(noData);
-    m_Bentonite.SetLongValue(table.m_nBentonite);
-}
-
-void CNVTankaSupplyDlg::GetData() {
-    CNVTankaSupply14 table(TRUE);
-    const int noData = table.GetNoData();
-    for (const Row& row : Rows(table))
-        for (int i = 0; i < row.count; ++i) row.prices[i] = ParseComma(m_Grid.GetCellText(i + 2, row.row), noData, 1.0);
-    for (int i = 0; i < CNVTankaSupply14::kRodCount; ++i)
-        table.m_nRod[i] = ParseComma(m_RodGrid.GetCellText(1, i + 1), noData, 1.0);
-    table.m_nBentonite = int(m_Bentonite.GetLongValue());
+void CNVTankaSupplyDlg::Exchange(CNVTankaSupply14& t, const CNVCells& x) {
+    for (const Row& row : Rows(t))
+        for (int i = 0; i < row.count; ++i) x.Price(m_Grid, i + 2, row.row, row.prices[i]);
+    for (int i = 0; i < CNVTankaSupply14::kRodCount; ++i) x.Price(m_RodGrid, 1, i + 1, t.m_nRod[i]);
+    x.Price(m_Bentonite, t.m_nBentonite);
 }

@@ -2,16 +2,18 @@
 // collars and sub-sockets, boring rods and bentonite.
 #pragma once
 
-#include "editors/nv_editor_page.h"
+#include "data/tanka_supply14.h"
+#include "editors/nv_cells.h"
 
-class CNVTankaSupplyDlg : public CNVEditorPage {
+class CNVTankaSupplyDlg : public CNVTablePage<CNVTankaSupply14> {
 public:
     explicit CNVTankaSupplyDlg(CWnd* parent);
     BOOL OnInitDialog() override;
-    void SetData() override;
-    void GetData() override;
 
     CNVT_Edit m_Bentonite;
     CSpreadSheet m_Grid;
     CSpreadSheet m_RodGrid;
+
+protected:
+    void Exchange(CNVTankaSupply14& t, const CNVCells& x) override;
 };
