@@ -72,6 +72,8 @@ public:
         COLORREF fore = CLR_DEFAULT, back = CLR_DEFAULT;
         double width = 9.0;  // character units
         bool hidden = false;
+        int px = 0;          // the width shown: the given one, or more for the texts
+        bool refit = false;  // every text of the column is to be measured again
     };
     Column& ColumnAt(long col) { return m_columns[std::size_t(col)]; }
     bool IsLocked(long col, long row) const;
@@ -106,6 +108,17 @@ public:
     void SelectBlock(long col, long row, long col2, long row2);
     // The cells changed: repaint (rows or columns may have been added).
     void Changed();
+    // The cell's text was set: the column widens when the text needs more
+    // than the width given (measured in the grid's real font, at the next
+    // refresh).
+    void NoteText(long col, long row);
+    // Widens the columns that their texts need: a column given in character
+    // units is at least as wide as the widest text in it (headers wrapped
+    // at their blanks within the header height).
+    void FitColumns();
+    // The view is brought up to date with the cells (done after the events
+    // of the moment, once for many changes).
+    void Refresh();
     // The user typed a text into a cell: checked against its type, stored,
     // and Change fired when it differs. FALSE when refused.
     bool CommitUserText(long col, long row, const QString& text, int comboIndex = -1);
@@ -124,6 +137,9 @@ protected:
     void updateGeometries() override;
 
 private:
+    void ApplyColumnPixels(long col);
+    int NeededPixels(long col, long row) const;
+    void ScheduleRefresh();
     class Model;
     class Delegate;
     friend class Model;
@@ -135,6 +151,9 @@ private:
     Model* m_model;
     QLabel* m_corner;
     bool m_quiet = false;
+    bool m_refreshScheduled = false;
+    int m_emPixels = 12;
+    std::vector<std::pair<long, long>> m_pendingFit;
     bool m_inLeave = false;
 };
 
