@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
@@ -85,6 +87,31 @@ inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const s
     }
     QWidget* editor = QApplication::focusWidget();
     Key(editor ? editor : g, Qt::Key_Return);
+}
+
+// Every column of the grid in view is at least as wide as the widest text
+// in it, measured in the grid's own font; a header text, wrapped at the
+// column's width, fits the header row.
+inline void ExpectColumnsShowTheirTexts(platform::gui::GridWidget* g, const std::string& where) {
+    QCoreApplication::processEvents();
+    const QFontMetrics cells = g->fontMetrics();
+    const QFontMetrics heads = g->horizontalHeader()->fontMetrics();
+    const int headHeight = g->horizontalHeader()->height();
+    for (long c = 1; c <= g->MaxCols(); ++c) {
+        if (g->isColumnHidden(int(c - 1)) || g->columnWidth(int(c - 1)) == 0) continue;
+        const int width = g->columnWidth(int(c - 1));
+        for (long r = 1; r <= g->MaxRows(); ++r) {
+            if (g->isRowHidden(int(r - 1))) continue;
+            for (const QString& line : g->DisplayText(c, r).split('\n'))
+                EXPECT_LE(cells.horizontalAdvance(line), width) << where << " cell " << c << "," << r << " "
+                                                                << line.toStdString();
+        }
+        const QString head = g->DisplayText(c, 0);
+        if (head.isEmpty() || g->horizontalHeader()->isHidden()) continue;
+        const QRect wrapped = heads.boundingRect(QRect(0, 0, width - 4, 100000), int(Qt::AlignCenter | Qt::TextWordWrap), head);
+        EXPECT_LE(wrapped.height(), headHeight) << where << " header " << c << " " << head.toStdString();
+        EXPECT_LE(wrapped.width(), width) << where << " header " << c << " " << head.toStdString();
+    }
 }
 
 // Saves a picture of the window under the build folder.
