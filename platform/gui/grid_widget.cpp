@@ -69,6 +69,28 @@ bool IsNumeric(CellType::Kind k) {
     return k == CellType::Float || k == CellType::Integer || k == CellType::Number;
 }
 
+// A whole number typed into a grouped cell, with its thousands separators;
+// any other text as it is (the dialog's own check reads it).
+QString GroupedText(const QString& typed) {
+    QString t = typed.trimmed();
+    const bool negative = t.startsWith('-');
+    QString digits = negative ? t.mid(1) : t;
+    if (digits.contains(',')) {
+        // Already grouped: only a correct grouping is taken.
+        const QStringList parts = digits.split(',');
+        if (parts.front().isEmpty() || parts.front().size() > 3) return typed;
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            if (parts[i].size() != 3) return typed;
+        digits = parts.join(QString());
+    }
+    if (digits.isEmpty() || digits.size() > 15) return typed;
+    for (QChar c : digits)
+        if (!c.isDigit() || c.unicode() > 127) return typed;
+    while (digits.size() > 1 && digits.front() == '0') digits.remove(0, 1);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
+    return negative ? "-" + digits : digits;
+}
+
 }  // namespace
 
 class GridWidget::Model : public QAbstractTableModel {
@@ -95,7 +117,7 @@ public:
             return c->back == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->back)));
         case Qt::TextAlignmentRole:
             if (t.kind == CellType::Check) return int(Qt::AlignCenter);
-            return int((IsNumeric(t.kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            return int((IsNumeric(t.kind) || t.grouped ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         default:
             return {};
         }
@@ -555,6 +577,7 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
         text = t.kind == CellType::Integer ? QString::number(std::llround(v))
                                            : QString::number(v, 'f', std::max(0, t.decimals));
     }
+    if (t.grouped) text = GroupedText(text);
     if (t.kind == CellType::Combo && comboIndex < 0) {
         comboIndex = -1;
         for (std::size_t i = 0; i < t.items.size(); ++i)

@@ -31,6 +31,10 @@ struct CellType {
     // (the old text stays). Dialogs that check their cells themselves leave
     // it off.
     bool enforceRange = false;
+    // A text cell that holds a whole number written with thousands
+    // separators (a price): shown right-aligned, and a typed whole number is
+    // shown grouped ("1234567" as "1,234,567") as soon as it is committed.
+    bool grouped = false;
 
     static CellType EditText(int maxLength = 0);
     static CellType Real(int decimals, double min, double max, bool enforceRange = false);

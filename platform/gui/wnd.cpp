@@ -97,7 +97,15 @@ CWnd* CWnd::FromHandle(QWidget* widget) {
 }
 
 CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
-CWnd* CWnd::GetActiveWindow() { return FromHandle(QApplication::activeWindow()); }
+CWnd* CWnd::GetActiveWindow() {
+    // Right after a modal window closes (a message box), the display server
+    // and its window manager hand the activation back in their own time;
+    // meanwhile the application's top modal window is the active one, as
+    // it is at once on the original platform.
+    QWidget* active = QApplication::activeWindow();
+    if (!active) active = QApplication::activeModalWidget();
+    return FromHandle(active);
+}
 
 int CWnd::GetDlgCtrlID() const {
     if (!m_hWnd) return 0;

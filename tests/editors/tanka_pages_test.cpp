@@ -21,6 +21,7 @@
 #include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_hkou_dlg.h"
 #include "editors/tanka_ikkatsu_dlg.h"
+#include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_kani_dlg.h"
 #include "editors/tanka_kikaison_dlg.h"
 #include "editors/tanka_koukan1_dlg.h"
@@ -277,4 +278,25 @@ TEST(IkkatsuDialog, NameModesShowTheNameAndEnterMovesOnInsteadOfClosing) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetName(), "初期単価２");
+}
+
+// A typed price shows as the page writes its prices, right-aligned with its
+// thousands separators, as soon as it is committed; a text that is no whole
+// number stays as typed for the page's own check.
+TEST_F(PagesTest, TypedPricesShowGroupedAndRightAligned) {
+    Run<CNVTankaJinkenDlg>(kJinken, [&](CNVTankaJinkenDlg& page, CDialog&) {
+        const struct {
+            const char* typed;
+            const char* shown;
+        } cases[] = {{"23456", "23,456"}, {"1234567", "1,234,567"}, {"12,345", "12,345"}, {"980", "980"}};
+        for (const auto& c : cases) {
+            gui_test::TypeInCell(page.m_Grid.Grid(), 1, 2, c.typed);
+            EXPECT_EQ(page.m_Grid.GetCellText(1, 2), c.shown) << c.typed;
+        }
+        GridWidget* g = page.m_Grid.Grid();
+        const int align = g->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_TRUE(align & Qt::AlignRight);
+        gui_test::TypeInCell(g, 1, 3, "1,0000");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 3), "1,0000");
+    }, IDCANCEL);
 }
