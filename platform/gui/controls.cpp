@@ -518,7 +518,9 @@ BOOL CT_Edit::CheckValue(BOOL showMessage, BOOL setFocus) {
 
 // The label.
 
-void CT_Label::SetCaption(const std::string& caption) { SetWindowText(caption); }
+void CT_Label::SetCaption(const std::string& caption) {
+    SetWindowText(ToStd(platform::gui::LabelCaptionText(ToQt(caption))));
+}
 std::string CT_Label::GetCaption() const { return GetWindowText(); }
 
 void CT_Label::SetBackColor(COLORREF c) {
