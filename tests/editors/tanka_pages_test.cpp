@@ -300,3 +300,20 @@ TEST_F(PagesTest, TypedPricesShowGroupedAndRightAligned) {
         EXPECT_EQ(page.m_Grid.GetCellText(1, 3), "1,0000");
     }, IDCANCEL);
 }
+
+// Every grid of the nine pages shows the texts put in it: the H-section
+// sizes and headers, the machine names and the steel-pipe prices.
+TEST_F(PagesTest, EveryColumnIsAsWideAsItsTexts) {
+    CNVTankaHensyuDlg dlg(0, nullptr);
+    seams.modal->Push(329, [&](CDialog& d) {
+        for (int page = 0; page < 9; ++page) {
+            gui_test::Click(Control(dlg, kRadios[page]));
+            for (GridWidget* g : dlg.GetPage(page)->GetSafeHwnd()->findChildren<GridWidget*>())
+                gui_test::ExpectColumnsShowTheirTexts(g, "page " + std::to_string(page) + " grid " +
+                                                             std::to_string(DialogFrame::ControlIdOf(g)));
+        }
+        EXPECT_LE(d.GetSafeHwnd()->frameGeometry().height(), 768);
+        gui_test::Click(Control(dlg, IDCANCEL));
+    });
+    dlg.DoModal();
+}
