@@ -271,6 +271,8 @@ void GridWidget::Resize(int cols, int rows) {
         // they are and the view inserts or removes just the rows that change.
         if (rows > oldRows) m_model->BeginInsert(oldRows, rows - 1);
         else m_model->BeginRemove(rows, oldRows - 1);
+        // (Never more rows counted than cells held, at any moment.)
+        if (rows < oldRows) m_rows = rows;
         m_cells.resize(std::size_t(rows + 1) * std::size_t(cols + 1));
         for (int r = oldRows + 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c) {
