@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/gui/frame.h"
@@ -125,8 +126,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role == Qt::DisplayRole) {
-            return orientation == Qt::Horizontal ? m_grid->DisplayText(section + 1, 0)
-                                                 : m_grid->DisplayText(0, section + 1);
+            if (orientation == Qt::Vertical) return m_grid->DisplayText(0, section + 1);
+            return m_grid->HeaderLines(section + 1);
         }
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter | Qt::TextWordWrap);
         return {};
@@ -415,6 +416,29 @@ int WrappedWidth(const QFontMetrics& fm, const QString& text, int height) {
 }
 
 }  // namespace
+
+QString GridWidget::HeaderLines(long c) const {
+    const QString text = DisplayText(c, 0);
+    if (text.contains('\n') || !text.contains(' ')) return text;
+    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    const int room = columnWidth(int(c - 1)) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) - 4;
+    if (fm.horizontalAdvance(text) <= room || 2 * fm.lineSpacing() > HeaderExtent(horizontalHeader(), false))
+        return text;
+    // Two lines broken at the blank that gives the narrowest, rather than
+    // wherever the column's width happens to end.
+    QString best = text;
+    int bestWidth = INT_MAX;
+    for (qsizetype i = text.indexOf(' '); i > 0; i = text.indexOf(' ', i + 1)) {
+        const QString first = text.left(i).trimmed(), second = text.mid(i + 1).trimmed();
+        if (first.isEmpty() || second.isEmpty()) continue;
+        const int w = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+        if (w < bestWidth) {
+            bestWidth = w;
+            best = first + '\n' + second;
+        }
+    }
+    return bestWidth <= room ? best : text;
+}
 
 int GridWidget::NeededPixels(long c, long r) const {
     const Cell* cell = At(c, r);

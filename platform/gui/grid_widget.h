@@ -83,6 +83,9 @@ public:
     bool IsLocked(long col, long row) const;
     // The text shown for a cell: a row header without text shows its number.
     QString DisplayText(long col, long row) const;
+    // A column header as shown: a text too wide for one line is broken at
+    // one of its blanks, when the header row has room for two lines.
+    QString HeaderLines(long col) const;
 
     // The Spread-style state shared by every wrapper of this control.
     long col = 1, row = 1, col2 = 1, row2 = 1;
