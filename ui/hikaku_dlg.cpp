@@ -163,6 +163,8 @@ void CNVHikakuDlg::SetData() {
     m_strKindText.clear();
 
     const int piles = PileCount();
+    // Room for every row at once (the rows not shown are cut off below).
+    if (!m_bKeepGrid && m_Grid.GetMaxRows() < piles) m_Grid.SetMaxRows(piles);
     long n = 0;
     for (int i = 0; i < piles; ++i) {
         const CNVPileData* pile = PileOfDisplayRow(*m_pDoc, i);
@@ -172,7 +174,6 @@ void CNVHikakuDlg::SetData() {
             m_Grid.SetCellText(1, n, FormatFixed(pile->m_bPrint, 0, 0));
             continue;
         }
-        if (m_Grid.GetMaxRows() < n) m_Grid.SetMaxRows(n);
         const std::vector<std::string> cells = ComparisonCells(*m_pDoc, i);
         for (long c = 1; c <= long(cells.size()); ++c) m_Grid.SetCellText(c, n, cells[std::size_t(c - 1)]);
     }
@@ -204,7 +205,10 @@ void CNVHikakuDlg::SetupGridColumns(int pileKind) {
         m_Grid.SetColHidden(c.hidden ? TRUE : FALSE);
         if (c.width > 0.0) m_Grid.SetColWidth(c.column, c.width);
     }
-    m_Grid.SetVisibleCols(pileKind == 1 ? 9 : pileKind == 4 ? 7 : 8);
+    // The grid property 0xCB of the original layout (8, 9 or 7 columns) is
+    // the grid's own setting; this grid opens wide enough for every column
+    // of the pile kind, as far as the screen allows.
+    m_Grid.SetVisibleCols(0);
     m_Grid.SetScrollBars(3);
 }
 

@@ -108,8 +108,9 @@ std::string CSpreadSheet::GetText() const {
 void CSpreadSheet::SetText(const std::string& text) {
     QString t = ToQt(text);
     GridWidget* g = Grid();
-    ForBlock([&](GridWidget::Cell& cell, long, long) {
+    ForBlock([&](GridWidget::Cell& cell, long c, long r) {
         cell.text = t;
+        g->NoteText(c, r);
         const CellType& type = g->TypeOf(cell);
         if (type.kind == CellType::Combo) {
             cell.comboIndex = -1;
@@ -408,7 +409,10 @@ void CSpreadSheet::SetColHeaders(const std::vector<std::string>& headers, long f
     GridWidget* g = Grid();
     if (!g) return;
     for (std::size_t i = 0; i < headers.size(); ++i)
-        if (auto* c = g->At(firstCol + long(i), 0)) c->text = ToQt(headers[i]);
+        if (auto* c = g->At(firstCol + long(i), 0)) {
+            c->text = ToQt(headers[i]);
+            g->NoteText(firstCol + long(i), 0);
+        }
     g->Changed();
 }
 
@@ -416,7 +420,10 @@ void CSpreadSheet::SetRowHeaders(const std::vector<std::string>& headers, long f
     GridWidget* g = Grid();
     if (!g) return;
     for (std::size_t i = 0; i < headers.size(); ++i)
-        if (auto* c = g->At(0, firstRow + long(i))) c->text = ToQt(headers[i]);
+        if (auto* c = g->At(0, firstRow + long(i))) {
+            c->text = ToQt(headers[i]);
+            g->NoteText(0, firstRow + long(i));
+        }
     g->Changed();
 }
 
@@ -500,7 +507,9 @@ BOOL CT_Edit::CheckValue(BOOL showMessage, BOOL setFocus) {
 
 // The label.
 
-void CT_Label::SetCaption(const std::string& caption) { SetWindowText(caption); }
+void CT_Label::SetCaption(const std::string& caption) {
+    SetWindowText(ToStd(platform::gui::LabelCaptionText(ToQt(caption))));
+}
 std::string CT_Label::GetCaption() const { return GetWindowText(); }
 
 void CT_Label::SetBackColor(COLORREF c) {

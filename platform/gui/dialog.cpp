@@ -144,8 +144,9 @@ INT_PTR CDialog::DoModal() {
     QPointer<DialogFrame> guard = frame;
     BOOL defaultFocus = OnInitDialog();
     if (!m_bEnded && guard) {
-        frame->adjustSize();
+        platform::gui::AdjustToScreen(frame);
         if (parent) CenterWindow();
+        platform::gui::AdjustToScreen(frame);
         frame->show();
         frame->activateWindow();
         if (defaultFocus && !frame->focusWidget()) frame->MoveFocus(true);

@@ -206,7 +206,7 @@ GridWidget* Box::Grid(int id, int cols, int rows) {
 
 LabelWidget* Box::Label(int id, const std::string& caption, int widthChars) {
     auto* l = new LabelWidget(m_owner);
-    l->setText(ToQt(caption));
+    l->setText(LabelCaptionText(ToQt(caption)));
     if (widthChars > 0) l->setMinimumWidth(CharWidth(l) * widthChars + 8);
     Add(l, id);
     return l;

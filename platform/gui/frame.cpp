@@ -11,6 +11,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTranslator>
+#include <QLayout>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/gui/dialog.h"
 
@@ -238,6 +241,37 @@ private:
 }  // namespace
 
 int VirtualKeyOf(int qtKey) { return VirtualKey(qtKey); }
+
+namespace {
+
+// Room the window manager takes around a window (title bar, borders).
+constexpr int kDecorationWidth = 12;
+constexpr int kDecorationHeight = 40;
+
+}  // namespace
+
+void AdjustToScreen(QWidget* window) {
+    if (!window) return;
+    if (auto* l = window->layout()) l->activate();
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QSize want = window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
+    if (screen) {
+        const QRect free = screen->availableGeometry();
+        const QSize room(free.width() - kDecorationWidth, free.height() - kDecorationHeight);
+        want = want.boundedTo(room);
+        // The frame's minimum may not hold the window beyond the screen.
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+    }
+    window->resize(want);
+    if (screen && window->isWindow()) {
+        const QRect free = screen->availableGeometry();
+        QRect g = window->geometry();
+        int x = std::clamp(g.x(), free.left(), std::max(free.left(), free.right() - g.width() - kDecorationWidth));
+        int y = std::clamp(g.y(), free.top() + kDecorationHeight - 16,
+                           std::max(free.top(), free.bottom() - g.height() - 8));
+        if (x != g.x() || y != g.y()) window->move(x, y);
+    }
+}
 
 Qt::KeyboardModifiers CurrentModifiers() {
     return g_routing ? g_routedModifiers : QGuiApplication::queryKeyboardModifiers();

@@ -83,6 +83,12 @@ private:
 // QApplication.
 bool EnsureGuiReady();
 
+// Sizes a window to its contents' hint, as far as the screen's free area
+// allows (the title bar and frame of the window manager included), and
+// keeps it on that screen. Unlike Qt's own adjustSize, a window may take
+// more than two thirds of the screen.
+void AdjustToScreen(QWidget* window);
+
 // The virtual key code of a Qt key (0 when it has none).
 int VirtualKeyOf(int qtKey);
 

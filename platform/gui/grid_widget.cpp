@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/gui/frame.h"
@@ -78,6 +81,28 @@ bool OutOfRange(const CellType& t, const QString& text) {
     return !text.trimmed().isEmpty() && ParseNumberText(text, &v) && (v < t.min || v > t.max);
 }
 
+// A whole number typed into a grouped cell, with its thousands separators;
+// any other text as it is (the dialog's own check reads it).
+QString GroupedText(const QString& typed) {
+    QString t = typed.trimmed();
+    const bool negative = t.startsWith('-');
+    QString digits = negative ? t.mid(1) : t;
+    if (digits.contains(',')) {
+        // Already grouped: only a correct grouping is taken.
+        const QStringList parts = digits.split(',');
+        if (parts.front().isEmpty() || parts.front().size() > 3) return typed;
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            if (parts[i].size() != 3) return typed;
+        digits = parts.join(QString());
+    }
+    if (digits.isEmpty() || digits.size() > 15) return typed;
+    for (QChar c : digits)
+        if (!c.isDigit() || c.unicode() > 127) return typed;
+    while (digits.size() > 1 && digits.front() == '0') digits.remove(0, 1);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
+    return negative ? "-" + digits : digits;
+}
+
 }  // namespace
 
 class GridWidget::Model : public QAbstractTableModel {
@@ -104,7 +129,7 @@ public:
             return c->back == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->back)));
         case Qt::TextAlignmentRole:
             if (t.kind == CellType::Check) return int(Qt::AlignCenter);
-            return int((IsNumeric(t.kind) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            return int((IsNumeric(t.kind) || t.grouped ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         default:
             return {};
         }
@@ -112,8 +137,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role == Qt::DisplayRole) {
-            return orientation == Qt::Horizontal ? m_grid->DisplayText(section + 1, 0)
-                                                 : m_grid->DisplayText(0, section + 1);
+            if (orientation == Qt::Vertical) return m_grid->DisplayText(0, section + 1);
+            return m_grid->HeaderLines(section + 1);
         }
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter | Qt::TextWordWrap);
         return {};
@@ -142,6 +167,10 @@ public:
         beginResetModel();
         endResetModel();
     }
+    void BeginInsert(int first, int last) { beginInsertRows({}, first, last); }
+    void EndInsert() { endInsertRows(); }
+    void BeginRemove(int first, int last) { beginRemoveRows({}, first, last); }
+    void EndRemove() { endRemoveRows(); }
     void Refresh() {
         if (m_grid->m_rows > 0 && m_grid->m_cols > 0)
             emit dataChanged(index(0, 0), index(m_grid->m_rows - 1, m_grid->m_cols - 1));
@@ -238,6 +267,7 @@ GridWidget::GridWidget(int cols, int rows, QWidget* parent)
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
         if (onClick) onClick(0, s + 1);
     });
+    m_emPixels = std::max(1, fontMetrics().horizontalAdvance(QChar(0x6F22)));
     for (int c = 1; c <= m_cols; ++c) SetColumnWidth(c, 9.0);
 }
 
@@ -246,6 +276,33 @@ GridWidget::~GridWidget() = default;
 void GridWidget::Resize(int cols, int rows) {
     cols = std::max(0, cols);
     rows = std::max(0, rows);
+    if (cols == m_cols && rows == m_rows) return;
+    const int oldRows = m_rows;
+    if (cols == m_cols) {
+        // Rows only: the cells are row-major, so the kept rows stay where
+        // they are and the view inserts or removes just the rows that change.
+        if (rows > oldRows) m_model->BeginInsert(oldRows, rows - 1);
+        else m_model->BeginRemove(rows, oldRows - 1);
+        // (Never more rows counted than cells held, at any moment.)
+        if (rows < oldRows) m_rows = rows;
+        m_cells.resize(std::size_t(rows + 1) * std::size_t(cols + 1));
+        for (int r = oldRows + 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c) {
+                Cell& dst = m_cells[std::size_t(r) * std::size_t(cols + 1) + std::size_t(c)];
+                const Column& k = m_columns[std::size_t(c)];
+                dst = Cell();
+                dst.type = k.type;
+                dst.fore = k.fore;
+                dst.back = k.back;
+            }
+        m_rowHeights.resize(std::size_t(rows + 1), -1.0);
+        for (int r = oldRows + 1; r <= rows; ++r) m_rowHeights[std::size_t(r)] = -1.0;
+        m_rows = rows;
+        if (rows > oldRows) m_model->EndInsert();
+        else m_model->EndRemove();
+        updateGeometry();
+        return;
+    }
     std::vector<Cell> cells(std::size_t(rows + 1) * std::size_t(cols + 1));
     m_columns.resize(std::size_t(cols + 1));
     for (int r = 0; r <= rows; ++r) {
@@ -272,7 +329,8 @@ void GridWidget::Resize(int cols, int rows) {
         SetColumnWidth(c, m_columns[std::size_t(c)].width);
         setColumnHidden(c - 1, m_columns[std::size_t(c)].hidden);
     }
-    for (int r = 1; r <= m_rows; ++r) SetRowHeightPoints(r, m_rowHeights[std::size_t(r)]);
+    for (int r = 1; r <= m_rows; ++r)
+        if (m_rowHeights[std::size_t(r)] >= 0) SetRowHeightPoints(r, m_rowHeights[std::size_t(r)]);
 }
 
 GridWidget::Cell* GridWidget::At(long c, long r) {
@@ -310,18 +368,162 @@ double GridWidget::CharPixels() const { return std::max(4, fontMetrics().horizon
 
 void GridWidget::SetColumnWidth(long c, double chars) {
     if (c < 0 || c > m_cols) return;
-    m_columns[std::size_t(c)].width = chars;
-    int px = int(std::lround(chars * CharPixels())) + 8;
-    if (c == 0)
-        verticalHeader()->setFixedWidth(px);
-    else
-        setColumnWidth(int(c - 1), px);
+    Column& k = m_columns[std::size_t(c)];
+    k.width = chars;
+    // A width of 0 hides the column (the row-header column too).
+    k.px = chars > 0 ? int(std::lround(chars * CharPixels())) + 8 : 0;
+    ApplyColumnPixels(c);
+    // The texts already in the column may need more than the new width.
+    k.refit = chars > 0;
+    ScheduleRefresh();
     updateGeometry();
+}
+
+void GridWidget::ApplyColumnPixels(long c) {
+    const int px = m_columns[std::size_t(c)].px;
+    if (c == 0) {
+        verticalHeader()->setVisible(px > 0);
+        verticalHeader()->setFixedWidth(px);
+    } else {
+        setColumnWidth(int(c - 1), px);
+    }
+}
+
+namespace {
+
+// The extent of a header across its cells: the fixed size given to it (a
+// header row height or header column width set by the dialog), else its
+// own hint.
+int HeaderExtent(const QHeaderView* h, bool width) {
+    if (h->isHidden()) return 0;
+    if (width) return h->minimumWidth() == h->maximumWidth() ? h->maximumWidth() : h->sizeHint().width();
+    return h->minimumHeight() == h->maximumHeight() ? h->maximumHeight() : h->sizeHint().height();
+}
+
+// Whether a text can need more than px pixels, at one full-width character
+// per character.
+bool MayExceed(const QString& text, int em, int px) { return (text.size() + 1) * em > px; }
+
+// The narrowest width at which a header text, wrapped at its blanks, fits
+// the height; the width of its longest line when it does not wrap.
+int WrappedWidth(const QFontMetrics& fm, const QString& text, int height) {
+    const QStringList lines = text.split('\n');
+    int full = 0;
+    for (const QString& l : lines) full = std::max(full, fm.horizontalAdvance(l));
+    if (fm.lineSpacing() * (int(lines.size()) + 1) > height) return full;
+    std::vector<int> candidates;
+    for (const QString& l : lines) {
+        const QStringList words = l.split(' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < words.size(); ++i)
+            for (qsizetype j = i; j < words.size(); ++j)
+                candidates.push_back(fm.horizontalAdvance(words.mid(i, j - i + 1).join(' ')));
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (int w : candidates) {
+        QRect r = fm.boundingRect(QRect(0, 0, w, 100000), int(Qt::AlignCenter | Qt::TextWordWrap), text);
+        if (r.height() <= height && r.width() <= w) return w;
+    }
+    return full;
+}
+
+}  // namespace
+
+QString GridWidget::HeaderLines(long c) const {
+    const QString text = DisplayText(c, 0);
+    if (text.contains('\n') || !text.contains(' ')) return text;
+    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    const int room = columnWidth(int(c - 1)) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) - 4;
+    if (fm.horizontalAdvance(text) <= room || 2 * fm.lineSpacing() > HeaderExtent(horizontalHeader(), false))
+        return text;
+    // Two lines broken at the blank that gives the narrowest, rather than
+    // wherever the column's width happens to end.
+    QString best = text;
+    int bestWidth = INT_MAX;
+    for (qsizetype i = text.indexOf(' '); i > 0; i = text.indexOf(' ', i + 1)) {
+        const QString first = text.left(i).trimmed(), second = text.mid(i + 1).trimmed();
+        if (first.isEmpty() || second.isEmpty()) continue;
+        const int w = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
+        if (w < bestWidth) {
+            bestWidth = w;
+            best = first + '\n' + second;
+        }
+    }
+    return bestWidth <= room ? best : text;
+}
+
+int GridWidget::NeededPixels(long c, long r) const {
+    const Cell* cell = At(c, r);
+    if (!cell) return 0;
+    const QString text = DisplayText(c, r);
+    if (text.isEmpty()) return 0;
+    if (r == 0 || c == 0) {
+        const QHeaderView* h = r == 0 ? horizontalHeader() : verticalHeader();
+        const int height = r == 0 ? HeaderExtent(horizontalHeader(), false) : rowHeight(int(r - 1));
+        const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 4;
+        return WrappedWidth(h->fontMetrics(), text, height - 2) + margin;
+    }
+    if (TypeOf(*cell).kind == CellType::Check) return 0;
+    int w = 0;
+    for (const QString& l : text.split('\n')) w = std::max(w, fontMetrics().horizontalAdvance(l));
+    return w + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+}
+
+void GridWidget::NoteText(long c, long r) {
+    if (c < 0 || c > m_cols || r < 0 || r > m_rows) return;
+    const Column& k = m_columns[std::size_t(c)];
+    if (k.width <= 0 || k.refit) return;
+    // Cheap first: a text that cannot be wider than the column at one
+    // full-width character per character is never measured.
+    if (r > 0 && !MayExceed(DisplayText(c, r), m_emPixels, k.px)) return;
+    m_pendingFit.emplace_back(c, r);
+    ScheduleRefresh();
+}
+
+void GridWidget::FitColumns() {
+    auto grow = [this](long c, long r) {
+        Column& k = m_columns[std::size_t(c)];
+        if (k.width <= 0) return;
+        const int need = NeededPixels(c, r);
+        if (need > k.px) {
+            k.px = need;
+            ApplyColumnPixels(c);
+            updateGeometry();
+        }
+    };
+    for (long c = 0; c <= m_cols; ++c) {
+        Column& k = m_columns[std::size_t(c)];
+        if (!k.refit) continue;
+        k.refit = false;
+        for (long r = 0; r <= m_rows; ++r) {
+            if (r > 0 && !MayExceed(DisplayText(c, r), m_emPixels, k.px)) continue;
+            grow(c, r);
+        }
+    }
+    std::vector<std::pair<long, long>> pending;
+    pending.swap(m_pendingFit);
+    for (auto [c, r] : pending)
+        if (c <= m_cols && r <= m_rows) grow(c, r);
+}
+
+void GridWidget::ScheduleRefresh() {
+    if (m_refreshScheduled) return;
+    m_refreshScheduled = true;
+    QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+}
+
+void GridWidget::Refresh() {
+    m_refreshScheduled = false;
+    FitColumns();
+    m_model->Refresh();
 }
 
 void GridWidget::SetRowHeightPoints(long r, double points) {
     if (r < 0 || r > m_rows) return;
     m_rowHeights[std::size_t(r)] = points;
+    // Header texts wrap within the new height.
+    for (long c = (r == 0 ? 0 : -1); c >= 0 && c <= m_cols; ++c) m_columns[std::size_t(c)].refit = m_columns[std::size_t(c)].width > 0;
+    if (r > 0) m_columns[0].refit = m_columns[0].width > 0;
+    ScheduleRefresh();
     if (r == 0) {
         if (points >= 0) horizontalHeader()->setFixedHeight(int(std::lround(points * logicalDpiY() / 72.0)));
         return;
@@ -355,6 +557,7 @@ void GridWidget::ApplyOperationMode() {
 void GridWidget::SetCornerText(const QString& text) {
     At(0, 0)->text = text;
     m_corner->setText(text);
+    NoteText(0, 0);
 }
 
 long GridWidget::ActiveCol() const {
@@ -389,7 +592,10 @@ void GridWidget::SelectBlock(long c, long r, long c2, long r2) {
 }
 
 void GridWidget::Changed() {
-    m_model->Refresh();
+    // Many cells change in a row during a fill: the view is told once, when
+    // the fill is over.
+    ScheduleRefresh();
+    viewport()->update();
     m_corner->setText(At(0, 0)->text);
 }
 
@@ -408,6 +614,7 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
         text = t.kind == CellType::Integer ? QString::number(std::llround(v))
                                            : QString::number(v, 'f', std::max(0, t.decimals));
     }
+    if (t.grouped) text = GroupedText(text);
     if (t.kind == CellType::Combo && comboIndex < 0) {
         comboIndex = -1;
         for (std::size_t i = 0; i < t.items.size(); ++i)
@@ -418,6 +625,7 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
     if (t.kind == CellType::Combo) cell->comboIndex = comboIndex;
     QModelIndex i = m_model->index(int(r - 1), int(c - 1));
     emit m_model->dataChanged(i, i);
+    NoteText(c, r);
     if (changed && onChange) onChange(c, r);
     return true;
 }
@@ -484,20 +692,8 @@ void GridWidget::updateGeometries() {
     m_corner->raise();
 }
 
-namespace {
-
-// The extent of a header across its cells: the fixed size given to it (a
-// header row height or header column width set by the dialog), else its
-// own hint.
-int HeaderExtent(const QHeaderView* h, bool width) {
-    if (h->isHidden()) return 0;
-    if (width) return h->minimumWidth() == h->maximumWidth() ? h->maximumWidth() : h->sizeHint().width();
-    return h->minimumHeight() == h->maximumHeight() ? h->maximumHeight() : h->sizeHint().height();
-}
-
-}  // namespace
-
 QSize GridWidget::sizeHint() const {
+    const_cast<GridWidget*>(this)->FitColumns();
     int w = HeaderExtent(verticalHeader(), true) + 2 * frameWidth();
     int shown = 0;
     for (int c = 1; c <= m_cols; ++c) {

@@ -27,6 +27,10 @@ struct CellType {
     double max = 99999999999.0;
     int maxLength = 0;
     std::vector<std::string> items;  // drop-down list
+    // A text cell that holds a whole number written with thousands
+    // separators (a price): shown right-aligned, and a typed whole number is
+    // shown grouped ("1234567" as "1,234,567") as soon as it is committed.
+    bool grouped = false;
 
     static CellType EditText(int maxLength = 0);
     static CellType Real(int decimals, double min, double max);
@@ -68,11 +72,16 @@ public:
         COLORREF fore = CLR_DEFAULT, back = CLR_DEFAULT;
         double width = 9.0;  // character units
         bool hidden = false;
+        int px = 0;          // the width shown: the given one, or more for the texts
+        bool refit = false;  // every text of the column is to be measured again
     };
     Column& ColumnAt(long col) { return m_columns[std::size_t(col)]; }
     bool IsLocked(long col, long row) const;
     // The text shown for a cell: a row header without text shows its number.
     QString DisplayText(long col, long row) const;
+    // A column header as shown: a text too wide for one line is broken at
+    // one of its blanks, when the header row has room for two lines.
+    QString HeaderLines(long col) const;
 
     // The Spread-style state shared by every wrapper of this control.
     long col = 1, row = 1, col2 = 1, row2 = 1;
@@ -102,6 +111,17 @@ public:
     void SelectBlock(long col, long row, long col2, long row2);
     // The cells changed: repaint (rows or columns may have been added).
     void Changed();
+    // The cell's text was set: the column widens when the text needs more
+    // than the width given (measured in the grid's real font, at the next
+    // refresh).
+    void NoteText(long col, long row);
+    // Widens the columns that their texts need: a column given in character
+    // units is at least as wide as the widest text in it (headers wrapped
+    // at their blanks within the header height).
+    void FitColumns();
+    // The view is brought up to date with the cells (done after the events
+    // of the moment, once for many changes).
+    void Refresh();
     // The user typed a text into a cell: checked against its type, stored,
     // and Change fired when it differs. FALSE when refused: a number outside
     // the type's limits is refused with the range message (the limits with
@@ -127,6 +147,9 @@ protected:
     void updateGeometries() override;
 
 private:
+    void ApplyColumnPixels(long col);
+    int NeededPixels(long col, long row) const;
+    void ScheduleRefresh();
     class Model;
     class Delegate;
     friend class Model;
@@ -138,6 +161,9 @@ private:
     Model* m_model;
     QLabel* m_corner;
     bool m_quiet = false;
+    bool m_refreshScheduled = false;
+    int m_emPixels = 12;
+    std::vector<std::pair<long, long>> m_pendingFit;
     bool m_inLeave = false;
     // Refuses a committed text with the range message of the type.
     bool Refuse(const CellType& t);

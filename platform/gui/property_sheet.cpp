@@ -1,7 +1,9 @@
 #include "platform/gui/property_sheet.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLayout>
+#include <QVBoxLayout>
 
 #include "platform/gui/dialog_template.h"
 #include "platform/gui/frame.h"
@@ -69,10 +71,54 @@ BOOL CPropertySheet::OnInitDialog() {
     return TRUE;
 }
 
+namespace {
+
+// The size a page's template lays itself out in, measured on a window of its
+// own that is thrown away again (nothing of the page runs).
+QSize TemplateSize(UINT templateId) {
+    auto build = platform::gui::FindDialogTemplate(templateId);
+    if (!build) return {};
+    platform::gui::DialogFrame probe(nullptr, nullptr, true);
+    auto* layout = new QVBoxLayout(&probe);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(8);
+    {
+        platform::gui::TemplateBuilder builder(&probe, &probe, layout, templateId);
+        build(builder);
+    }
+    return probe.sizeHint();
+}
+
+// The first control of the page that takes the focus from the keyboard.
+QWidget* FirstTabStop(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page->window()) && w->isEnabled()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QSize CPropertySheet::LargestPageSize() const {
+    QSize size;
+    for (CPropertyPage* page : m_pages) {
+        QSize s = page->GetSafeHwnd() ? page->GetSafeHwnd()->sizeHint() : TemplateSize(page->GetTemplateID());
+        size = size.expandedTo(s);
+    }
+    return size;
+}
+
 BOOL CPropertySheet::SetActivePage(int index) {
     CPropertyPage* page = GetPage(index);
     if (!page || !GetSafeHwnd()) return FALSE;
-    if (CPropertyPage* old = GetActivePage(); old && old != page) old->ShowWindow(SW_HIDE);
+    // The focus on the page that is left would fall to the first button of
+    // the sheet ("< 戻る") as the page is hidden, and Enter would go back.
+    QWidget* focus = QApplication::focusWidget();
+    CPropertyPage* old = GetActivePage();
+    const bool focusOnOldPage = old && old != page && old->GetSafeHwnd() && focus &&
+                                old->GetSafeHwnd()->isAncestorOf(focus);
+    if (old && old != page) old->ShowWindow(SW_HIDE);
     m_nActive = index;
     if (!page->GetSafeHwnd()) {
         page->m_bFirstSetActive = TRUE;
@@ -80,7 +126,23 @@ BOOL CPropertySheet::SetActivePage(int index) {
     }
     page->OnSetActive();
     page->ShowWindow(SW_SHOW);
-    if (auto* f = Frame()) f->adjustSize();
+    if (auto* f = Frame(); f && f->pageArea) {
+        // The sheet takes the size of its largest page once and keeps it.
+        QSize keep = f->pageArea->minimumSize();
+        // (Room of a few pixels for pages whose texts set at their first
+        // showing take a little more than their templates.)
+        QSize need = keep.isEmpty() ? LargestPageSize() + QSize(8, 8) : keep.expandedTo(page->GetSafeHwnd()->sizeHint());
+        if (need != keep) {
+            f->pageArea->setMinimumSize(need);
+            platform::gui::AdjustToScreen(f);
+        }
+    }
+    if (focusOnOldPage) {
+        CWnd* def = GetDlgItem((m_dwWizButtons & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) ? ID_WIZFINISH : ID_WIZNEXT);
+        QWidget* target = def && def->IsWindowEnabled() && def->IsWindowVisible() ? def->GetSafeHwnd() : nullptr;
+        if (!target) target = FirstTabStop(page->GetSafeHwnd());
+        if (target) target->setFocus(Qt::TabFocusReason);
+    }
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 // the close box cancels (IDCANCEL); Finish ends the sheet with IDOK.
 #pragma once
 
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ protected:
 
 private:
     int IndexOfTemplate(UINT templateId) const;
+    // The largest of the pages' sizes (pages not yet created are measured
+    // from their templates).
+    QSize LargestPageSize() const;
     BOOL LeaveTo(int index);
     std::string m_strCaption;
     std::vector<CPropertyPage*> m_pages;

@@ -165,6 +165,28 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {
     setFrameShadow(QFrame::Sunken);
     setTextFormat(Qt::PlainText);
     setMargin(2);
+    // As tall as its text, like the captions beside it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString LabelCaptionText(const QString& caption) {
+    static const QString digits = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const qsizetype close = caption.indexOf('}', i);
+        if (caption.mid(i, 2) == "{^" && close > i + 2) {
+            for (QChar c : caption.mid(i + 2, close - i - 2)) {
+                if (c >= '0' && c <= '9') out += digits[c.unicode() - '0'];
+                else if (c == '+') out += QChar(0x207A);
+                else if (c == '-') out += QChar(0x207B);
+                else out += c;
+            }
+            i = close;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
 }
 
 ListViewWidget::ListViewWidget(QWidget* parent) : QTreeWidget(parent) {

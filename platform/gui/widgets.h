@@ -50,6 +50,10 @@ public:
     explicit LabelWidget(QWidget* parent = nullptr);
 };
 
+// A label control's caption as it is shown: the braces mark a superscript
+// ("m{^3}" is shown "m³").
+QString LabelCaptionText(const QString& caption);
+
 // The list control of a report view: one row per item, a heading per column.
 class ListViewWidget : public QTreeWidget {
 public:

@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/core/app.h"
 #include "platform/gui/dialog.h"
@@ -94,7 +97,15 @@ CWnd* CWnd::FromHandle(QWidget* widget) {
 }
 
 CWnd* CWnd::GetFocus() { return FromHandle(QApplication::focusWidget()); }
-CWnd* CWnd::GetActiveWindow() { return FromHandle(QApplication::activeWindow()); }
+CWnd* CWnd::GetActiveWindow() {
+    // Right after a modal window closes (a message box), the display server
+    // and its window manager hand the activation back in their own time;
+    // meanwhile the application's top modal window is the active one, as
+    // it is at once on the original platform.
+    QWidget* active = QApplication::activeWindow();
+    if (!active) active = QApplication::activeModalWidget();
+    return FromHandle(active);
+}
 
 int CWnd::GetDlgCtrlID() const {
     if (!m_hWnd) return 0;
@@ -201,16 +212,31 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     QWidget* owner = alternateOwner ? alternateOwner->GetSafeHwnd() : w->parentWidget();
     QRect area = owner ? owner->window()->frameGeometry()
                        : (w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
-    w->adjustSize();
+    platform::gui::AdjustToScreen(w);
     QRect r = w->frameGeometry();
     r.moveCenter(area.center());
     w->move(r.topLeft());
+    platform::gui::AdjustToScreen(w);  // on the screen, whatever the owner's place
 }
 
 void CWnd::UpdateWindow() {
     if (!m_hWnd) return;
+    QWidget* w = m_hWnd.data();
+    // A window just shown is mapped by the display server and its window
+    // manager in their own time; painting before that paints nothing that
+    // stays (a box shown before a long calculation would stay empty).
+    QWindow* handle = w->isVisible() ? w->window()->windowHandle() : nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (handle && !handle->isExposed() && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (!handle->isExposed()) QThread::msleep(5);
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_hWnd->repaint();
+    if (!m_hWnd) return;
+    w->repaint();
+    // The picture goes out to the display before the caller goes on.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void CWnd::Invalidate() {

@@ -15,4 +15,5 @@ MAVO_DIALOG_TEMPLATE(332) {
               CellType::Real(2, 0, 9.99), 12.0, 9.0);
     StoreBlockType(w, 3, 4, 3, 4, CellType::Real(0, 0, 99));
     StoreFixedCells(w, 1, 1, 2, 4, {"", "人", "", "人", "", "人", "", "%"});
+    b.Stretch();  // the caption stays over its grid in a frame sized for a larger page
 }

@@ -9,15 +9,21 @@ using namespace platform::gui;
 namespace {
 
 // Column 1 holds the two check boxes; columns 2-11 are the host's extra
-// columns, of which the page shows at most one.
+// columns, of which the page shows at most one. The host gives them no
+// content here: they are blank, grey and locked, never a second set of
+// check boxes that would store nothing.
 void StoreTargetGrid(GridWidget* widget) {
     CSpreadSheet grid;
     grid.Attach(widget);
     grid.SetColHeaders({"積算対象"});
     grid.SetColType(1, CellType::CheckBox());
     for (long c = 2; c <= 11; ++c) {
-        grid.SetColType(c, CellType::CheckBox());
-        grid.SetCellText(c, 0, "積算対象");
+        grid.SetColType(c, CellType::StaticText());
+        grid.SetColLock(c, TRUE);
+        grid.SetCol(c);
+        grid.SetRow(-1);
+        grid.SetBackColor(RGB(192, 192, 192));
+        grid.SetColHidden(TRUE);
     }
     grid.SetColWidth(0, 0.0);
     grid.SetColWidth(1, 11.02);

@@ -14,14 +14,17 @@ const std::vector<std::string> kDiameterRows = {"", "", "450", "500", "550", "60
 
 MAVO_DIALOG_TEMPLATE(382) {
     b.Child();
-    auto& fill = b.Group("中詰材充填時間・コンクリート打設時間");
+    // The two small groups side by side, so that the page keeps within a
+    // screen of 768 lines with both factor tables whole.
+    auto& top = b.Row();
+    auto& fill = top.Group("中詰材充填時間・コンクリート打設時間");
     LabelUnit(fill, "杭の種類別削孔径による係数(&F)", "(min/m)");
     auto* times = fill.Grid(1717, 2, 2);
     StoreGrid(times, {"450～650", "700～1500"}, {"コンクリート杭", "モルタル杭"}, CellType::NumberType(0, 1, 99), 14.0,
               10.0);
     StoreFixedCells(times, 1, 1, 1, 1);  // not used
     StoreFixedCells(times, 2, 2, 2, 2);
-    auto& work = b.Group("作業補正係数・諸雑費");
+    auto& work = top.Group("作業補正係数・諸雑費");
     auto& factor = work.Row();
     factor.Text("作業補正係数(&I)");
     factor.Edit(1616, EditSettings::Real(2, 0.01, 1.05));

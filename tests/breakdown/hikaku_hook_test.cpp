@@ -5,7 +5,10 @@
 #include "data/numbers.h"
 #include "engine/money_work.h"
 #include "ui/hikaku_test_util.h"
+#include "ui/sagyou_tanka_dlg.h"
 #include "ui/utiwake_dlg.h"
+
+#include <QScrollBar>
 
 using namespace platform::gui;
 using namespace hikaku_test;
@@ -43,6 +46,45 @@ TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
     EXPECT_FALSE(expectedTotal.empty());
     ASSERT_GE(seams.modal->runs.size(), 3u);
     EXPECT_EQ(std::vector<UINT>(seams.modal->runs.end() - 3, seams.modal->runs.end()), (std::vector<UINT>{304, 327, 327}));
+}
+
+// The tables show the texts the module puts in them: each column of the
+// comparison table, the breakdown and the work-unit-price sheet is as wide
+// as its widest text, for every pile kind; the windows keep within a screen
+// of 768 lines.
+TEST(HikakuBreakdown, EveryColumnIsAsWideAsItsTexts) {
+    for (const char* name : kExamples) {
+        SCOPED_TRACE(name);
+        testing_support::TestHost host("set");
+        RecordingSeams seams;
+        Site site = LoadExample(name);
+        RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+            gui_test::ExpectColumnsShowTheirTexts(dlg.m_Grid.Grid(), name);
+            EXPECT_LE(dlg.GetSafeHwnd()->frameGeometry().height(), 768);
+            // Every column of the pile kind is in view.
+            GridWidget* g = dlg.m_Grid.Grid();
+            EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << name;
+            seams.modal->Push(utiwake::kTemplateId, [&](CDialog& d) {
+                auto& u = dynamic_cast<CNVUtiwakeDlg&>(d);
+                gui_test::ExpectColumnsShowTheirTexts(u.m_Grid.Grid(), std::string(name) + " breakdown");
+                EXPECT_LE(d.GetSafeHwnd()->frameGeometry().height(), 768);
+                // The line with a work-unit-price sheet, if any.
+                for (long r = 1; r <= u.m_Grid.GetMaxRows(); ++r) {
+                    u.m_Grid.ActivateCell(1, r);
+                    if (!d.GetDlgItem(utiwake::kWorkUnitPriceId)->IsWindowEnabled()) continue;
+                    seams.modal->Push(0, [&](CDialog& w) {
+                        auto& s = dynamic_cast<CNVSagyouTankaDlg&>(w);
+                        gui_test::ExpectColumnsShowTheirTexts(s.m_Grid.Grid(), std::string(name) + " work unit price");
+                    });
+                    u.OnCmdMsg(utiwake::kWorkUnitPriceId, CDialog::kCodeCommand);
+                    break;
+                }
+            });
+            dlg.m_Grid.ActivateCell(3, 1);
+            gui_test::Click(gui_test::Control(dlg, hikaku::kUtiwakeButtonId));
+            gui_test::Click(gui_test::Control(dlg, IDOK));
+        });
+    }
 }
 
 }  // namespace

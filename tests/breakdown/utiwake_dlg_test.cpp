@@ -194,3 +194,20 @@ TEST_F(Utiwake, CopyTablePutsHeadersRowNumbersAndLinesOnTheClipboard) {
 }
 
 }  // namespace
+
+// At the opening the keyboard is in the table, on its highlighted cell: the
+// arrows move through the lines at once (Enter is not taken by "閉じる").
+TEST_F(Utiwake, OpensWithTheFocusInTheTable) {
+    Run(0, [&](CDialog& d) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), dlg.m_Grid.Grid()) << d.GetTemplateID();
+    });
+    CNVSagyouTankaDlg sheet(&dlg);
+    sheet.m_nLine = 0;
+    dlg.m_nSelRow = 1;
+    seams.modal->Push(0, [&](CDialog&) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), sheet.m_Grid.Grid());
+    });
+    sheet.DoModal();
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLabel>
 
 #include "bugaed_test_util.h"
 #include "editors/buga_bh_dlg.h"
@@ -11,6 +12,7 @@
 #include "editors/buga_mdown_dlg.h"
 #include "editors/buga_neji_dlg.h"
 #include "editors/buga_sinso_dlg.h"
+#include "platform/gui/widgets.h"
 
 using namespace bugaed_test;
 using gui_test::Control;
@@ -113,6 +115,15 @@ TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
                     EXPECT_TRUE(g->viewport()->rect().contains(last.center()))
                         << e.name << " page " << i + 1 << " grid " << platform::gui::DialogFrame::ControlIdOf(g);
                 }
+                // Label captions show their superscripts, sized like the
+                // captions beside them; the editor fits a 768-line screen.
+                for (auto* q : page.GetSafeHwnd()->findChildren<QLabel*>()) {
+                    auto* l = dynamic_cast<platform::gui::LabelWidget*>(q);
+                    if (!l) continue;
+                    EXPECT_FALSE(l->text().contains("{^")) << e.name << " " << l->text().toStdString();
+                    EXPECT_LE(l->height(), 2 * l->fontMetrics().height()) << e.name << " " << l->text().toStdString();
+                }
+                EXPECT_LE(d.GetSafeHwnd()->frameGeometry().height(), 768) << e.name;
                 const std::string path = gui_test::Render(d.GetSafeHwnd(), std::string("buga_") + e.name + "_" +
                                                                                 std::to_string(i + 1));
                 EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), 0);

@@ -22,6 +22,7 @@
 #include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_hkou_dlg.h"
 #include "editors/tanka_ikkatsu_dlg.h"
+#include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_kani_dlg.h"
 #include "editors/tanka_kikaison_dlg.h"
 #include "editors/tanka_koukan1_dlg.h"
@@ -341,4 +342,42 @@ TEST(IkkatsuDialog, NameModesShowTheNameAndEnterMovesOnInsteadOfClosing) {
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetName(), "初期単価２");
+}
+
+// A typed price shows as the page writes its prices, right-aligned with its
+// thousands separators, as soon as it is committed; a text that is no whole
+// number stays as typed for the page's own check.
+TEST_F(PagesTest, TypedPricesShowGroupedAndRightAligned) {
+    Run<CNVTankaJinkenDlg>(kJinken, [&](CNVTankaJinkenDlg& page, CDialog&) {
+        const struct {
+            const char* typed;
+            const char* shown;
+        } cases[] = {{"23456", "23,456"}, {"123456", "123,456"}, {"0999999", "999,999"}, {"12,345", "12,345"}, {"980", "980"}};
+        for (const auto& c : cases) {
+            gui_test::TypeInCell(page.m_Grid.Grid(), 1, 2, c.typed);
+            EXPECT_EQ(page.m_Grid.GetCellText(1, 2), c.shown) << c.typed;
+        }
+        GridWidget* g = page.m_Grid.Grid();
+        const int align = g->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_TRUE(align & Qt::AlignRight);
+        gui_test::TypeInCell(g, 1, 3, "1,0000");
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 3), "1,0000");
+    }, IDCANCEL);
+}
+
+// Every grid of the nine pages shows the texts put in it: the H-section
+// sizes and headers, the machine names and the steel-pipe prices.
+TEST_F(PagesTest, EveryColumnIsAsWideAsItsTexts) {
+    CNVTankaHensyuDlg dlg(0, nullptr);
+    seams.modal->Push(329, [&](CDialog& d) {
+        for (int page = 0; page < 9; ++page) {
+            gui_test::Click(Control(dlg, kRadios[page]));
+            for (GridWidget* g : dlg.GetPage(page)->GetSafeHwnd()->findChildren<GridWidget*>())
+                gui_test::ExpectColumnsShowTheirTexts(g, "page " + std::to_string(page) + " grid " +
+                                                             std::to_string(DialogFrame::ControlIdOf(g)));
+        }
+        EXPECT_LE(d.GetSafeHwnd()->frameGeometry().height(), 768);
+        gui_test::Click(Control(dlg, IDCANCEL));
+    });
+    dlg.DoModal();
 }

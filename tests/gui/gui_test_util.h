@@ -10,6 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
@@ -129,6 +132,38 @@ inline void TypeInCell(platform::gui::GridWidget* g, long col, long row, const s
     if (!enter) return;
     QWidget* editor = QApplication::focusWidget();
     Key(editor ? editor : g, Qt::Key_Return);
+}
+
+// Every column of the grid in view is at least as wide as the widest text
+// in it, measured in the grid's own font; a header text, wrapped at the
+// column's width, fits the header row.
+inline void ExpectColumnsShowTheirTexts(platform::gui::GridWidget* g, const std::string& where) {
+    QCoreApplication::processEvents();
+    const QFontMetrics cells = g->fontMetrics();
+    const QFontMetrics heads = g->horizontalHeader()->fontMetrics();
+    const int headHeight = g->horizontalHeader()->height();
+    for (long c = 0; c <= g->MaxCols(); ++c) {
+        // Column 0: the row headers, one line each.
+        const int width = c == 0 ? (g->verticalHeader()->isHidden() ? 0 : g->verticalHeader()->width())
+                                 : (g->isColumnHidden(int(c - 1)) ? 0 : g->columnWidth(int(c - 1)));
+        if (width == 0) continue;
+        const QFontMetrics& fm = c == 0 ? g->verticalHeader()->fontMetrics() : cells;
+        // The cell's text margins, inside which a text is drawn whole.
+        const int margins = c == 0 ? 2 * g->style()->pixelMetric(QStyle::PM_HeaderMargin)
+                                   : 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (long r = 1; r <= g->MaxRows(); ++r) {
+            if (g->isRowHidden(int(r - 1))) continue;
+            for (const QString& line : g->DisplayText(c, r).split('\n'))
+                EXPECT_LE(fm.horizontalAdvance(line) + margins, width) << where << " cell " << c << "," << r << " "
+                                                             << line.toStdString();
+        }
+        if (c == 0) continue;
+        const QString head = g->DisplayText(c, 0);
+        if (head.isEmpty() || g->horizontalHeader()->isHidden()) continue;
+        const QRect wrapped = heads.boundingRect(QRect(0, 0, width - 4, 100000), int(Qt::AlignCenter | Qt::TextWordWrap), head);
+        EXPECT_LE(wrapped.height(), headHeight) << where << " header " << c << " " << head.toStdString();
+        EXPECT_LE(wrapped.width(), width) << where << " header " << c << " " << head.toStdString();
+    }
 }
 
 // Saves a picture of the window under the build folder.

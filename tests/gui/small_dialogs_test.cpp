@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 #include "common/temp_dir.h"
 #include "gui_test_util.h"
@@ -14,6 +15,15 @@ using namespace platform::gui;
 using gui_test::Control;
 
 namespace {
+
+// Counts the paint events that reach the widgets it watches.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 class SmallDialogs : public ::testing::Test {
 protected:
@@ -207,14 +217,21 @@ TEST_F(SmallDialogs, F1GivesTheContextOfEachTemplate) {
     EXPECT_EQ(seams.desktop->help[0].context, 0x20000u + 344u);
 }
 
-TEST_F(SmallDialogs, CalculatingBoxIsModelessCentredAndHasNoWayToClose) {
+TEST_F(SmallDialogs, CalculatingBoxIsPaintedWhenShownAndHasNoWayToClose) {
     CNVVersionDlg owner;
     seams.modal->Push(342, [&](CDialog& d) {
         CNVKeisanTyuDlg box(&d);
         ASSERT_TRUE(box.Create(334, &d));
+        // The text is painted before Show returns, that is before the
+        // calculation that follows it runs without events.
+        PaintCounter painted;
+        for (QLabel* l : box.GetSafeHwnd()->findChildren<QLabel*>())
+            if (l->text() == QString("計算中...")) l->installEventFilter(&painted);
         box.Show();
         QWidget* w = box.GetSafeHwnd();
         ASSERT_TRUE(w && w->isVisible());
+        EXPECT_TRUE(w->windowHandle() && w->windowHandle()->isExposed());
+        EXPECT_GE(painted.count, 1);
         EXPECT_EQ(w->windowTitle().toStdString(), "概算工事費");
         EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
         w->close();  // the close box is not there; a close request does nothing

@@ -67,3 +67,44 @@ TEST_F(WizardTest, SitePageShowsTheHostTextsAndTheMemoReachesTheConditions) {
     // Cancelled on a later page: what the site page stored stays stored.
     EXPECT_EQ(doc.GetSekisanJouken().m_strMemo, "試算その２");
 }
+
+// The keyboard path through the wizard of a single pipe: Enter on the site
+// page and the soil page, a method by its access key, then the access key of
+// Next twice. Enter on the last page finishes, however it was reached; the
+// sheet keeps one size over all its pages.
+TEST_F(WizardTest, EnterOnTheLastPageFinishesAfterNextByItsAccessKeyAndTheSizeStays) {
+    SetKinds(0, 8);
+    AddPile(18.0, 0.0);
+    SetLayer(0, 30.0, 2);
+    std::vector<QSize> sizes;
+    std::vector<UINT> visited;
+    auto note = [&](CMyPropertySheet& s) {
+        QCoreApplication::processEvents();
+        sizes.push_back(s.GetSafeHwnd()->size());
+        visited.push_back(ActiveTemplate(s));
+    };
+    auto accessKey = [](Qt::Key key) {
+        gui_test::KeyToFocus(key, Qt::AltModifier);
+        QTest::qWait(250);  // a button pressed by its access key clicks a moment later
+    };
+    EXPECT_EQ(Run([&](CMyPropertySheet& s) {
+                  s.GetSafeHwnd()->activateWindow();
+                  note(s);
+                  gui_test::KeyToFocus(Qt::Key_Return);
+                  note(s);
+                  gui_test::KeyToFocus(Qt::Key_Return);
+                  note(s);
+                  accessKey(Qt::Key_D);  // the boring machine
+                  accessKey(Qt::Key_N);
+                  note(s);
+                  accessKey(Qt::Key_N);
+                  note(s);
+                  ASSERT_EQ(ActiveTemplate(s), 439u);
+                  gui_test::KeyToFocus(Qt::Key_Return);
+                  QCoreApplication::processEvents();
+                  if (!s.HasEnded()) Close(s);
+              }),
+              IDOK);
+    EXPECT_EQ(visited, (std::vector<UINT>{338, 301, 438, 360, 439}));
+    for (const QSize& size : sizes) EXPECT_EQ(size, sizes.front());
+}
