@@ -74,6 +74,24 @@ public:
                                    // 3 double pipe, 4 reinforced-concrete shaft
 };
 
+// The pile kinds of m_nPileKind.
+inline constexpr int kPileSinglePipe = 0;
+inline constexpr int kPileHSection = 1;
+inline constexpr int kPilePipeWithH = 2;  // steel pipe with an H-section inside
+inline constexpr int kPileDoublePipe = 3;
+inline constexpr int kPileRcShaft = 4;    // reinforced-concrete shaft
+
+// One of the five kinds.
+constexpr bool IsPileKind(int kind) { return kind >= kPileSinglePipe && kind <= kPileRcShaft; }
+// A steel pile: any kind but the reinforced-concrete shaft.
+constexpr bool IsSteelPileKind(int kind) { return kind >= kPileSinglePipe && kind <= kPileDoublePipe; }
+// The outer (or only) member is a steel pipe.
+constexpr bool IsPipePileKind(int kind) {
+    return kind == kPileSinglePipe || kind == kPilePipeWithH || kind == kPileDoublePipe;
+}
+// A pipe with a second member inside (an H-section or an inner pipe).
+constexpr bool IsTwoMemberPileKind(int kind) { return kind == kPilePipeWithH || kind == kPileDoublePipe; }
+
 // The estimation conditions, read at the start of a call and handed back.
 struct SekisanJouken {
     int m_nSekisanKind = 0;          // 0 simple, 8 boring machine, 9 down-the-hole, 10 deep foundation
@@ -99,3 +117,9 @@ struct SekisanJouken {
     signed char m_byJointCount2 = 0; // BH method
     int m_nMachineSelect = 0;        // BH machine: 0 automatic, 1 22 kW, 2 30 kW
 };
+
+// The estimation kinds of m_nSekisanKind.
+inline constexpr int kSekisanKani = 0;    // simple estimate
+inline constexpr int kSekisanBoring = 8;  // boring machine (and the BH method)
+inline constexpr int kSekisanDown = 9;    // down-the-hole hammer (both methods)
+inline constexpr int kSekisanSinso = 10;  // deep foundation (and the BH method)
