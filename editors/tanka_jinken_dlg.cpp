@@ -7,12 +7,8 @@ namespace {
 
 constexpr int kGrid = 1611;
 
-// The rows of the grid in record order.
-std::int32_t* Prices(CNVTankaJinken14& t, int row) {
-    std::int32_t* items[7] = {&t.m_nForeman,      &t.m_nSpecialWorker, &t.m_nOrdinaryWorker, &t.m_nWelder,
-                              &t.m_nSteeplejack,  &t.m_nTunnelWorker,  &t.m_nSpecialDriver};
-    return items[row - 1];
-}
+// Row r of the grid is labour item r - 1.
+std::int32_t* Prices(CNVTankaJinken14& t, int row) { return &(t.*CNVTankaJinken14::GetItem(row - 1)->member); }
 
 }  // namespace
 
@@ -27,10 +23,10 @@ BOOL CNVTankaJinkenDlg::OnInitDialog() {
 
 void CNVTankaJinkenDlg::SetData() {
     CNVTankaJinken14 table(FALSE);
-    for (int r = 1; r <= 7; ++r) m_Grid.SetCellText(1, r, FormatIntComma(*Prices(table, r), table.GetNoData(), 1.0));
+    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r) m_Grid.SetCellText(1, r, FormatIntComma(*Prices(table, r), table.GetNoData(), 1.0));
 }
 
 void CNVTankaJinkenDlg::GetData() {
     CNVTankaJinken14 table(TRUE);
-    for (int r = 1; r <= 7; ++r) *Prices(table, r) = ParseComma(m_Grid.GetCellText(1, r), table.GetNoData(), 1.0);
+    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r) *Prices(table, r) = ParseComma(m_Grid.GetCellText(1, r), table.GetNoData(), 1.0);
 }

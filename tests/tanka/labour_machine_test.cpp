@@ -20,6 +20,28 @@ TEST(Jinken14, NewFileHoldsTheSevenWagesInPageOrder) {
     EXPECT_EQ(t.m_nSpecialDriver, 17400);
 }
 
+TEST(Jinken14, ItemTableNamesEachTradeAndReadsItsOwnOffset) {
+    TestHost host;
+    std::vector<unsigned char> bytes(28, 0);
+    for (int i = 0; i < 7; ++i) PutI32At(bytes, 4 * std::size_t(i), 1000 + i);
+    WriteAll(host.SetFolder("test") + "/Jinken14.TNK", bytes);
+    CNVTankaJinken14 t(FALSE);
+    const char* const trades[] = {"世話役", "特殊作業員", "普通作業員", "溶接工", "とび工", "トンネル特殊工", "特殊運転手"};
+    ASSERT_EQ(CNVTankaJinken14::kItemCount, 7);
+    for (int i = 0; i < 7; ++i) {
+        const auto* item = CNVTankaJinken14::GetItem(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->name, trades[i]);
+        EXPECT_EQ(t.GetPrice(i), 1000 + i) << "item " << i;
+    }
+    EXPECT_EQ(t.m_nForeman, 1000);
+    EXPECT_EQ(t.m_nSpecialDriver, 1006);
+    EXPECT_EQ(CNVTankaJinken14::GetItem(7), nullptr);
+    EXPECT_EQ(CNVTankaJinken14::GetItem(-1), nullptr);
+    EXPECT_EQ(t.GetPrice(7), -1);
+    EXPECT_EQ(t.GetPrice(-1), -1);
+}
+
 TEST(KikaiSon14, NewFileHasPricesThenTwentyFourZeroBytes) {
     TestHost host;
     auto bytes = DefaultFile<CNVTankaKikaiSon14>(host);
