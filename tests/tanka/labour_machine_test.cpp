@@ -9,6 +9,15 @@ using namespace tanka_test;
 
 namespace {
 
+// Writes the table's file with `size` bytes whose first `count` int32 fields
+// hold 1000, 1001, ... in order.
+template <class Table>
+void WriteNumberedFile(TestHost& host, std::size_t size, int count) {
+    std::vector<unsigned char> bytes(size, 0);
+    for (int i = 0; i < count; ++i) PutI32At(bytes, 4 * std::size_t(i), 1000 + i);
+    WriteAll(host.SetFolder("test") + "/" + Table::kFileName, bytes);
+}
+
 TEST(Jinken14, NewFileHoldsTheSevenWagesInPageOrder) {
     TestHost host;
     auto bytes = DefaultFile<CNVTankaJinken14>(host);
@@ -22,9 +31,7 @@ TEST(Jinken14, NewFileHoldsTheSevenWagesInPageOrder) {
 
 TEST(Jinken14, ItemTableNamesEachTradeAndReadsItsOwnOffset) {
     TestHost host;
-    std::vector<unsigned char> bytes(28, 0);
-    for (int i = 0; i < 7; ++i) PutI32At(bytes, 4 * std::size_t(i), 1000 + i);
-    WriteAll(host.SetFolder("test") + "/Jinken14.TNK", bytes);
+    WriteNumberedFile<CNVTankaJinken14>(host, 28, 7);
     CNVTankaJinken14 t(FALSE);
     const char* const trades[] = {"世話役", "特殊作業員", "普通作業員", "溶接工", "とび工", "トンネル特殊工", "特殊運転手"};
     ASSERT_EQ(CNVTankaJinken14::kItemCount, 7);
@@ -87,9 +94,7 @@ TEST(KikaiSon14, ItemNumbersOutsideTheTable) {
 
 TEST(KikaiSon14, PricesOnlyFileKeepsTheReservedTail) {
     TestHost host;
-    std::vector<unsigned char> bytes(160, 0);
-    for (int i = 0; i < 40; ++i) PutI32At(bytes, 4 * std::size_t(i), 1000 + i);
-    WriteAll(host.SetFolder("test") + "/KikaiSon14.TNK", bytes);
+    WriteNumberedFile<CNVTankaKikaiSon14>(host, 160, 40);
     CNVTankaKikaiSon14 t(FALSE);
     EXPECT_EQ(t.GetPrice(0), 1000);
     EXPECT_EQ(t.GetPrice(39), 1039);
