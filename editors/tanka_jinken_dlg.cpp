@@ -23,10 +23,12 @@ BOOL CNVTankaJinkenDlg::OnInitDialog() {
 
 void CNVTankaJinkenDlg::SetData() {
     CNVTankaJinken14 table(FALSE);
-    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r) m_Grid.SetCellText(1, r, FormatIntComma(*Prices(table, r), table.GetNoData(), 1.0));
+    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r)
+        m_Grid.SetCellText(1, r, FormatIntComma(*Prices(table, r), table.GetNoData(), 1.0));
 }
 
 void CNVTankaJinkenDlg::GetData() {
     CNVTankaJinken14 table(TRUE);
-    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r) *Prices(table, r) = ParseComma(m_Grid.GetCellText(1, r), table.GetNoData(), 1.0);
+    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r)
+        *Prices(table, r) = ParseComma(m_Grid.GetCellText(1, r), table.GetNoData(), 1.0);
 }

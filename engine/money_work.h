@@ -120,8 +120,8 @@ public:
     CNVSekisanSinso m_Sinso;
     CNVPileInfoArray m_InfoArray;
     SekisanJouken m_Jouken;
-    int m_nSekisanKind = 8;
-    int m_nSortMode = 0;
+    int m_nSekisanKind = kSekisanBoring;
+    int m_nSortMode = kSortHostOrder;
     std::string m_strMemo;
     int m_bOtherMethod = 1;
 

@@ -260,7 +260,7 @@ void CNVSekisanBH::CalcTimesRC() {
     double perJoint = table->m_dRCJointTime;
     double f = DrillFactor(*table);
     if (n > 0 && perJoint > 0.0 && f > 0.0) rebar = n * perJoint * f;
-    CalcTimes(SettingTime(4) + rebar, CalcRCFillTime());
+    CalcTimes(SettingTime(kPileRcShaft) + rebar, CalcRCFillTime());
     m_nJointCount = n > 0 ? n : m_nNoCount;
 }
 

@@ -273,7 +273,8 @@ void CNVPropKoukanSetteiDlg::OnUpdateView() {
 }
 
 BOOL CNVPropKoukanSetteiDlg::OnWizardFinish() {
-    if (m_pDoc && m_pDoc->m_nSekisanKind == kSekisanKani && m_pDoc->m_Kani.m_nKasetsuCost == m_pDoc->m_Kani.m_nNoPrice) {
+    if (m_pDoc && m_pDoc->m_nSekisanKind == kSekisanKani &&
+        m_pDoc->m_Kani.m_nKasetsuCost == m_pDoc->m_Kani.m_nNoPrice) {
         MessageBox(kKasetsuMissing, nullptr, MB_OK);
         return FALSE;
     }

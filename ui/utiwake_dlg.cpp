@@ -101,8 +101,9 @@ BOOL CNVUtiwakeDlg::OnInitDialog() {
     const BOOL infoKept = bd && (bd->m_strTitle == CNVMoneyWork::GetBoringTitle() ||
                                  bd->m_strTitle == CNVMoneyWork::GetBHTitle());
     if (CWnd* info = GetDlgItem(kInfoId)) info->EnableWindow(infoKept);
-    const int kind = GetDocument() ? GetDocument()->GetPileKind() : 0;
-    if (CWnd* steel = GetDlgItem(kSteelPriceId); steel && (kind == kPileHSection || kind == kPileRcShaft)) steel->EnableWindow(FALSE);
+    const int kind = GetDocument() ? GetDocument()->GetPileKind() : kPileSinglePipe;
+    const bool noSteelPrice = kind == kPileHSection || kind == kPileRcShaft;
+    if (CWnd* steel = GetDlgItem(kSteelPriceId); steel && noSteelPrice) steel->EnableWindow(FALSE);
     return TRUE;
 }
 

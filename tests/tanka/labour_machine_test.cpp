@@ -33,7 +33,8 @@ TEST(Jinken14, ItemTableNamesEachTradeAndReadsItsOwnOffset) {
     TestHost host;
     WriteNumberedFile<CNVTankaJinken14>(host, 28, 7);
     CNVTankaJinken14 t(FALSE);
-    const char* const trades[] = {"世話役", "特殊作業員", "普通作業員", "溶接工", "とび工", "トンネル特殊工", "特殊運転手"};
+    const char* const trades[] = {"世話役", "特殊作業員",     "普通作業員", "溶接工",
+                                  "とび工", "トンネル特殊工", "特殊運転手"};
     ASSERT_EQ(CNVTankaJinken14::kItemCount, 7);
     for (int i = 0; i < 7; ++i) {
         const auto* item = CNVTankaJinken14::GetItem(i);
