@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/pile_kinds.h"
 #include "platform/core/types.h"
 
 class CNVPileData {
@@ -74,23 +75,8 @@ public:
                                    // 3 double pipe, 4 reinforced-concrete shaft
 };
 
-// The pile kinds of m_nPileKind.
-inline constexpr int kPileSinglePipe = 0;
-inline constexpr int kPileHSection = 1;
-inline constexpr int kPilePipeWithH = 2;  // steel pipe with an H-section inside
-inline constexpr int kPileDoublePipe = 3;
-inline constexpr int kPileRcShaft = 4;    // reinforced-concrete shaft
-
-// One of the five kinds.
-constexpr bool IsPileKind(int kind) { return kind >= kPileSinglePipe && kind <= kPileRcShaft; }
-// A steel pile: any kind but the reinforced-concrete shaft.
-constexpr bool IsSteelPileKind(int kind) { return kind >= kPileSinglePipe && kind <= kPileDoublePipe; }
-// The outer (or only) member is a steel pipe.
-constexpr bool IsPipePileKind(int kind) {
-    return kind == kPileSinglePipe || kind == kPilePipeWithH || kind == kPileDoublePipe;
-}
-// A pipe with a second member inside (an H-section or an inner pipe).
-constexpr bool IsTwoMemberPileKind(int kind) { return kind == kPilePipeWithH || kind == kPileDoublePipe; }
+// The pile kinds of m_nPileKind: kPileSinglePipe ... kPileRcShaft, in
+// data/pile_kinds.h (the productivity tables are indexed by them too).
 
 // The estimation conditions, read at the start of a call and handed back.
 struct SekisanJouken {
