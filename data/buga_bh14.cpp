@@ -6,6 +6,7 @@
 
 #include "data/buga_common.h"
 #include "data/dositu_kind.h"
+#include "data/pile_kinds.h"
 #include "platform/core/rounding.h"
 
 CNVBHBuga::CNVBHBuga(BOOL writable) : CNVBugaFile(writable) {
@@ -174,7 +175,7 @@ double CNVBHBuga::DrillFactor(double d) const {
 }
 
 double CNVBHBuga::CalcSettingTime(int pileKind, int movingMethod, double d, double L) const {
-    if (pileKind < 0 || pileKind > 4) return 0.0;
+    if (!IsPileKind(pileKind)) return 0.0;
     int t;
     if (movingMethod == 0) {
         t = m_nSetTime[0][pileKind];

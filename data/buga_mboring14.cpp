@@ -6,6 +6,7 @@
 
 #include "data/buga_archive.h"
 #include "data/buga_common.h"
+#include "data/pile_kinds.h"
 
 using buga::Elements;
 
@@ -125,20 +126,20 @@ int CNVMBoringBuga::LengthClass(double L) { return buga::ClassAtMost(L, -INFINIT
 double CNVMBoringBuga::LookupSetupDays(int kind, double L) const {
     const int c = LengthClass(L);
     if (c < 0) return 0.0;
-    if (kind == 3) return 2.0 * m_dSetupDays[0][c];
-    if (kind < 0 || kind > 2) return 0.0;
+    if (kind == kPileDoublePipe) return 2.0 * m_dSetupDays[kPileSinglePipe][c];
+    if (kind < kPileSinglePipe || kind > kPilePipeWithH) return 0.0;
     return m_dSetupDays[kind][c];
 }
 
 double CNVMBoringBuga::LookupFillDays(int kind, double L, double size) const {
     const int c = LengthClass(L);
     if (c < 0) return 0.0;
-    if (kind == 1) {
+    if (kind == kPileHSection) {
         const int row = buga::ClassBelow(size, 190.0, {350.0, INFINITY});
         if (row < 0 || size > 510.0) return 0.0;
         return m_dHBeamFillDays[row][c];
     }
-    if (kind != 0 && kind != 2 && kind != 3) return 0.0;
+    if (!IsPipePileKind(kind)) return 0.0;
     const int row = buga::ClassBelow(size, 190.0, {400.0, INFINITY});
     if (row < 0 || size > 510.0) return 0.0;
     return m_dPipeFillDays[row][c];
@@ -163,11 +164,11 @@ double CNVMBoringBuga::LookupThicknessFactor(double t) const {
 }
 
 double CNVMBoringBuga::LookupMortarLoss(int kind, double size) const {
-    if (kind == 1) return m_dHBeamMortarLossRate;
+    if (kind == kPileHSection) return m_dHBeamMortarLossRate;
     int row;
-    if (kind == 0 || kind == 3) {
+    if (kind == kPileSinglePipe || kind == kPileDoublePipe) {
         row = 0;
-    } else if (kind == 2) {
+    } else if (kind == kPilePipeWithH) {
         row = 1;
     } else {
         return 0.0;

@@ -65,9 +65,8 @@ public:
     double GetBitWearRate(int row, int col) const;
     void SetBitWearRate(int row, int col, double v);
 
-    // Lookups of the estimates (pile kinds 0 steel pipe, 1 H-section, 2 pipe
-    // with an H-section inside, 3 double pipe, 4 reinforced concrete; sizes in
-    // mm, lengths in m). A lookup that finds no class answers 0.0.
+    // Lookups of the estimates (kind: a pile kind of data/pile_kinds.h; sizes
+    // in mm, lengths in m). A lookup that finds no class answers 0.0.
     // 0 up to 9 m, 1 up to 18, 2 up to 27, 3 up to 35; -1 above.
     static int LengthClass(double L);
     double LookupSetupDays(int kind, double L) const;

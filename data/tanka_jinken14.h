@@ -9,12 +9,26 @@
 
 class CNVTankaJinken14 : public CNVTankaLeaf<CNVTankaJinken14> {
 public:
-    static constexpr int kRecordSize = 28;
+    static constexpr int kItemCount = 7;
+    static constexpr int kRecordSize = 4 * kItemCount;
     static constexpr const char* kFileName = "Jinken14.TNK";
+
+    // One labour item in record and page order: the trade (the page's row
+    // header and the cost lines' name), its member and its built-in wage.
+    struct Item {
+        const char* name;
+        std::int32_t CNVTankaJinken14::*member;
+        std::int32_t price;
+    };
+    // The item 0-6; nullptr for any other number.
+    static const Item* GetItem(int item);
 
     // Opens the file of the set folder in use (or of the given set folder).
     explicit CNVTankaJinken14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaJinken14() override;
+
+    // The wage of item 0-6 (the no-data marker for another number).
+    int GetPrice(int item) const;
 
     std::int32_t m_nForeman;         // 0 "世話役"
     std::int32_t m_nSpecialWorker;   // 4 "特殊作業員"
@@ -23,9 +37,6 @@ public:
     std::int32_t m_nSteeplejack;     // 16 "とび工"
     std::int32_t m_nTunnelWorker;    // 20 "トンネル特殊工"
     std::int32_t m_nSpecialDriver;   // 24 "特殊運転手"
-    static_assert(sizeof m_nForeman + sizeof m_nSpecialWorker + sizeof m_nOrdinaryWorker + sizeof m_nWelder +
-                      sizeof m_nSteeplejack + sizeof m_nTunnelWorker + sizeof m_nSpecialDriver ==
-                  kRecordSize);
 
 protected:
     void SetDefaults() override;

@@ -4,11 +4,8 @@ namespace {
 
 constexpr int kGrid = 1611;
 
-// The prices of the grid's rows 1 to 7, in record order.
-constexpr std::int32_t CNVTankaJinken14::*kRowPrices[] = {
-    &CNVTankaJinken14::m_nForeman,     &CNVTankaJinken14::m_nSpecialWorker, &CNVTankaJinken14::m_nOrdinaryWorker,
-    &CNVTankaJinken14::m_nWelder,      &CNVTankaJinken14::m_nSteeplejack,   &CNVTankaJinken14::m_nTunnelWorker,
-    &CNVTankaJinken14::m_nSpecialDriver};
+// Row r of the grid is labour item r - 1.
+std::int32_t* Prices(CNVTankaJinken14& t, int row) { return &(t.*CNVTankaJinken14::GetItem(row - 1)->member); }
 
 }  // namespace
 
@@ -22,6 +19,5 @@ BOOL CNVTankaJinkenDlg::OnInitDialog() {
 }
 
 void CNVTankaJinkenDlg::Exchange(CNVTankaJinken14& t, const CNVCells& x) {
-    long row = 1;
-    for (auto price : kRowPrices) x.Price(m_Grid, 1, row++, t.*price);
+    for (int r = 1; r <= CNVTankaJinken14::kItemCount; ++r) x.Price(m_Grid, 1, r, *Prices(t, r));
 }

@@ -4,8 +4,7 @@
 
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
-#include "data/tanka_jinken14.h"
-#include "data/tanka_kikaison14.h"
+#include "engine/sheet_rows.h"
 #include "engine/geometry.h"
 #include "engine/sekisan_boring.h"
 #include "engine/volume.h"
@@ -23,28 +22,9 @@ int OrNoPrice(const CNVSekisan& m, int price, int noData) { return price == noDa
 
 }  // namespace
 
-int LabourPrice(const CNVSekisan& m, int item) {
-    ReadTable<CNVTankaJinken14> t_table;
-    CNVTankaJinken14& t = *t_table;
-    int price;
-    switch (item) {
-    case 0: price = t.m_nForeman; break;
-    case 1: price = t.m_nSpecialWorker; break;
-    case 2: price = t.m_nOrdinaryWorker; break;
-    case 3: price = t.m_nWelder; break;
-    case 4: price = t.m_nSteeplejack; break;
-    case 5: price = t.m_nTunnelWorker; break;
-    case 6: price = t.m_nSpecialDriver; break;
-    default: return m.m_nNoPrice;
-    }
-    return OrNoPrice(m, price, t.GetNoData());
-}
+int LabourPrice(const CNVSekisan& m, int item) { return sheet_rows::LabourPrice(item, m.m_nNoPrice); }
 
-int MachinePrice(const CNVSekisan& m, int item) {
-    ReadTable<CNVTankaKikaiSon14> t_table;
-    CNVTankaKikaiSon14& t = *t_table;
-    return OrNoPrice(m, t.GetPrice(item), t.GetNoData());
-}
+int MachinePrice(const CNVSekisan& m, int item) { return sheet_rows::MachinePrice(item, m.m_nNoPrice); }
 
 double DayQuantity(const CNVSekisan& m, double factor, double days) {
     if (factor == kTableNoValue || days == kTableNoValue) return m.m_dNoQuantity;
@@ -106,8 +86,8 @@ double MortarVolume(const CNVSekisan& m, int filling, double lossRate, bool rate
     if (filling != 0 && filling != 1) return -1.0;
     const CNVPileData& p = m.m_Pile;
     double deduction = 0.0;
-    if (m.m_nPileKind == 2 || m.m_nPileKind == 3) {
-        deduction = m.m_nPileKind == 2 ? p.m_dPileVolumeH : p.m_dPileVolumeInner;
+    if (IsTwoMemberPileKind(m.m_nPileKind)) {
+        deduction = m.m_nPileKind == kPilePipeWithH ? p.m_dPileVolumeH : p.m_dPileVolumeInner;
         if (m.IsNull(deduction)) return -1.0;
     }
     if (rateMissing) return -1.0;

@@ -22,8 +22,8 @@ void CNVMoneyWork::ResetWork() {
     m_BreakdownArray.SetSize(0);
     m_OrderArray.SetSize(0);
     m_InfoArray.SetSize(0);
-    m_nSekisanKind = 8;
-    m_nSortMode = 0;
+    m_nSekisanKind = kSekisanBoring;
+    m_nSortMode = kSortHostOrder;
     m_strMemo.clear();
     m_bOtherMethod = 1;
 }
@@ -134,7 +134,7 @@ void CNVMoneyWork::SetJointType(int type) {
 
 void CNVMoneyWork::AdjustConditionsForPileKind() {
     int kind = GetPileKind();
-    if (kind == 1 || kind == 2) SetFillingMaterial(0);
+    if (kind == kPileHSection || kind == kPilePipeWithH) SetFillingMaterial(0);
 }
 
 bool CNVMoneyWork::IsTwinRow(int i) const {
@@ -145,7 +145,7 @@ bool CNVMoneyWork::IsTwinRow(int i) const {
 // Both pipe materials are estimated, and the piles are pipes.
 bool CNVMoneyWork::TwinModeWanted() const {
     int kind = GetPileKind();
-    bool pipes = kind == 0 || kind == 2 || kind == 3;
+    bool pipes = IsPipePileKind(kind);
     return pipes && m_Kani.m_bMaterial[0] == 1 && m_Kani.m_bMaterial[4] == 1;
 }
 
@@ -234,12 +234,12 @@ void CNVMoneyWork::CalculateAll() {
     m_InfoArray.SetSize(n);
 
     // The layer bottom of the methods the kind can use; the one handed back
-    // (the simple estimate's) is computed under kind 0 only.
+    // (the simple estimate's) is computed under the simple kind only.
     switch (m_nSekisanKind) {
-    case 0: m_Kani.ComputeLayerBottom(); break;
-    case 8: m_Boring.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
-    case 10: m_Sinso.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
-    case 9: m_Down.ComputeLayerBottom(); m_MDown.ComputeLayerBottom(); break;
+    case kSekisanKani: m_Kani.ComputeLayerBottom(); break;
+    case kSekisanBoring: m_Boring.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
+    case kSekisanSinso: m_Sinso.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
+    case kSekisanDown: m_Down.ComputeLayerBottom(); m_MDown.ComputeLayerBottom(); break;
     default: break;
     }
     AdjustConditionsForPileKind();
@@ -256,12 +256,12 @@ void CNVMoneyWork::CalculateAll() {
         }
         if (pile) {
             switch (m_nSekisanKind) {
-            case 0:
+            case kSekisanKani:
                 LoadPile(m_Kani, *pile);
                 m_Kani.Calculate();
                 TakeResults(m_Kani, GetKaniTitle(), pile, bd.get());
                 break;
-            case 8: {
+            case kSekisanBoring: {
                 LoadPile(m_Boring, *pile);
                 m_Boring.PrepareCalculation();
                 double d = m_Boring.m_dEffectiveSize;
@@ -271,7 +271,7 @@ void CNVMoneyWork::CalculateAll() {
                     RunBoring(pile, bd.get(), info.get());
                 break;
             }
-            case 9: {
+            case kSekisanDown: {
                 LoadPile(m_Down, *pile);
                 m_Down.PrepareCalculation();
                 double d = m_Down.m_dEffectiveSize;
@@ -285,7 +285,7 @@ void CNVMoneyWork::CalculateAll() {
                 }
                 break;
             }
-            case 10: {
+            case kSekisanSinso: {
                 LoadPile(m_Sinso, *pile);
                 m_Sinso.PrepareCalculation();
                 double d = m_Sinso.m_dEffectiveSize;
@@ -307,7 +307,7 @@ void CNVMoneyWork::CalculateAll() {
         m_OrderArray.SetAt(m, std::move(order));
     }
 
-    for (int k = 0; k < 4; ++k) SortPiles(k);
+    for (int mode = kSortPileCostAscending; mode <= kSortWidthCostDescending; ++mode) SortPiles(SortOrderColumn(mode));
 
     if (twin) {
         SetMaterialOption(0, 1);
@@ -343,9 +343,11 @@ void CNVMoneyWork::SetPileInfoFromBH(CNVPileInfo* info) {
 }
 
 void CNVMoneyWork::SortPiles(int k) {
-    if (k < 0 || k > 3) return;
+    if (k < 0 || k > SortOrderColumn(kSortWidthCostDescending)) return;
+    const int mode = kSortPileCostAscending + k;
+    const bool ascending = mode == kSortPileCostAscending || mode == kSortWidthCostAscending;
+    const bool perPile = mode == kSortPileCostAscending || mode == kSortPileCostDescending;
     const int n = m_OrderArray.GetSize();
-    const bool ascending = k == 0 || k == 2;
     struct Entry {
         double value;
         int index;
@@ -356,7 +358,7 @@ void CNVMoneyWork::SortPiles(int k) {
         const CNVPileOrder* order = m_OrderArray.GetAtOrNull(row);
         if (!order) return;
         const CNVCostBreakdown* bd = m_BreakdownArray.GetAtOrNull(order->m_nIndex[k]);
-        double v = bd ? (k < 2 ? bd->m_nCostPerPile : bd->m_nCostPerWidth) : m_Kani.m_nNoPrice;
+        double v = bd ? (perPile ? bd->m_nCostPerPile : bd->m_nCostPerWidth) : m_Kani.m_nNoPrice;
         if (ascending && v == m_Kani.m_nNoPrice) v = 99999999999.0;
         entries.push_back({v, order->m_nIndex[k]});
     }
@@ -369,13 +371,14 @@ void CNVMoneyWork::SortPiles(int k) {
         m_OrderArray.GetAtOrNull(row)->m_nIndex[k] = entries[static_cast<size_t>(row)].index;
 }
 
-int CNVMoneyWork::GetSortedIndex(int row) const {
-    const int count = m_BreakdownArray.GetSize();
+int CNVMoneyWork::GetSortedIndex(int row) const { return SortedIndexAmong(row, m_BreakdownArray.GetSize()); }
+
+int CNVMoneyWork::SortedIndexAmong(int row, int count) const {
     if (row < 0 || row >= count) return -1;
-    if (m_nSortMode < 1 || m_nSortMode > 4) return row;
+    if (!IsSortedMode(m_nSortMode)) return row;
     const CNVPileOrder* order = m_OrderArray.GetAtOrNull(row);
     if (!order) return -1;
-    int index = order->m_nIndex[m_nSortMode - 1];
+    int index = order->m_nIndex[SortOrderColumn(m_nSortMode)];
     return index >= 0 && index < count ? index : -1;
 }
 

@@ -19,6 +19,21 @@
 
 class CNVHikakuDlg;
 
+// The display orders of m_nSortMode: the host's order, or one of the four
+// sorted orders, each a column of the rows' CNVPileOrder records.
+inline constexpr int kSortHostOrder = 0;
+inline constexpr int kSortPileCostAscending = 1;
+inline constexpr int kSortPileCostDescending = 2;
+inline constexpr int kSortWidthCostAscending = 3;  // cost per unit width
+inline constexpr int kSortWidthCostDescending = 4;
+
+// One of the five display orders.
+constexpr bool IsSortMode(int mode) { return mode >= kSortHostOrder && mode <= kSortWidthCostDescending; }
+// One of the four sorted orders.
+constexpr bool IsSortedMode(int mode) { return mode >= kSortPileCostAscending && mode <= kSortWidthCostDescending; }
+// The CNVPileOrder column of a sorted order.
+constexpr int SortOrderColumn(int mode) { return mode - kSortPileCostAscending; }
+
 class CNVMoneyWork {
 public:
     CNVMoneyWork();
@@ -80,6 +95,9 @@ public:
     CNVBreakdownLine* GetSortedBreakdownLine(int row, int line) const;
     // The pile index shown in display row `row` under m_nSortMode, -1 none.
     int GetSortedIndex(int row) const;
+    // The same among `count` records: the row itself in the host's order,
+    // the row's order record entry in a sorted order; -1 none.
+    int SortedIndexAmong(int row, int count) const;
 
     static std::string GetKaniTitle() { return "簡易積算"; }
     static std::string GetBoringTitle() { return "国土交通省 大口径ボーリングマシン工 H20(概算)"; }
@@ -102,8 +120,8 @@ public:
     CNVSekisanSinso m_Sinso;
     CNVPileInfoArray m_InfoArray;
     SekisanJouken m_Jouken;
-    int m_nSekisanKind = 8;
-    int m_nSortMode = 0;
+    int m_nSekisanKind = kSekisanBoring;
+    int m_nSortMode = kSortHostOrder;
     std::string m_strMemo;
     int m_bOtherMethod = 1;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/pile_kinds.h"
 #include "platform/core/types.h"
 
 class CNVPileData {
@@ -74,6 +75,9 @@ public:
                                    // 3 double pipe, 4 reinforced-concrete shaft
 };
 
+// The pile kinds of m_nPileKind: kPileSinglePipe ... kPileRcShaft, in
+// data/pile_kinds.h (the productivity tables are indexed by them too).
+
 // The estimation conditions, read at the start of a call and handed back.
 struct SekisanJouken {
     int m_nSekisanKind = 0;          // 0 simple, 8 boring machine, 9 down-the-hole, 10 deep foundation
@@ -99,3 +103,9 @@ struct SekisanJouken {
     signed char m_byJointCount2 = 0; // BH method
     int m_nMachineSelect = 0;        // BH machine: 0 automatic, 1 22 kW, 2 30 kW
 };
+
+// The estimation kinds of m_nSekisanKind.
+inline constexpr int kSekisanKani = 0;    // simple estimate
+inline constexpr int kSekisanBoring = 8;  // boring machine (and the BH method)
+inline constexpr int kSekisanDown = 9;    // down-the-hole hammer (both methods)
+inline constexpr int kSekisanSinso = 10;  // deep foundation (and the BH method)

@@ -14,7 +14,7 @@ CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength,
                                                    double innerThickness, double pileLength, double nullValue) {
     static constexpr int kGrade[4] = {400, 490, 520, 570};
     CNVScrewPipeResult r;
-    r.m_nCount = kind == 0 || kind == 2 ? 1 : kind == 3 ? 2 : 0;
+    r.m_nCount = kind == kPileSinglePipe || kind == kPilePipeWithH ? 1 : kind == kPileDoublePipe ? 2 : 0;
     if (r.m_nCount == 0) return r;
 
     // The grade of the sets is the first one with a quantity.
@@ -29,7 +29,7 @@ CNVScrewPipeResult CNVSekisanBoring::CalcScrewPipe(int kind, double steelLength,
     for (int p = 0; p < r.m_nCount; ++p) {
         double d = p == 0 ? outerDia : innerDia;
         double t = p == 0 ? outerThickness : innerThickness;
-        r.m_strLabel[p] = p == 1 ? "内側鋼管用" : kind == 0 ? "" : "外側鋼管用";
+        r.m_strLabel[p] = p == 1 ? "内側鋼管用" : kind == kPileSinglePipe ? "" : "外側鋼管用";
         r.m_dJoints[p] = joints;
         int price = g >= 0 && d > 0.0 && t > 0.0 ? prices.GetJointTanka(g, d, t) : -1;
         if (price > 0) {

@@ -52,7 +52,7 @@ void CNVSekisan::TakePile(const CNVPileData& pile, int pileKind, bool conditions
     m_nPileKind = pileKind;
     m_Pile = pile;
     bool possible = ScreenPileValues();
-    m_bImpossibleInput = !possible || !conditionsPossible || pileKind < 0 || pileKind > 4;
+    m_bImpossibleInput = !possible || !conditionsPossible || !IsPileKind(pileKind);
 }
 
 bool CNVSekisan::ScreenPileValues() {
@@ -196,7 +196,7 @@ void CNVSekisan::CalcSectionDiagonal() {
 }
 
 void CNVSekisan::CalcEffectiveDiameter() {
-    if (m_nPileKind == 1)
+    if (m_nPileKind == kPileHSection)
         m_dEffectiveSize = m_dSectionDiagonal;
     else
         m_dEffectiveSize = IsNull(m_Pile.m_dOuterDiameter) ? m_dNoValue : m_Pile.m_dOuterDiameter;
@@ -309,8 +309,8 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
         bd.m_nOuterResult[k] = m_nNoPrice;
         bd.m_nInnerResult[k] = m_nNoPrice;
     }
-    if (m_nPileKind == 4) return 0;
-    if (m_nPileKind < 0 || m_nPileKind > 4) {
+    if (m_nPileKind == kPileRcShaft) return 0;
+    if (!IsPileKind(m_nPileKind)) {
         // A pile of no known kind has no material to price: the line shows,
         // unpriced.
         AddLine(flag, "杭材費", "", "t", m_nNoPrice, m_dNoQuantity, nullptr, m_nNoPrice, "");
@@ -328,7 +328,7 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
     };
     const CNVPileData& p = m_Pile;
 
-    if (m_nPileKind == 1)
+    if (m_nPileKind == kPileHSection)
         return AddHSteelMaterialLine(p.m_dMassH, grade, p.m_nH, p.m_nB, p.m_dT1, p.m_dT2, 0, flag);
 
     // The steel-pipe table serves all the lookups of the pile.
@@ -344,16 +344,16 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
 
     auto both = [](int a, int b) { return a > 0 && b > 0 ? SumOr(a, b, 0) : 0; };
     switch (m_nPileKind) {
-    case 0:
+    case kPileSinglePipe:
         return AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
                                    bd.m_strOuterLabel, 0, outerPrice, flag);
-    case 2: {
+    case kPilePipeWithH: {
         int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
                                     bd.m_strOuterLabel, 1, outerPrice, flag);
         int b = AddHSteelMaterialLine(p.m_dMassH, grade, p.m_nH, p.m_nB, p.m_dT1, p.m_dT2, 2, flag);
         return both(a, b);
     }
-    case 3: {
+    case kPileDoublePipe: {
         signed char innerKind = -1;
         int innerPrice = m_nNoPrice;
         if (g >= 0)

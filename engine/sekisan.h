@@ -76,7 +76,7 @@ public:
 
     int m_nGrade[4];
     CNVPileData m_Pile;
-    int m_nPileKind = 0;
+    int m_nPileKind = kPileSinglePipe;
     int m_nSoilKind[10];
     double m_dLayerDepth[10];
     unsigned char m_bLiftLimits;

@@ -100,19 +100,19 @@ void CNVSekisanBH::Calculate() {
     ResetResults();
     PrepareCalculation();
     SelectDrillClass();
-    if (m_nPileKind == 4)
+    if (m_nPileKind == kPileRcShaft)
         CalcTimesRC();
     else
         CalcTimesSteel();
     CalcDays();
 
-    bool steel = m_nPileKind >= 0 && m_nPileKind <= 3;
+    bool steel = IsSteelPileKind(m_nPileKind);
     AddForemanLine();
     AddSpecialWorkerLine();
     AddSpecialDriverLine();
     AddOrdinaryWorkerLine();
     AddWelderLine();
-    if (m_nPileKind == 4) {
+    if (m_nPileKind == kPileRcShaft) {
         AddRebarLine();
         AddConcreteLine();
     }
@@ -140,9 +140,9 @@ void CNVSekisanBH::Calculate() {
 // Drill diameter and machine class
 
 void CNVSekisanBH::ComputeDrillDiameter() {
-    if (m_nPileKind == 4)
+    if (m_nPileKind == kPileRcShaft)
         RCDrillDiameter();
-    else if (m_nPileKind >= 0 && m_nPileKind <= 3)
+    else if (IsSteelPileKind(m_nPileKind))
         SteelDrillDiameter();
     else
         CNVSekisan::ComputeDrillDiameter();
@@ -260,7 +260,7 @@ void CNVSekisanBH::CalcTimesRC() {
     double perJoint = table->m_dRCJointTime;
     double f = DrillFactor(*table);
     if (n > 0 && perJoint > 0.0 && f > 0.0) rebar = n * perJoint * f;
-    CalcTimes(SettingTime(4) + rebar, CalcRCFillTime());
+    CalcTimes(SettingTime(kPileRcShaft) + rebar, CalcRCFillTime());
     m_nJointCount = n > 0 ? n : m_nNoCount;
 }
 
@@ -318,10 +318,10 @@ double CNVSekisanBH::CalcJointTime() {
     int n1 = m_byJointCount1, n2 = m_byJointCount2;
     double time;
     switch (m_nPileKind) {
-    case 0: time = pipePart(p.m_dOuterDiameter, p.m_dOuterThickness, n1); break;
-    case 1: time = hPart(n1); break;
-    case 2: time = both(pipePart(p.m_dOuterDiameter, p.m_dOuterThickness, n1), hPart(n2)); break;
-    case 3:
+    case kPileSinglePipe: time = pipePart(p.m_dOuterDiameter, p.m_dOuterThickness, n1); break;
+    case kPileHSection: time = hPart(n1); break;
+    case kPilePipeWithH: time = both(pipePart(p.m_dOuterDiameter, p.m_dOuterThickness, n1), hPart(n2)); break;
+    case kPileDoublePipe:
         time = both(pipePart(p.m_dOuterDiameter, p.m_dOuterThickness, n1),
                     pipePart(p.m_dInnerDiameter, p.m_dInnerThickness, n2));
         break;
@@ -331,19 +331,19 @@ double CNVSekisanBH::CalcJointTime() {
     // H-section joints are welded.
     if (welded)
         m_nJointCount = counted;
-    else if (m_nPileKind == 1)
+    else if (m_nPileKind == kPileHSection)
         m_nJointCount = counted;
-    else if (m_nPileKind == 2)
+    else if (m_nPileKind == kPilePipeWithH)
         m_nJointCount = n2;
     return time;
 }
 
 double CNVSekisanBH::CalcFillTime() {
     switch (m_nPileKind) {
-    case 0: return m_nFilling == 0 ? FillTimePipe() : m_nFilling == 1 ? FillTimeConcrete() : m_dBlank;
-    case 1: return m_nFilling == 0 ? FillTimeHSection() : m_dBlank;
-    case 2: return m_nFilling == 0 ? FillTimePipeWithH() : m_dBlank;
-    case 3: return m_nFilling == 0 ? FillTimeTwoPipes() : m_nFilling == 1 ? FillTimeConcrete() : m_dBlank;
+    case kPileSinglePipe: return m_nFilling == 0 ? FillTimePipe() : m_nFilling == 1 ? FillTimeConcrete() : m_dBlank;
+    case kPileHSection: return m_nFilling == 0 ? FillTimeHSection() : m_dBlank;
+    case kPilePipeWithH: return m_nFilling == 0 ? FillTimePipeWithH() : m_dBlank;
+    case kPileDoublePipe: return m_nFilling == 0 ? FillTimeTwoPipes() : m_nFilling == 1 ? FillTimeConcrete() : m_dBlank;
     default: return m_dBlank;
     }
 }
@@ -457,7 +457,7 @@ void CNVSekisanBH::AddOrdinaryWorkerLine() {
 }
 
 void CNVSekisanBH::AddWelderLine() {
-    if (!(m_nJointType == 0 || m_nPileKind == 2) || m_nJointCount < 1) return;
+    if (!(m_nJointType == 0 || m_nPileKind == kPilePipeWithH) || m_nJointCount < 1) return;
     ReadTable<CNVBHBuga> table;
     AddLabourLine("溶接工", table->GetCrew5(), table->m_dNoValue, 3);
 }

@@ -64,7 +64,7 @@ void CNVSekisanBoring::Calculate() {
     take(AddForemanLine(days), &labour, true);
     take(AddSpecialWorkerLine(days), &labour, true);
     take(AddOrdinaryWorkerLine(days), &labour, true);
-    if (m_nJointType == 0 || m_nPileKind == 2) {
+    if (m_nJointType == 0 || m_nPileKind == kPilePipeWithH) {
         double quantity = 0.0;
         int amount = AddWelderLine(&quantity);
         take(amount, &labour, quantity > 0.0);
@@ -99,7 +99,7 @@ void CNVSekisanBoring::Calculate() {
 // Range and working days
 
 double CNVSekisanBoring::GetPileSize() const {
-    if (m_nPileKind == 1) {
+    if (m_nPileKind == kPileHSection) {
         if (IsNullInt(m_Pile.m_nH) || IsNullInt(m_Pile.m_nB)) return m_dNoValue;
         double h = m_Pile.m_nH, b = m_Pile.m_nB;
         return f8_45(std::sqrt(h * h + b * b), 0.1);
@@ -240,14 +240,14 @@ double CNVSekisanBoring::CalcDoublePipeJointTime(int jointType, double joints, d
 double CNVSekisanBoring::CalcJointTime(int kind, int jointType, int H, int B, double steelLength, double outerDia,
                                        double innerDia, double outerThickness, double innerThickness,
                                        double pileLength, int segmentMode) {
-    if (kind < 0 || kind > 3) return 0.0;
+    if (!IsSteelPileKind(kind)) return 0.0;
     // A joint of no known type takes no known time.
     if (jointType != 0 && jointType != 1) return -1.0;
     double joints = SiteJoints(pileLength, segmentMode == 1 ? 12.0 : steelLength);
     switch (kind) {
-    case 0: return CalcPipeJointTime(jointType, joints, outerDia, outerThickness);
-    case 1: return CalcHBeamJointTime(joints, H, B);  // always welded
-    case 2: return CalcPipeHBeamJointTime(jointType, joints, outerDia, outerThickness, H, B);
+    case kPileSinglePipe: return CalcPipeJointTime(jointType, joints, outerDia, outerThickness);
+    case kPileHSection: return CalcHBeamJointTime(joints, H, B);  // always welded
+    case kPilePipeWithH: return CalcPipeHBeamJointTime(jointType, joints, outerDia, outerThickness, H, B);
     default:
         return CalcDoublePipeJointTime(jointType, joints, outerDia, innerDia, outerThickness, innerThickness);
     }
@@ -290,7 +290,7 @@ int CNVSekisanBoring::AddOrdinaryWorkerLine(double days) {
 int CNVSekisanBoring::AddWelderLine(double* quantity) {
     const CNVPileData& p = m_Pile;
     double joints;
-    if (m_nPileKind == 2 && m_nJointType == 1)  // the H-section inside is welded
+    if (m_nPileKind == kPilePipeWithH && m_nJointType == 1)  // the H-section inside is welded
         joints = CalcHBeamJointTime(SiteJoints(p.m_dLength, m_dSteelLength), p.m_nH, p.m_nB);
     else
         joints = CalcJointTime(m_nPileKind, m_nJointType, p.m_nH, p.m_nB, m_dSteelLength, p.m_dOuterDiameter,
@@ -414,11 +414,11 @@ void CNVSekisanBoring::AddBoringTotalLine(int total) { AddLine(1, "è¨ˆ", "", "æœ
 
 double CNVSekisanBoring::CalcFillVolume(int kind) {
     double deduction = 0.0;
-    if (kind == 2 || kind == 3) {
-        deduction = kind == 2 ? m_Pile.m_dPileVolumeH : m_Pile.m_dPileVolumeInner;
+    if (IsTwoMemberPileKind(kind)) {
+        deduction = kind == kPilePipeWithH ? m_Pile.m_dPileVolumeH : m_Pile.m_dPileVolumeInner;
         if (IsNull(deduction)) return m_dNoQuantity;
     }
-    double d = kind == 1 ? m_dDrillDiameter : GetPileSize();
+    double d = kind == kPileHSection ? m_dDrillDiameter : GetPileSize();
     if (d < 0.0) d = 0.0;
     double length = m_Pile.m_dLength < 0.0 ? 0.0 : m_Pile.m_dLength;
     ReadTable<CNVMBoringBuga> table;

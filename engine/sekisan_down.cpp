@@ -11,7 +11,7 @@
 namespace {
 
 // The productivity table's option of a pile kind: 1 H-section, 0 steel pipe.
-signed char TableOption(int pileKind) { return pileKind == 1 ? 1 : 0; }
+signed char TableOption(int pileKind) { return pileKind == kPileHSection ? 1 : 0; }
 
 bool Is(double value, double answer) { return std::fabs(value - answer) < 1e-6; }
 

@@ -82,14 +82,14 @@ double CNVSekisanKani::GetWeldLength() const {
     auto circle = [n](double mm) { return mm * 0.001 * kPi * n; };
     auto hsection = [n](int h, int b) { return CNVGeometry().HSectionPerimeter(h * 0.001, b * 0.001) * n; };
     switch (m_nPileKind) {
-    case 0:
+    case kPileSinglePipe:
         return IsNull(p.m_dOuterDiameter) ? m_dNoWeldLength : circle(p.m_dOuterDiameter);
-    case 1:
+    case kPileHSection:
         return IsNullInt(p.m_nH) || IsNullInt(p.m_nB) ? m_dNoWeldLength : hsection(p.m_nH, p.m_nB);
-    case 2:
+    case kPilePipeWithH:
         if (IsNull(p.m_dOuterDiameter) || IsNullInt(p.m_nH) || IsNullInt(p.m_nB)) return m_dNoWeldLength;
         return circle(p.m_dOuterDiameter) + hsection(p.m_nH, p.m_nB);
-    case 3:
+    case kPileDoublePipe:
         if (IsNull(p.m_dOuterDiameter) || IsNull(p.m_dInnerDiameter)) return m_dNoWeldLength;
         return circle(p.m_dOuterDiameter) + circle(p.m_dInnerDiameter);
     default:

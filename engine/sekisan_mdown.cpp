@@ -116,7 +116,7 @@ void CNVSekisanMDown::SelectCompressors() {
 
 void CNVSekisanMDown::CalcPileDays() {
     const CNVMDownBuga table(*ReadTable<CNVMDownBuga>(),
-                             m_nPileKind == 1 ? CNVMDownBuga::Mode::HSteel : CNVMDownBuga::Mode::Pipe);
+                             m_nPileKind == kPileHSection ? CNVMDownBuga::Mode::HSteel : CNVMDownBuga::Mode::Pipe);
     double days = table.CalcDrillTime(m_dEffectiveSize, m_Pile.m_dOuterThickness, m_dNetDrillLength, m_Pile.m_dLength,
                                       m_dRequiredDepth, m_dLayerDepth, m_nSoilKind,
                                       static_cast<signed char>(m_bBeyondLimit), m_dLayerBottom);

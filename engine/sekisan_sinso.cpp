@@ -40,7 +40,7 @@ void CNVSekisanSinso::Calculate() {
     PrepareCalculation();
     SelectExcavationType();
     // A pile of no known kind is not priced.
-    if (m_nPileKind < 0 || m_nPileKind > 4) m_nExcavationType = m_nNoType;
+    if (!IsPileKind(m_nPileKind)) m_nExcavationType = m_nNoType;
     AddExcavationLine();
     AddRigAssemblyLine();
     AddScaffoldLine();

@@ -12,17 +12,7 @@ namespace sheet_rows {
 
 int LabourPrice(int entry, int noPrice) {
     ReadTable<CNVTankaJinken14> table;
-    int price;
-    switch (entry) {
-    case 0: price = table->m_nForeman; break;
-    case 1: price = table->m_nSpecialWorker; break;
-    case 2: price = table->m_nOrdinaryWorker; break;
-    case 3: price = table->m_nWelder; break;
-    case 4: price = table->m_nSteeplejack; break;
-    case 5: price = table->m_nTunnelWorker; break;
-    case 6: price = table->m_nSpecialDriver; break;
-    default: return noPrice;
-    }
+    int price = table->GetPrice(entry);
     return price == table->m_nNoData ? noPrice : price;
 }
 

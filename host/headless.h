@@ -17,7 +17,7 @@ public:
     void ShowExclamation(const std::string& text) override { m_messages << text << "\n"; }
     BOOL SelectTankaFolder(CNVMoneyWork&) override { return FALSE; }
     void RunMainDialog(CNVMoneyWork& doc) override {
-        doc.m_nSortMode = 1;  // cost per pile, ascending, as after every calculation
+        doc.m_nSortMode = kSortPileCostAscending;  // as after every calculation
         doc.CalculateAll();
         if (m_onCalculated) m_onCalculated(doc);
     }

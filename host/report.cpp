@@ -11,11 +11,11 @@ namespace {
 
 const char* PileKindName(int kind) {
     switch (kind) {
-    case 0: return "単鋼管";
-    case 1: return "H形鋼";
-    case 2: return "鋼管+H形鋼";
-    case 3: return "二重鋼管";
-    case 4: return "RC杭";
+    case kPileSinglePipe: return "単鋼管";
+    case kPileHSection: return "H形鋼";
+    case kPilePipeWithH: return "鋼管+H形鋼";
+    case kPileDoublePipe: return "二重鋼管";
+    case kPileRcShaft: return "RC杭";
     default: return "(不明)";
     }
 }

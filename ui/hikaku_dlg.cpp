@@ -148,7 +148,7 @@ void CNVHikakuDlg::OnCalculate() {
     box.Show();
     {
         WaitCursor wait;
-        m_pDoc->m_nSortMode = 1;  // cost per pile, ascending
+        m_pDoc->m_nSortMode = kSortPileCostAscending;
         m_pDoc->CalculateAll();
     }
     box.DestroyWindow();
@@ -197,7 +197,7 @@ void CNVHikakuDlg::GetData() {
 }
 
 void CNVHikakuDlg::SetupGridColumns(int pileKind) {
-    if (pileKind < 0 || pileKind > 4) return;
+    if (!IsPileKind(pileKind)) return;
     m_Grid.SetRow(0);
     for (const ComparisonColumn& c : ComparisonColumnsFor(pileKind)) {
         m_Grid.SetCellText(c.column, 0, c.header);
@@ -228,7 +228,7 @@ void CNVHikakuDlg::UpdateTankaLabel() {
 void CNVHikakuDlg::CheckSortMenu() {
     CMenu* menu = GetMenu();
     if (!menu || !m_pDoc) return;
-    for (int mode = 0; mode <= 4; ++mode)
+    for (int mode = kSortHostOrder; mode <= kSortWidthCostDescending; ++mode)
         menu->CheckMenuItem(SortModeToMenuID(mode), MF_BYCOMMAND | (mode == m_pDoc->m_nSortMode ? MF_CHECKED : MF_UNCHECKED));
 }
 
@@ -344,7 +344,7 @@ void CNVHikakuDlg::OnSortOrder(UINT id) {
 
 void CNVHikakuDlg::OnNarabekae() {
     CNVNarabekaeDlg dlg(nullptr);
-    if (dlg.DoModal() == IDOK && dlg.m_nChoice >= 0 && dlg.m_nChoice <= 4) OnSortOrder(SortModeToMenuID(dlg.m_nChoice));
+    if (dlg.DoModal() == IDOK && IsSortMode(dlg.m_nChoice)) OnSortOrder(SortModeToMenuID(dlg.m_nChoice));
 }
 
 void CNVHikakuDlg::OnInsatuTaisyou() {

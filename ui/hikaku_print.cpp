@@ -46,7 +46,7 @@ void CNVHikakuDlg::SetPrintHeaderTexts() {
 std::string hikaku::PrintFormName(int pileKind, int part) {
     static const char* const kForms[5] = {"Hikaku1K", "Hikaku1H", "HikakuKH", "Hikaku2K", "HikakuTC"};
     static const char* const kParts[4] = {"Head", "Data", "End", "HeadNext"};
-    if (pileKind < 0 || pileKind > 4 || part < 0 || part > 3) return {};
+    if (!IsPileKind(pileKind) || part < 0 || part > 3) return {};
     return std::string(kForms[pileKind]) + kParts[part] + ".gfm";
 }
 

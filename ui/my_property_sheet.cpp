@@ -6,11 +6,6 @@
 #include "ui/prop_dositu.h"
 #include "ui/prop_koukan_pages.h"
 
-namespace {
-constexpr int kKindBoring = 8;
-constexpr int kKindSinso = 10;
-}  // namespace
-
 CMyPropertySheet::CMyPropertySheet(CWnd* parent, CNVMoneyWork* doc)
     : CPropertySheet(kWizardCaption, parent), m_pDocument(doc) {
     m_pGenbaPage = std::make_unique<CNVMavoGenbaDlg>(this);
@@ -24,21 +19,21 @@ CMyPropertySheet::CMyPropertySheet(CWnd* parent, CNVMoneyWork* doc)
     AddWizardPage(m_pDosituPage.get());
     int* kind = m_pDocument ? &m_pDocument->m_nSekisanKind : nullptr;
     switch (GetPileKind()) {
-    case 0:
-    case 2:
-    case 3:
-        if (kind && *kind == kKindSinso) *kind = kKindBoring;
+    case kPileSinglePipe:
+    case kPilePipeWithH:
+    case kPileDoublePipe:
+        if (kind && *kind == kSekisanSinso) *kind = kSekisanBoring;
         AddWizardPage(m_pKoukanPage.get());
         AddWizardPage(m_pSetteiPage.get());
         AddWizardPage(m_pBashoPage.get());
         break;
-    case 1:
-        if (kind && *kind == kKindSinso) *kind = kKindBoring;
+    case kPileHSection:
+        if (kind && *kind == kSekisanSinso) *kind = kSekisanBoring;
         AddWizardPage(m_pKoukanPage.get());
         AddWizardPage(m_pBashoPage.get());
         break;
-    case 4:
-        if (kind) *kind = kKindSinso;
+    case kPileRcShaft:
+        if (kind) *kind = kSekisanSinso;
         AddWizardPage(m_pSinsoPage.get());
         AddWizardPage(m_pBashoPage.get());
         break;

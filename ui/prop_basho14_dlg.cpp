@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kKindDown = 9;
 
 struct JointLabels {
     const char* first;
@@ -42,21 +41,21 @@ BOOL CNVPropBasho14Dlg::OnInitDialog() {
     if (!m_pDoc) return r;
     m_pDoc->AdjustConditionsForPileKind();
     const int pileKind = m_pDoc->GetPileKind();
-    if (pileKind == 1 || pileKind == 2) {
+    if (pileKind == kPileHSection || pileKind == kPilePipeWithH) {
         EnablePageItem(*this, wizard::kMortarRadio, false);
         EnablePageItem(*this, wizard::kConcreteRadio, false);
-    } else if (pileKind == 4) {
+    } else if (pileKind == kPileRcShaft) {
         for (int id : {wizard::kFillingGroup, wizard::kMortarRadio, wizard::kConcreteRadio}) EnablePageItem(*this, id, false);
     }
-    if (pileKind >= 0 && pileKind <= 4) {
+    if (IsPileKind(pileKind)) {
         m_Joint1Label.SetWindowText(kJointLabels[pileKind].first);
         m_Joint2Label.SetWindowText(kJointLabels[pileKind].second);
     }
-    const bool second = pileKind == 2 || pileKind == 3;
+    const bool second = IsTwoMemberPileKind(pileKind);
     for (CWnd* w : {static_cast<CWnd*>(&m_Joint2Label), static_cast<CWnd*>(&m_Joint2Unit),
                     static_cast<CWnd*>(&m_Joint2Edit)})
         w->ShowWindow(second ? SW_SHOW : SW_HIDE);
-    if (pileKind == 4) {
+    if (pileKind == kPileRcShaft) {
         m_MachineRange22.SetWindowText("( 22kW … 設計杭径φ 510.1～1000.0mm ,");
         m_MachineRange30.SetWindowText("  30kW … 設計杭径φ1000.1～1199.9mm )");
     } else {
@@ -112,7 +111,7 @@ void CNVPropBasho14Dlg::SetData() {
     m_nFillingRadio = down.m_nFilling;
     SetPageButtons(*this, PSWIZB_BACK | PSWIZB_FINISH);
     // The ministry's down-the-hole hammer moves by crane when one is on site.
-    const bool fixedMoving = m_pDoc->m_nSekisanKind == kKindDown;
+    const bool fixedMoving = m_pDoc->m_nSekisanKind == kSekisanDown;
     if (fixedMoving) m_nMovingRadio = down.m_nCraneOnSite != 0 ? 1 : 0;
     EnablePageItem(*this, wizard::kWinchRadio, !fixedMoving);
     EnablePageItem(*this, wizard::kCraneRadio, !fixedMoving);

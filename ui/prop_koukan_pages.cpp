@@ -7,12 +7,6 @@
 
 namespace {
 
-// Estimation kinds.
-constexpr int kKindKani = 0;
-constexpr int kKindBoring = 8;
-constexpr int kKindDown = 9;
-constexpr int kKindSinso = 10;
-
 // Kind radios of page 438.
 constexpr int kRadioKani = 0;
 constexpr int kRadioBoring = 1;
@@ -87,13 +81,13 @@ void CNVPropKoukan14Dlg::SetData() {
     if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_KasetsuEdit.SetDoubleValue(double(kani.m_nKasetsuCost));
 
     const int kind = m_pDoc->m_nSekisanKind;
-    m_nKindRadio = kind == kKindBoring ? kRadioBoring : kind == kKindDown ? kRadioDown : kRadioKani;
+    m_nKindRadio = kind == kSekisanBoring ? kRadioBoring : kind == kSekisanDown ? kRadioDown : kRadioKani;
     m_bOtherMethod = m_pDoc->m_bOtherMethod;
     m_bCraneOnSite = m_pDoc->m_Down.m_nCraneOnSite;
     m_nRegion = kani.m_nRegion;
 
     const int pileKind = m_pDoc->GetPileKind();
-    SetPageButtons(*this, pileKind == 1 && m_nKindRadio == kRadioKani ? PSWIZB_BACK | PSWIZB_FINISH
+    SetPageButtons(*this, pileKind == kPileHSection && m_nKindRadio == kRadioKani ? PSWIZB_BACK | PSWIZB_FINISH
                                                                       : PSWIZB_BACK | PSWIZB_NEXT);
 
     EnablePageItem(*this, wizard::kDownGroup, m_nKindRadio == kRadioDown);
@@ -104,7 +98,7 @@ void CNVPropKoukan14Dlg::SetData() {
 
     // No down-the-hole hammer for pipes with an H-section inside and for
     // double pipes.
-    if (pileKind == 2 || pileKind == 3) {
+    if (IsTwoMemberPileKind(pileKind)) {
         EnablePageItem(*this, wizard::kKindDownRadio, false);
         if (m_nKindRadio == kRadioDown) {
             m_nKindRadio = kRadioKani;
@@ -128,9 +122,9 @@ void CNVPropKoukan14Dlg::GetData() {
     }
     if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_pDoc->m_Kani.m_nKasetsuCost = int(m_KasetsuEdit.GetLongValue());
     switch (m_nKindRadio) {
-    case kRadioKani: m_pDoc->m_nSekisanKind = kKindKani; break;
-    case kRadioBoring: m_pDoc->m_nSekisanKind = kKindBoring; break;
-    case kRadioDown: m_pDoc->m_nSekisanKind = kKindDown; break;
+    case kRadioKani: m_pDoc->m_nSekisanKind = kSekisanKani; break;
+    case kRadioBoring: m_pDoc->m_nSekisanKind = kSekisanBoring; break;
+    case kRadioDown: m_pDoc->m_nSekisanKind = kSekisanDown; break;
     default: break;
     }
     m_pDoc->m_bOtherMethod = m_bOtherMethod;
@@ -189,7 +183,7 @@ BOOL CNVPropKoukanSetteiDlg::OnInitDialog() {
     int column = 0;  // no pile: no extra column
     if (m_pDoc) {
         // The pile of the first display row (the first pile before any sort).
-        const int first = m_pDoc->m_nSortMode == 0 ? 0 : m_pDoc->GetSortedIndex(0);
+        const int first = m_pDoc->m_nSortMode == kSortHostOrder ? 0 : m_pDoc->GetSortedIndex(0);
         if (const CNVPileData* pile = m_pDoc->m_PileArray.GetAtOrNull(first)) column = pile->m_byGridColumn;
     }
     if (column >= 3 && column <= 12) {
@@ -236,7 +230,7 @@ void CNVPropKoukanSetteiDlg::SetData() {
                      kani.m_bMaterial[3] == 1;
     m_Grid.SetCellText(kTargetCol, kSkkRow, skk ? "1" : "0");
     m_Grid.SetCellText(kTargetCol, kScwRow, kani.m_bMaterial[4] == 1 ? "1" : "0");
-    const bool kaniKind = m_pDoc->m_nSekisanKind == kKindKani;
+    const bool kaniKind = m_pDoc->m_nSekisanKind == kSekisanKani;
     SetPageButtons(*this, kaniKind ? PSWIZB_BACK | PSWIZB_FINISH : PSWIZB_BACK | PSWIZB_NEXT);
     m_nJointRadio = kaniKind ? 0 : m_pDoc->m_BH.m_nJointType;
     for (int id : {wizard::kWeldRadio, wizard::kScrewRadio, wizard::kJointLabel}) EnablePageItem(*this, id, !kaniKind);
@@ -256,7 +250,7 @@ void CNVPropKoukanSetteiDlg::GetData() {
 void CNVPropKoukanSetteiDlg::GetMaterialFlags(int values[5]) const {
     for (int j = 0; j < 5; ++j) values[j] = 0;
     if (!m_pDoc) return;
-    const bool doublePipe = m_pDoc->GetPileKind() == 3;
+    const bool doublePipe = m_pDoc->GetPileKind() == kPileDoublePipe;
     for (const CNVPileData* pile : m_pDoc->m_PileArray) {
         if (!pile) continue;
         for (int j = 0; j < 5; ++j)
@@ -279,7 +273,8 @@ void CNVPropKoukanSetteiDlg::OnUpdateView() {
 }
 
 BOOL CNVPropKoukanSetteiDlg::OnWizardFinish() {
-    if (m_pDoc && m_pDoc->m_nSekisanKind == kKindKani && m_pDoc->m_Kani.m_nKasetsuCost == m_pDoc->m_Kani.m_nNoPrice) {
+    if (m_pDoc && m_pDoc->m_nSekisanKind == kSekisanKani &&
+        m_pDoc->m_Kani.m_nKasetsuCost == m_pDoc->m_Kani.m_nNoPrice) {
         MessageBox(kKasetsuMissing, nullptr, MB_OK);
         return FALSE;
     }
@@ -326,7 +321,7 @@ void CNVPropSinso14Dlg::GetData() {
     if (!m_pDoc) return;
     m_pDoc->m_Sinso.m_nExcavatorAccess = m_bExcavatorAccess;
     m_pDoc->m_Sinso.m_nLinerThickness = m_nLinerThickness;
-    if (!m_bKindSelectable) m_pDoc->m_nSekisanKind = kKindSinso;
+    if (!m_bKindSelectable) m_pDoc->m_nSekisanKind = kSekisanSinso;
     m_pDoc->m_bOtherMethod = m_bOtherMethod;
 }
 

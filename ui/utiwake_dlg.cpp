@@ -13,28 +13,13 @@
 
 namespace utiwake {
 
-namespace {
-
-// The pile index of a display row among `count` records: the row itself in
-// the host's order, the order record's entry under sort modes 1-4.
-int IndexOfRow(const CNVMoneyWork& doc, int row, int count) {
-    if (row < 0 || row >= count) return -1;
-    if (doc.m_nSortMode < 1 || doc.m_nSortMode > 4) return row;
-    const CNVPileOrder* order = doc.m_OrderArray.GetAtOrNull(row);
-    if (!order) return -1;
-    const int index = order->m_nIndex[doc.m_nSortMode - 1];
-    return index >= 0 && index < count ? index : -1;
-}
-
-}  // namespace
-
 CNVCostBreakdown* BreakdownOfRow(const CNVMoneyWork* doc, int row) {
     return doc ? doc->GetSortedBreakdown(row) : nullptr;
 }
 
 CNVPileInfo* PileInfoOfRow(const CNVMoneyWork* doc, int row) {
     if (!doc) return nullptr;
-    return doc->m_InfoArray.GetAtOrNull(IndexOfRow(*doc, row, doc->m_InfoArray.GetSize()));
+    return doc->m_InfoArray.GetAtOrNull(doc->SortedIndexAmong(row, doc->m_InfoArray.GetSize()));
 }
 
 void ShowItem(CSpreadSheet& grid, long row, const CNVUtiwakeItem& item, int decimals, int noPrice, double noQuantity) {
@@ -116,8 +101,9 @@ BOOL CNVUtiwakeDlg::OnInitDialog() {
     const BOOL infoKept = bd && (bd->m_strTitle == CNVMoneyWork::GetBoringTitle() ||
                                  bd->m_strTitle == CNVMoneyWork::GetBHTitle());
     if (CWnd* info = GetDlgItem(kInfoId)) info->EnableWindow(infoKept);
-    const int kind = GetDocument() ? GetDocument()->GetPileKind() : 0;
-    if (CWnd* steel = GetDlgItem(kSteelPriceId); steel && (kind == 1 || kind == 4)) steel->EnableWindow(FALSE);
+    const int kind = GetDocument() ? GetDocument()->GetPileKind() : kPileSinglePipe;
+    const bool noSteelPrice = kind == kPileHSection || kind == kPileRcShaft;
+    if (CWnd* steel = GetDlgItem(kSteelPriceId); steel && noSteelPrice) steel->EnableWindow(FALSE);
     return TRUE;
 }
 

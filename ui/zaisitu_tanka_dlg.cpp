@@ -87,7 +87,7 @@ void CNVZaisituTankaDlg::SetData() {
         }
     m_Grid.SetCellText(2, 1, grade);
     m_Grid.SetCellText(2, 2, SizeText(pile->m_dOuterDiameter, pile->m_dOuterThickness, pile->m_dNull));
-    const bool inner = doc->GetPileKind() == 3 && pile->m_dInnerDiameter != pile->m_dNull &&
+    const bool inner = doc->GetPileKind() == kPileDoublePipe && pile->m_dInnerDiameter != pile->m_dNull &&
                        pile->m_dInnerThickness != pile->m_dNull;
     if (inner) {
         m_Grid.SetCellText(3, 1, grade);

@@ -11,6 +11,7 @@
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_hkou14.h"
+#include "data/tanka_jinken14.h"
 #include "data/tanka_kani14.h"
 #include "data/tanka_kikaison14.h"
 #include "data/tanka_koukan14.h"
@@ -21,6 +22,7 @@
 #include "editors/tanka_directz_dlg.h"
 #include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_hkou_dlg.h"
+#include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_ikkatsu_dlg.h"
 #include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_kani_dlg.h"
@@ -291,6 +293,23 @@ TEST_F(PagesTest, MachineCostsHideTwoRowsKeepTheirPricesAndCheckOnlyPrices) {
     EXPECT_EQ(t.m_nMachine[25], 12345);
     EXPECT_EQ(t.m_nMachine[0], 71417);
     EXPECT_EQ(t.m_nMachine[1], 100000000);
+}
+
+TEST_F(PagesTest, LabourRowsFollowTheItemTable) {
+    {
+        CNVTankaJinken14 t(TRUE);
+        t.m_nTunnelWorker = 18500;
+    }
+    Run<CNVTankaJinkenDlg>(kJinken, [&](CNVTankaJinkenDlg& page, CDialog&) {
+        for (int i = 0; i < CNVTankaJinken14::kItemCount; ++i)
+            EXPECT_EQ(page.m_Grid.GetCellText(0, i + 1), CNVTankaJinken14::GetItem(i)->name) << "item " << i;
+        EXPECT_EQ(page.m_Grid.GetCellText(1, 6), "18,500");
+        Enter(page.m_Grid, 1, 7, "17900");
+    });
+    CNVTankaJinken14 t(FALSE);
+    EXPECT_EQ(t.m_nTunnelWorker, 18500);
+    EXPECT_EQ(t.m_nSpecialDriver, 17900);
+    EXPECT_EQ(t.m_nForeman, 20100);
 }
 
 TEST_F(PagesTest, ConsumablesStoreOnlyTheMappedCellsAndLinerPlatesTheirWholeGrid) {

@@ -9,6 +9,15 @@ using namespace tanka_test;
 
 namespace {
 
+// Writes the table's file with `size` bytes whose first `count` int32 fields
+// hold 1000, 1001, ... in order.
+template <class Table>
+void WriteNumberedFile(TestHost& host, std::size_t size, int count) {
+    std::vector<unsigned char> bytes(size, 0);
+    for (int i = 0; i < count; ++i) PutI32At(bytes, 4 * std::size_t(i), 1000 + i);
+    WriteAll(host.SetFolder("test") + "/" + Table::kFileName, bytes);
+}
+
 TEST(Jinken14, NewFileHoldsTheSevenWagesInPageOrder) {
     TestHost host;
     auto bytes = DefaultFile<CNVTankaJinken14>(host);
@@ -18,6 +27,27 @@ TEST(Jinken14, NewFileHoldsTheSevenWagesInPageOrder) {
     CNVTankaJinken14 t(FALSE);
     EXPECT_EQ(t.m_nTunnelWorker, 18100);
     EXPECT_EQ(t.m_nSpecialDriver, 17400);
+}
+
+TEST(Jinken14, ItemTableNamesEachTradeAndReadsItsOwnOffset) {
+    TestHost host;
+    WriteNumberedFile<CNVTankaJinken14>(host, 28, 7);
+    CNVTankaJinken14 t(FALSE);
+    const char* const trades[] = {"世話役", "特殊作業員",     "普通作業員", "溶接工",
+                                  "とび工", "トンネル特殊工", "特殊運転手"};
+    ASSERT_EQ(CNVTankaJinken14::kItemCount, 7);
+    for (int i = 0; i < 7; ++i) {
+        const auto* item = CNVTankaJinken14::GetItem(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->name, trades[i]);
+        EXPECT_EQ(t.GetPrice(i), 1000 + i) << "item " << i;
+    }
+    EXPECT_EQ(t.m_nForeman, 1000);
+    EXPECT_EQ(t.m_nSpecialDriver, 1006);
+    EXPECT_EQ(CNVTankaJinken14::GetItem(7), nullptr);
+    EXPECT_EQ(CNVTankaJinken14::GetItem(-1), nullptr);
+    EXPECT_EQ(t.GetPrice(7), -1);
+    EXPECT_EQ(t.GetPrice(-1), -1);
 }
 
 TEST(KikaiSon14, NewFileHasPricesThenTwentyFourZeroBytes) {
@@ -65,9 +95,7 @@ TEST(KikaiSon14, ItemNumbersOutsideTheTable) {
 
 TEST(KikaiSon14, PricesOnlyFileKeepsTheReservedTail) {
     TestHost host;
-    std::vector<unsigned char> bytes(160, 0);
-    for (int i = 0; i < 40; ++i) PutI32At(bytes, 4 * std::size_t(i), 1000 + i);
-    WriteAll(host.SetFolder("test") + "/KikaiSon14.TNK", bytes);
+    WriteNumberedFile<CNVTankaKikaiSon14>(host, 160, 40);
     CNVTankaKikaiSon14 t(FALSE);
     EXPECT_EQ(t.GetPrice(0), 1000);
     EXPECT_EQ(t.GetPrice(39), 1039);

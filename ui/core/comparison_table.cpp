@@ -50,24 +50,24 @@ std::string ComparisonThousandsText(int cost, int noPrice) {
 std::vector<ComparisonColumn> ComparisonColumnsFor(int kind) {
     std::vector<ComparisonColumn> cols;
     for (int c = 1; c <= 16; ++c) cols.push_back({c, kStoredHeaders[c - 1], false});
-    if (kind < 0 || kind > 4) return cols;
+    if (!IsPileKind(kind)) return cols;
     auto at = [&cols](int c) -> ComparisonColumn& { return cols[static_cast<size_t>(c - 1)]; };
-    bool pipe = kind == 0 || kind == 2 || kind == 3;
+    bool pipe = IsPipePileKind(kind);
     if (pipe) at(2).header = "外径×肉厚 (mm)";
-    if (kind == 1) at(2).header = "Ｈ×Ｂ×t1×t2 (mm)", at(2).width = 15.0;
-    if (kind == 0) at(4).header = "材質と製法   単鋼管";
-    if (kind == 2 || kind == 3) at(4).header = "材質と製法   外側鋼管";
-    at(9).header = kind == 4 ? "掘削長 (m)" : "削孔長 (m)";
-    at(10).header = kind == 4 ? "公称径 (mm)" : "削孔径 (mm)";
-    if (kind == 2) at(13).header = "Ｈ×Ｂ×t1×t2 (mm)";
-    if (kind == 3) at(13).header = "外径×肉厚 (mm)", at(13).width = 9.5;
-    if (kind == 3) at(14).header = "材質と製法   内側鋼管", at(14).width = 22.0;
-    for (int c : {2, 3, 11, 12}) at(c).hidden = kind == 4;
-    at(4).hidden = kind == 1 || kind == 4;
-    at(13).hidden = kind != 2 && kind != 3;
-    at(14).hidden = kind != 3;
-    at(15).hidden = kind != 2 && kind != 3;
-    at(16).hidden = kind != 2 && kind != 3;
+    if (kind == kPileHSection) at(2).header = "Ｈ×Ｂ×t1×t2 (mm)", at(2).width = 15.0;
+    if (kind == kPileSinglePipe) at(4).header = "材質と製法   単鋼管";
+    if (IsTwoMemberPileKind(kind)) at(4).header = "材質と製法   外側鋼管";
+    at(9).header = kind == kPileRcShaft ? "掘削長 (m)" : "削孔長 (m)";
+    at(10).header = kind == kPileRcShaft ? "公称径 (mm)" : "削孔径 (mm)";
+    if (kind == kPilePipeWithH) at(13).header = "Ｈ×Ｂ×t1×t2 (mm)";
+    if (kind == kPileDoublePipe) at(13).header = "外径×肉厚 (mm)", at(13).width = 9.5;
+    if (kind == kPileDoublePipe) at(14).header = "材質と製法   内側鋼管", at(14).width = 22.0;
+    for (int c : {2, 3, 11, 12}) at(c).hidden = kind == kPileRcShaft;
+    at(4).hidden = kind == kPileHSection || kind == kPileRcShaft;
+    at(13).hidden = !IsTwoMemberPileKind(kind);
+    at(14).hidden = kind != kPileDoublePipe;
+    at(15).hidden = !IsTwoMemberPileKind(kind);
+    at(16).hidden = !IsTwoMemberPileKind(kind);
     return cols;
 }
 
@@ -81,7 +81,7 @@ std::vector<std::string> ComparisonCells(const CNVMoneyWork& doc, int row) {
     auto cell = [&cells](int c) -> std::string& { return cells[static_cast<size_t>(c - 1)]; };
 
     cell(1) = FormatFixed(p->m_bPrint, 0, 0);
-    cell(2) = kind == 1 ? HSectionText(*p) : PipeText(*p, p->m_dOuterDiameter, p->m_dOuterThickness);
+    cell(2) = kind == kPileHSection ? HSectionText(*p) : PipeText(*p, p->m_dOuterDiameter, p->m_dOuterThickness);
     for (int g = 0; g < 4; ++g) {
         if (p->m_dGradeQty[g] > 0.0) {
             cell(3) = FormatFixed(doc.m_Kani.m_nGrade[g], 3, 0) + "材";
@@ -97,14 +97,14 @@ std::vector<std::string> ComparisonCells(const CNVMoneyWork& doc, int row) {
     // The module writes its own no-value into the drill diameter.
     cell(10) = p->m_dDrillDiameter == doc.m_Kani.m_dNoValue ? ""
                                                               : FormatDouble(p->m_dDrillDiameter, p->m_dNull, 4, 0);
-    cell(11) = UnitMassText(*p, kind == 1 ? p->m_dUnitMassH : p->m_dUnitMassOuter);
-    cell(12) = MassText(*p, kind == 1 ? p->m_dMassH : p->m_dMassOuter);
-    if (kind == 2) cell(13) = HSectionText(*p);
-    if (kind == 3) cell(13) = PipeText(*p, p->m_dInnerDiameter, p->m_dInnerThickness);
+    cell(11) = UnitMassText(*p, kind == kPileHSection ? p->m_dUnitMassH : p->m_dUnitMassOuter);
+    cell(12) = MassText(*p, kind == kPileHSection ? p->m_dMassH : p->m_dMassOuter);
+    if (kind == kPilePipeWithH) cell(13) = HSectionText(*p);
+    if (kind == kPileDoublePipe) cell(13) = PipeText(*p, p->m_dInnerDiameter, p->m_dInnerThickness);
     cell(14) = bd->m_strInnerLabel;
-    if (kind == 2 || kind == 3) {
-        cell(15) = UnitMassText(*p, kind == 2 ? p->m_dUnitMassH : p->m_dUnitMassInner);
-        cell(16) = MassText(*p, kind == 2 ? p->m_dMassH : p->m_dMassInner);
+    if (IsTwoMemberPileKind(kind)) {
+        cell(15) = UnitMassText(*p, kind == kPilePipeWithH ? p->m_dUnitMassH : p->m_dUnitMassInner);
+        cell(16) = MassText(*p, kind == kPilePipeWithH ? p->m_dMassH : p->m_dMassInner);
     }
     return cells;
 }

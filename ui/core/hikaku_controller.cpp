@@ -49,7 +49,7 @@ void CNVHikakuController::OpenSI(CNVPileDataArray* piles, SekisanJouken* jouken)
 void CNVHikakuController::HandOver(CNVPileDataArray& piles, SekisanJouken& jouken) {
     m_pDoc->ResetWork();
     m_pDoc->m_strTankaFolder = PrepareTankaFolder();
-    if (piles.m_nPileKind == 1 || piles.m_nPileKind == 4) jouken.m_nJointType = 0;
+    if (piles.m_nPileKind == kPileHSection || piles.m_nPileKind == kPileRcShaft) jouken.m_nJointType = 0;
     m_pDoc->SetSekisanJouken(jouken);
     m_pDoc->SetPileArray(piles);
 }

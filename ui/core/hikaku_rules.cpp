@@ -40,7 +40,7 @@ void SetAllPrintFlags(CNVMoneyWork& doc, BOOL on) {
 }
 
 void SetPrintFlagsByStrength(CNVMoneyWork& doc, int flag400, int flag490, int flag520, int flag570) {
-    if (doc.GetPileKind() == 4) return;
+    if (doc.GetPileKind() == kPileRcShaft) return;
     const int flags[4] = {flag400, flag490, flag520, flag570};
     for (CNVPileData* pile : doc.m_PileArray) {
         if (!pile) continue;
@@ -75,8 +75,8 @@ int FirstPositiveGrade(const CNVMoneyWork& doc, const CNVPileData& pile) {
 
 int PrintRowsPerPage(int pileKind) {
     switch (pileKind) {
-    case 0: case 1: case 4: return 13;
-    case 2: case 3: return 9;
+    case kPileSinglePipe: case kPileHSection: case kPileRcShaft: return 13;
+    case kPilePipeWithH: case kPileDoublePipe: return 9;
     default: return INT_MAX;  // no forms: nothing to break
     }
 }
