@@ -1,9 +1,10 @@
 // The columns of the comparison table, once: the header, width and cell type
 // stored with the dialog's grid, and what the table shows per pile kind (the
 // header and width written over the stored ones, the kinds that hide the
-// column). The dialog template stores the first part; ComparisonColumnsFor
-// reads the second. Plain data without code, so that the templates read it
-// without a display-free library of their own.
+// column). The dialog template (resources/templates/dlg_304.cpp) stores the
+// first part; ComparisonColumnsFor reads the second. Plain data beside the
+// pile kinds, without Qt: the templates link this display-free core, which
+// needs nothing of them.
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@ inline constexpr unsigned kNoPileKinds = 0;
 // The header (and width) a pile kind shows in place of the stored ones.
 struct ComparisonKindHeader {
     int kind;
-    const char* header;  // nullptr ends the list
+    const char* header;  // nullptr: an unused entry
     double width = 0.0;  // characters; 0 keeps the stored width
 };
 
