@@ -1,6 +1,7 @@
 // Dialog 304 "概算工事費", the comparison table, and its menu 305.
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog_template.h"
+#include "ui/core/comparison_columns.h"
 
 using namespace platform::gui;
 
@@ -43,21 +44,23 @@ MAVO_MENU_TEMPLATE(305) {
 
 namespace {
 
-// The stored state of the table: headers, widths in characters, cell types
-// (texts left, numbers right), everything locked.
+// The stored state of the table: the headers, widths (characters) and cell
+// types (texts left, numbers right) of the column table, everything locked.
 void StoreComparisonGrid(GridWidget* widget) {
     CSpreadSheet grid;
     grid.Attach(widget);
-    grid.SetColHeaders({"印刷", "外径×肉厚 寸法 (mm)", "強度", "外側鋼管", "杭間隔 (m)", "杭長 (m)",
-                        "概算工費 (千円/本)", "概算工費 (千円/ｍ)", "掘削長 (m)", "削孔径 (mm)",
-                        "単位質量 (kg/m)", "質量 (t/本)", "Ｈ×Ｂ×t1×t2     寸法 (mm)", "内側鋼管",
-                        "単位質量 (kg/m)", "質量 (t/本)"});
-    const double widths[17] = {4.0, 4.5, 13.0, 6.5, 20.0, 6.0, 7.0, 9.5, 9.5, 7.0, 7.0, 8.0, 7.0, 16.0, 20.0, 8.0, 7.0};
-    for (long c = 0; c <= 16; ++c) grid.SetColWidth(c, widths[c]);
-    for (long c : {1L, 5L, 6L, 7L, 8L, 9L, 10L, 11L, 12L, 15L, 16L})
-        grid.SetColType(c, CellType::NumberType(0, -99999999999.0, 99999999999.0));
-    for (long c : {2L, 3L, 4L, 13L, 14L}) grid.SetColType(c, CellType::StaticText());
-    for (long c = 1; c <= 16; ++c) grid.SetColLock(c, TRUE);
+    std::vector<std::string> headers;
+    for (const ComparisonColumnSpec& spec : kComparisonColumnTable) headers.push_back(spec.header);
+    grid.SetColHeaders(headers);
+    grid.SetColWidth(0, kComparisonRowNumberWidth);
+    long c = 0;
+    for (const ComparisonColumnSpec& spec : kComparisonColumnTable) {
+        grid.SetColWidth(++c, spec.width);
+        grid.SetColType(c, spec.cell == ComparisonCellType::Number
+                               ? CellType::NumberType(0, -99999999999.0, 99999999999.0)
+                               : CellType::StaticText());
+        grid.SetColLock(c, TRUE);
+    }
     grid.SetRowHeight(0, 30.0);  // two-line headers
     grid.SetOperationMode(2);
     grid.SetScrollBars(3);

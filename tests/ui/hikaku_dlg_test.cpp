@@ -9,6 +9,7 @@
 
 #include "data/numbers.h"
 #include "hikaku_test_util.h"
+#include "ui/core/comparison_columns.h"
 #include "ui/mavo_velk.h"
 #include "ui/utiwake_dlg.h"
 
@@ -72,13 +73,17 @@ TEST(HikakuDlg, ColumnLayoutPerPileKind) {
         int kind;
         std::set<long> hidden;
         std::vector<std::pair<long, std::string>> headers;
+        std::vector<std::pair<long, double>> widths;  // characters
     };
     const Case cases[] = {
-        {0, {13, 14, 15, 16}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   単鋼管"}, {9, "削孔長 (m)"}, {10, "削孔径 (mm)"}}},
-        {1, {4, 13, 14, 15, 16}, {{2, "Ｈ×Ｂ×t1×t2 (mm)"}, {9, "削孔長 (m)"}}},
-        {2, {14}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   外側鋼管"}, {13, "Ｈ×Ｂ×t1×t2 (mm)"}}},
-        {3, {}, {{4, "材質と製法   外側鋼管"}, {13, "外径×肉厚 (mm)"}, {14, "材質と製法   内側鋼管"}}},
-        {4, {2, 3, 4, 11, 12, 13, 14, 15, 16}, {{9, "掘削長 (m)"}, {10, "公称径 (mm)"}, {7, "概算工費 (千円/本)"}}},
+        {0, {13, 14, 15, 16}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   単鋼管"}, {9, "削孔長 (m)"}, {10, "削孔径 (mm)"}},
+         {{2, 13.0}, {4, 20.0}}},
+        {1, {4, 13, 14, 15, 16}, {{2, "Ｈ×Ｂ×t1×t2 (mm)"}, {9, "削孔長 (m)"}}, {{2, 15.0}}},
+        {2, {14}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   外側鋼管"}, {13, "Ｈ×Ｂ×t1×t2 (mm)"}}, {{13, 16.0}}},
+        {3, {}, {{4, "材質と製法   外側鋼管"}, {13, "外径×肉厚 (mm)"}, {14, "材質と製法   内側鋼管"}},
+         {{2, 13.0}, {13, 9.5}, {14, 22.0}}},
+        {4, {2, 3, 4, 11, 12, 13, 14, 15, 16}, {{9, "掘削長 (m)"}, {10, "公称径 (mm)"}, {7, "概算工費 (千円/本)"}},
+         {{9, 7.0}, {10, 7.0}}},
     };
     for (const Case& c : cases) {
         TestHost host("set");
@@ -89,10 +94,43 @@ TEST(HikakuDlg, ColumnLayoutPerPileKind) {
             for (long col = 1; col <= 16; ++col)
                 EXPECT_EQ(g->isColumnHidden(int(col - 1)), c.hidden.count(col) == 1) << c.kind << " col " << col;
             for (auto& [col, header] : c.headers) EXPECT_EQ(dlg.m_Grid.GetCellText(col, 0), header) << c.kind;
+            for (auto& [col, width] : c.widths)
+                EXPECT_EQ(dlg.m_Grid.GetColWidth(col), width) << c.kind << " col " << col;
             EXPECT_EQ(dlg.m_Grid.GetCellText(1, 0), "印刷");
             gui_test::Render(dlg.GetSafeHwnd(), std::string("hikaku_") + kExamples[c.kind]);
         });
     }
+}
+
+// The table as the dialog's template stores it, before a pile kind writes
+// over it: the headers, widths (characters) and cell types of the column
+// table (the stored header of column 13 holds five blanks).
+TEST(HikakuDlg, TemplateStoresTheColumnTable) {
+    RecordingSeams seams;
+    CDialog dlg(hikaku::kTemplateId);
+    seams.modal->Push(hikaku::kTemplateId, [](CDialog& d) {
+        auto grids = d.GetSafeHwnd()->findChildren<platform::gui::GridWidget*>();
+        ASSERT_EQ(grids.size(), 1);
+        CSpreadSheet grid;
+        grid.Attach(grids[0]);
+        const std::vector<std::string> stored{
+            "印刷", "外径×肉厚 寸法 (mm)", "強度", "外側鋼管", "杭間隔 (m)", "杭長 (m)", "概算工費 (千円/本)",
+            "概算工費 (千円/ｍ)", "掘削長 (m)", "削孔径 (mm)", "単位質量 (kg/m)", "質量 (t/本)",
+            "Ｈ×Ｂ×t1×t2     寸法 (mm)", "内側鋼管", "単位質量 (kg/m)", "質量 (t/本)"};
+        const double widths[17] = {4.0, 4.5, 13.0, 6.5, 20.0, 6.0, 7.0, 9.5, 9.5, 7.0, 7.0, 8.0, 7.0, 16.0, 20.0, 8.0, 7.0};
+        const std::set<long> text{2, 3, 4, 13, 14};
+        EXPECT_EQ(grid.GetColWidth(0), widths[0]);
+        for (long col = 1; col <= 16; ++col) {
+            const ComparisonColumnSpec& spec = kComparisonColumnTable[static_cast<std::size_t>(col - 1)];
+            EXPECT_EQ(grid.GetCellText(col, 0), spec.header) << col;
+            EXPECT_EQ(grid.GetColWidth(col), spec.width) << col;
+            EXPECT_EQ(spec.header, stored[static_cast<std::size_t>(col - 1)]) << col;
+            EXPECT_EQ(spec.width, widths[col]) << col;
+            EXPECT_EQ(spec.cell == ComparisonCellType::Text, text.count(col) == 1) << col;
+        }
+        grid.Detach();
+    });
+    dlg.DoModal();
 }
 
 // After the calculation the table is in the order of the cost per pile,

@@ -7,6 +7,7 @@
 #include "common/temp_dir.h"
 #include "data/tanka_kani14.h"
 #include "data/tanka_set.h"
+#include "ui/core/comparison_columns.h"
 #include "ui/core/comparison_table.h"
 #include "ui/core/hikaku_controller.h"
 
@@ -234,6 +235,16 @@ TEST(ComparisonTable, ColumnsAndCellsOfAPipeRow) {
     auto rc = ComparisonColumnsFor(4);
     EXPECT_EQ(rc[9].header, "公称径 (mm)");
     EXPECT_TRUE(rc[1].hidden);
+    // A kind outside the five keeps the stored columns.
+    for (int kind : {-1, 5}) {
+        auto other = ComparisonColumnsFor(kind);
+        ASSERT_EQ(other.size(), 16u);
+        for (std::size_t c = 0; c < 16; ++c) {
+            EXPECT_EQ(other[c].header, kComparisonColumnTable[c].header) << kind << " col " << c + 1;
+            EXPECT_FALSE(other[c].hidden) << kind << " col " << c + 1;
+            EXPECT_EQ(other[c].width, 0.0) << kind << " col " << c + 1;
+        }
+    }
 }
 
 }  // namespace

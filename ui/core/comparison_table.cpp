@@ -4,14 +4,9 @@
 
 #include "data/numbers.h"
 #include "platform/core/rounding.h"
+#include "ui/core/comparison_columns.h"
 
 namespace {
-
-const char* const kStoredHeaders[16] = {
-    "印刷", "外径×肉厚 寸法 (mm)", "強度", "外側鋼管", "杭間隔 (m)", "杭長 (m)", "概算工費 (千円/本)",
-    "概算工費 (千円/ｍ)", "掘削長 (m)", "削孔径 (mm)", "単位質量 (kg/m)", "質量 (t/本)",
-    "Ｈ×Ｂ×t1×t2     寸法 (mm)", "内側鋼管", "単位質量 (kg/m)", "質量 (t/本)",
-};
 
 std::string Printf(const char* format, double a, double b) {
     char buf[128];
@@ -49,25 +44,16 @@ std::string ComparisonThousandsText(int cost, int noPrice) {
 
 std::vector<ComparisonColumn> ComparisonColumnsFor(int kind) {
     std::vector<ComparisonColumn> cols;
-    for (int c = 1; c <= 16; ++c) cols.push_back({c, kStoredHeaders[c - 1], false});
-    if (!IsPileKind(kind)) return cols;
-    auto at = [&cols](int c) -> ComparisonColumn& { return cols[static_cast<size_t>(c - 1)]; };
-    bool pipe = IsPipePileKind(kind);
-    if (pipe) at(2).header = "外径×肉厚 (mm)";
-    if (kind == kPileHSection) at(2).header = "Ｈ×Ｂ×t1×t2 (mm)", at(2).width = 15.0;
-    if (kind == kPileSinglePipe) at(4).header = "材質と製法   単鋼管";
-    if (IsTwoMemberPileKind(kind)) at(4).header = "材質と製法   外側鋼管";
-    at(9).header = kind == kPileRcShaft ? "掘削長 (m)" : "削孔長 (m)";
-    at(10).header = kind == kPileRcShaft ? "公称径 (mm)" : "削孔径 (mm)";
-    if (kind == kPilePipeWithH) at(13).header = "Ｈ×Ｂ×t1×t2 (mm)";
-    if (kind == kPileDoublePipe) at(13).header = "外径×肉厚 (mm)", at(13).width = 9.5;
-    if (kind == kPileDoublePipe) at(14).header = "材質と製法   内側鋼管", at(14).width = 22.0;
-    for (int c : {2, 3, 11, 12}) at(c).hidden = kind == kPileRcShaft;
-    at(4).hidden = kind == kPileHSection || kind == kPileRcShaft;
-    at(13).hidden = !IsTwoMemberPileKind(kind);
-    at(14).hidden = kind != kPileDoublePipe;
-    at(15).hidden = !IsTwoMemberPileKind(kind);
-    at(16).hidden = !IsTwoMemberPileKind(kind);
+    int c = 0;
+    for (const ComparisonColumnSpec& spec : kComparisonColumnTable) {
+        ComparisonColumn col{++c, spec.header, false};
+        if (IsPileKind(kind)) {
+            col.hidden = (spec.hiddenFor & PileKindSet({kind})) != 0;
+            for (const ComparisonKindHeader& k : spec.perKind)
+                if (k.header && k.kind == kind) col.header = k.header, col.width = k.width;
+        }
+        cols.push_back(col);
+    }
     return cols;
 }
 
