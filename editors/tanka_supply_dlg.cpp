@@ -6,7 +6,7 @@ using namespace tanka_ids::supply;
 
 namespace {
 
-// The cells of grid 1611 that hold prices: row, the first price column 2
+// The cells of the price grid that hold prices: row, the first price column 2
 // and the prices of the row.
 struct Row {
     long row;
