@@ -137,7 +137,7 @@ TEST_F(Utiwake, WorkUnitPriceOpensTheSheetOfTheActiveLine) {
         });
         gui_test::Click(Control(d, utiwake::kWorkUnitPriceId));
     });
-    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{327, 328}));
+    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{utiwake::kTemplateId, sagyou_tanka::kTemplateId}));
     EXPECT_EQ(name, "削孔工");
     EXPECT_EQ(total, "58,750");
 }
