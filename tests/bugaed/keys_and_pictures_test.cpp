@@ -34,7 +34,7 @@ TEST_F(EditorKeysTest, ArrowsInsideAGridMoveItsActiveCellOnTheCheckedPages) {
     seams.modal->Push(mdown::frame::kTemplate, [](CDialog& d) {
         for (int n : {0, 1}) {
             CNVEditorPage& page = ShowPage(d, n == 0 ? mdown::frame::kSekou1Button : mdown::frame::kSekou2Button, n);
-            GridWidget* g = GridOf(page, 1618);
+            GridWidget* g = GridOf(page, n == 0 ? mdown::sekou1::kPipeDays : mdown::sekou2::kHSteelDays);
             gui_test::ClickCell(g, 2, 2);
             gui_test::KeyToFocus(Qt::Key_Down);
             EXPECT_EQ(g->ActiveRow(), 3);

@@ -173,40 +173,42 @@ TEST_F(RecordEditorTest, CancelLeavesEveryTableFileAsItWas) {
     std::vector<std::vector<unsigned char>> before;
     for (const auto& f : files) before.push_back(ReadAll(Path(f.c_str())));
 
-    auto typeEverywhere = [this](CDialog& d, int firstRadio, std::vector<int> radios, int grid) {
-        for (std::size_t i = 0; i < radios.size(); ++i) {
-            CNVEditorPage& p = ShowPage(d, radios[i], int(i));
-            // Not every page has the grid.
-            if (auto* g = dynamic_cast<GridWidget*>(gui_test::FindControl(p, grid))) gui_test::TypeInCell(g, 1, 1, "2");
+    // Each page by its radio, with the grid typed into (0: none on the page).
+    using Pages = std::vector<std::pair<int, int>>;
+    auto typeEverywhere = [this](CDialog& d, const Pages& pages) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            CNVEditorPage& p = ShowPage(d, pages[i].first, int(i));
+            if (pages[i].second) gui_test::TypeInCell(GridOf(p, pages[i].second), 1, 1, "2");
         }
-        (void)firstRadio;
         Click(Control(d, IDCANCEL));
     };
     CNVMDownBugaDlg mdown(0, nullptr);
     seams.modal->Push(mdown::frame::kTemplate, [&](CDialog& d) {
-        typeEverywhere(d, mdown::frame::kSekou1Button, {mdown::frame::kSekou1Button, mdown::frame::kSekou2Button},
-                       1618);
+        typeEverywhere(d, {{mdown::frame::kSekou1Button, mdown::sekou1::kPipeDays},
+                           {mdown::frame::kSekou2Button, mdown::sekou2::kHSteelDays}});
     });
     EXPECT_EQ(mdown.DoModal(), IDCANCEL);
     CNVDownBugaDlg down(0, nullptr);
     seams.modal->Push(down::frame::kTemplate, [&](CDialog& d) {
-        typeEverywhere(d, down::frame::kSekou1Button, {down::frame::kSekou1Button, down::frame::kSekou2Button}, 1621);
+        typeEverywhere(d, {{down::frame::kSekou1Button, down::sekou1::kThickness},
+                           {down::frame::kSekou2Button, down::sekou2::kCraneHBeamDays}});
     });
     EXPECT_EQ(down.DoModal(), IDCANCEL);
     CNVBHBugaDlg bh(0, nullptr);
     seams.modal->Push(bh::frame::kTemplate, [&](CDialog& d) {
-        typeEverywhere(
-            d, bh::frame::kSekou1Button,
-            {bh::frame::kSekou1Button, bh::frame::kSekou2Button, bh::frame::kNakazumeButton, bh::frame::kSyoumouButton},
-            1611);
+        typeEverywhere(d, {{bh::frame::kSekou1Button, bh::sekou1::kCrew},
+                           {bh::frame::kSekou2Button, bh::sekou2::kExchangeCount},
+                           {bh::frame::kNakazumeButton, 0},
+                           {bh::frame::kSyoumouButton, bh::syoumou::kWear}});
     });
     EXPECT_EQ(bh.DoModal(), IDCANCEL);
     CNVSinsoBugaDlg sinso(0, nullptr);
     seams.modal->Push(sinso::frame::kTemplate, [&](CDialog& d) {
-        typeEverywhere(d, sinso::frame::kKussaku1Button,
-                       {sinso::frame::kKussaku1Button, sinso::frame::kKussaku2Button, sinso::frame::kKussaku3Button,
-                        sinso::frame::kGrautButton, sinso::frame::kKumitateButton},
-                       1611);
+        typeEverywhere(d, {{sinso::frame::kKussaku1Button, sinso::kussaku1::kCrew},
+                           {sinso::frame::kKussaku2Button, sinso::kussaku2::kDaysB},
+                           {sinso::frame::kKussaku3Button, 0},
+                           {sinso::frame::kGrautButton, sinso::graut::kGrid},
+                           {sinso::frame::kKumitateButton, sinso::kumitate::kGrid}});
     });
     EXPECT_EQ(sinso.DoModal(), IDCANCEL);
 
