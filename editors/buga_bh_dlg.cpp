@@ -1,6 +1,10 @@
 #include "editors/buga_bh_dlg.h"
 
+#include "editors/buga_ids.h"
+
 #include <cmath>
+
+using namespace buga_ids::bh;
 
 namespace {
 
@@ -16,12 +20,12 @@ constexpr int kSetTimeKinds[3] = {4, 1, 0};
 
 // Page 378.
 
-CNVBHSekou1Dlg::CNVBHSekou1Dlg(CWnd* parent) : CNVBugaTablePage(378, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Crew);
-    AddGrid(1618, m_PrepTime);
-    AddGrid(1619, m_DrillFactor);
-    AddGrid(1620, m_DrillTime);
-    AddPlainGrid(1717, m_SetTime);
+CNVBHSekou1Dlg::CNVBHSekou1Dlg(CWnd* parent) : CNVBugaTablePage(sekou1::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(sekou1::kCrew, m_Crew);
+    AddGrid(sekou1::kPrepTime, m_PrepTime);
+    AddGrid(sekou1::kDrillFactor, m_DrillFactor);
+    AddGrid(sekou1::kDrillTime, m_DrillTime);
+    AddPlainGrid(sekou1::kSetTime, m_SetTime);
     for (UINT id : {1611u, 1618u, 1619u, 1620u, 1717u})
         MapGridLeaveCell(id, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
 }
@@ -55,14 +59,14 @@ void CNVBHSekou1Dlg::GetData() {
 
 // Page 380.
 
-CNVBHSekou2Dlg::CNVBHSekou2Dlg(CWnd* parent) : CNVBugaTablePage(380, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_ExchangeCount);
-    AddPlainGrid(1717, m_PipeJointTime);
-    AddPlainGrid(1718, m_HJointTime);
-    AddPlainGrid(1719, m_ThicknessFactor);
-    AddEdit(1716, m_CleanTime);
-    AddEdit(1720, m_RCJointTime);
-    MapGridLeaveCell(1611, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
+CNVBHSekou2Dlg::CNVBHSekou2Dlg(CWnd* parent) : CNVBugaTablePage(sekou2::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(sekou2::kExchangeCount, m_ExchangeCount);
+    AddPlainGrid(sekou2::kPipeJointTime, m_PipeJointTime);
+    AddPlainGrid(sekou2::kHJointTime, m_HJointTime);
+    AddPlainGrid(sekou2::kThicknessFactor, m_ThicknessFactor);
+    AddEdit(sekou2::kCleanTime, m_CleanTime);
+    AddEdit(sekou2::kRCJointTime, m_RCJointTime);
+    MapGridLeaveCell(sekou2::kExchangeCount, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
 }
 
 BOOL CNVBHSekou2Dlg::OnInitDialog() {
@@ -92,19 +96,19 @@ void CNVBHSekou2Dlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
 
 // Page 382.
 
-CNVBHNakazumeDlg::CNVBHNakazumeDlg(CWnd* parent) : CNVBugaTablePage(382, parent, PageKeys::A, TRUE) {
-    AddGrid(1613, m_SteelFactor);
-    AddGrid(1618, m_RCFactor);
-    AddPlainGrid(1717, m_FillTime);
-    AddEdit(1616, m_WorkFactor);
-    AddEdit(1620, m_SundriesRate);
-    CheckRealCells<CNVBHBuga>(1613, m_SteelFactor);
-    CheckRealCells<CNVBHBuga>(1618, m_RCFactor);
-    MapGridLeaveCell(1717, [this](long c, long r, long, long, BOOL*) {
+CNVBHNakazumeDlg::CNVBHNakazumeDlg(CWnd* parent) : CNVBugaTablePage(nakazume::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(nakazume::kSteelFactor, m_SteelFactor);
+    AddGrid(nakazume::kRCFactor, m_RCFactor);
+    AddPlainGrid(nakazume::kFillTime, m_FillTime);
+    AddEdit(nakazume::kWorkFactor, m_WorkFactor);
+    AddEdit(nakazume::kSundriesRate, m_SundriesRate);
+    CheckRealCells<CNVBHBuga>(nakazume::kSteelFactor, m_SteelFactor);
+    CheckRealCells<CNVBHBuga>(nakazume::kRCFactor, m_RCFactor);
+    MapGridLeaveCell(nakazume::kFillTime, [this](long c, long r, long, long, BOOL*) {
         CNVBHBuga table(FALSE);
         CheckIntCell(m_FillTime, c, r, table.m_nNoData);
     });
-    MapCommand(1681, [this] { OnExplain(); });
+    MapCommand(nakazume::kExplainButton, [this] { OnExplain(); });
 }
 
 BOOL CNVBHNakazumeDlg::OnInitDialog() {
@@ -137,8 +141,8 @@ void CNVBHNakazumeDlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
 
 // Page 384.
 
-CNVBHSyoumouDlg::CNVBHSyoumouDlg(CWnd* parent) : CNVBugaTablePage(384, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Wear);
+CNVBHSyoumouDlg::CNVBHSyoumouDlg(CWnd* parent) : CNVBugaTablePage(syoumou::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(syoumou::kWear, m_Wear);
 }
 
 BOOL CNVBHSyoumouDlg::OnInitDialog() {
@@ -163,9 +167,9 @@ void CNVBHSyoumouDlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
 
 // The frame.
 
-CNVBHBugaDlg::CNVBHBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(387, parent, initialPage) {
-    AddPage(new CNVBHSekou1Dlg(this), 1605);
-    AddPage(new CNVBHSekou2Dlg(this), 1606);
-    AddPage(new CNVBHNakazumeDlg(this), 1607);
-    AddPage(new CNVBHSyoumouDlg(this), 1608);
+CNVBHBugaDlg::CNVBHBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(frame::kTemplate, parent, initialPage) {
+    AddPage(new CNVBHSekou1Dlg(this), frame::kSekou1Button);
+    AddPage(new CNVBHSekou2Dlg(this), frame::kSekou2Button);
+    AddPage(new CNVBHNakazumeDlg(this), frame::kNakazumeButton);
+    AddPage(new CNVBHSyoumouDlg(this), frame::kSyoumouButton);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/buga_bh14.h"
+#include "editors/buga_ids.h"
 #include "editors/buga_page.h"
 #include "editors/nv_editor_frame.h"
 
@@ -76,5 +77,5 @@ public:
 // Dialog 444: the picture of the working-condition factors, closed by "閉じる".
 class CNVHoseiKeisuuDlg : public CDialog {
 public:
-    explicit CNVHoseiKeisuuDlg(CWnd* parent) : CDialog(444, parent) {}
+    explicit CNVHoseiKeisuuDlg(CWnd* parent) : CDialog(buga_ids::bh::hosei::kTemplate, parent) {}
 };

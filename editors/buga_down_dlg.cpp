@@ -1,5 +1,9 @@
 #include "editors/buga_down_dlg.h"
 
+#include "editors/buga_ids.h"
+
+using namespace buga_ids::down;
+
 namespace {
 
 constexpr const char* kDaysCorner = "掘削長＼設計杭径  (m)        (mm)";
@@ -8,17 +12,17 @@ constexpr const char* kDaysCorner = "掘削長＼設計杭径  (m)        (mm)";
 
 // Page 366.
 
-CNVDownSekou1Dlg::CNVDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(366, parent, PageKeys::B, FALSE) {
-    AddGrid(1611, m_Crew);
-    AddGrid(1613, m_SoilFactor);
-    AddGrid(1621, m_Thickness);
-    AddGrid(1622, m_CranePipeDays);
-    AddGrid(1618, m_BoringPipeDays);
-    CheckRealCells<CNVDownBuga>(1611, m_Crew);
-    CheckRealCells<CNVDownBuga>(1622, m_CranePipeDays);
-    CheckRealCells<CNVDownBuga>(1613, m_SoilFactor);
-    CheckRealCells<CNVDownBuga>(1618, m_BoringPipeDays);
-    CheckRealCells<CNVDownBuga>(1621, m_Thickness);
+CNVDownSekou1Dlg::CNVDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(sekou1::kTemplate, parent, PageKeys::B, FALSE) {
+    AddGrid(sekou1::kCrew, m_Crew);
+    AddGrid(sekou1::kSoilFactor, m_SoilFactor);
+    AddGrid(sekou1::kThickness, m_Thickness);
+    AddGrid(sekou1::kCranePipeDays, m_CranePipeDays);
+    AddGrid(sekou1::kBoringPipeDays, m_BoringPipeDays);
+    CheckRealCells<CNVDownBuga>(sekou1::kCrew, m_Crew);
+    CheckRealCells<CNVDownBuga>(sekou1::kCranePipeDays, m_CranePipeDays);
+    CheckRealCells<CNVDownBuga>(sekou1::kSoilFactor, m_SoilFactor);
+    CheckRealCells<CNVDownBuga>(sekou1::kBoringPipeDays, m_BoringPipeDays);
+    CheckRealCells<CNVDownBuga>(sekou1::kThickness, m_Thickness);
 }
 
 BOOL CNVDownSekou1Dlg::OnInitDialog() {
@@ -43,15 +47,15 @@ void CNVDownSekou1Dlg::Exchange(CNVDownBuga& t, const CNVCells& x) {
 
 // Page 369.
 
-CNVDownSekou2Dlg::CNVDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(369, parent, PageKeys::B, FALSE) {
-    AddGrid(1619, m_BoringHBeamDays);  // the focus goes to this grid first
-    AddGrid(1621, m_CraneHBeamDays);
-    AddEdit(1616, m_MortarFillLossRate);
-    AddEdit(1617, m_MortarLossRate);
-    AddEdit(1620, m_ConcreteLossRate);
-    AddEdit(1615, m_MiscRate);
-    CheckRealCells<CNVDownBuga>(1619, m_BoringHBeamDays);
-    CheckRealCells<CNVDownBuga>(1621, m_CraneHBeamDays);
+CNVDownSekou2Dlg::CNVDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(sekou2::kTemplate, parent, PageKeys::B, FALSE) {
+    AddGrid(sekou2::kBoringHBeamDays, m_BoringHBeamDays);  // the focus goes to this grid first
+    AddGrid(sekou2::kCraneHBeamDays, m_CraneHBeamDays);
+    AddEdit(sekou2::kMortarFillLossRate, m_MortarFillLossRate);
+    AddEdit(sekou2::kMortarLossRate, m_MortarLossRate);
+    AddEdit(sekou2::kConcreteLossRate, m_ConcreteLossRate);
+    AddEdit(sekou2::kMiscRate, m_MiscRate);
+    CheckRealCells<CNVDownBuga>(sekou2::kBoringHBeamDays, m_BoringHBeamDays);
+    CheckRealCells<CNVDownBuga>(sekou2::kCraneHBeamDays, m_CraneHBeamDays);
 }
 
 BOOL CNVDownSekou2Dlg::OnInitDialog() {
@@ -74,7 +78,7 @@ void CNVDownSekou2Dlg::Exchange(CNVDownBuga& t, const CNVCells& x) {
 
 // The frame.
 
-CNVDownBugaDlg::CNVDownBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(441, parent, initialPage) {
-    AddPage(new CNVDownSekou1Dlg(this), 1605);
-    AddPage(new CNVDownSekou2Dlg(this), 1606);
+CNVDownBugaDlg::CNVDownBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(frame::kTemplate, parent, initialPage) {
+    AddPage(new CNVDownSekou1Dlg(this), frame::kSekou1Button);
+    AddPage(new CNVDownSekou2Dlg(this), frame::kSekou2Button);
 }

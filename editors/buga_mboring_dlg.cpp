@@ -1,5 +1,9 @@
 #include "editors/buga_mboring_dlg.h"
 
+#include "editors/buga_ids.h"
+
+using namespace buga_ids::mboring;
+
 namespace {
 
 // Cells show two decimals; 0.0 is the empty cell (the mortar-loss grid,
@@ -35,10 +39,10 @@ BOOL CNVMBoringPage::OnInitDialog() {
 
 // Page 320.
 
-CNVMBoringSekou1Dlg::CNVMBoringSekou1Dlg(CWnd* parent) : CNVMBoringPage(320, parent) {
-    Watch(1611, m_Crew);
-    Watch(1620, m_DrillDays);
-    Watch(1613, m_SetupDays);
+CNVMBoringSekou1Dlg::CNVMBoringSekou1Dlg(CWnd* parent) : CNVMBoringPage(sekou1::kTemplate, parent) {
+    Watch(sekou1::kCrew, m_Crew);
+    Watch(sekou1::kDrillDays, m_DrillDays);
+    Watch(sekou1::kSetupDays, m_SetupDays);
 }
 
 void CNVMBoringSekou1Dlg::SetCorners() {
@@ -58,11 +62,11 @@ void CNVMBoringSekou1Dlg::Exchange(BOOL save) {
 
 // Page 321.
 
-CNVMBoringSekou2Dlg::CNVMBoringSekou2Dlg(CWnd* parent) : CNVMBoringPage(321, parent) {
-    Watch(1611, m_PipeWeld);
-    Watch(1612, m_HBeamWeld);
-    Watch(1620, m_Thickness);
-    Watch(1703, m_MiscRate);
+CNVMBoringSekou2Dlg::CNVMBoringSekou2Dlg(CWnd* parent) : CNVMBoringPage(sekou2::kTemplate, parent) {
+    Watch(sekou2::kPipeWeld, m_PipeWeld);
+    Watch(sekou2::kHBeamWeld, m_HBeamWeld);
+    Watch(sekou2::kThickness, m_Thickness);
+    Watch(sekou2::kMiscRate, m_MiscRate);
 }
 
 void CNVMBoringSekou2Dlg::SetCorners() {
@@ -82,13 +86,13 @@ void CNVMBoringSekou2Dlg::Exchange(BOOL save) {
 
 // Page 322.
 
-CNVMBoringNakazumeDlg::CNVMBoringNakazumeDlg(CWnd* parent) : CNVMBoringPage(322, parent) {
-    Watch(1611, m_HBeamFill);
-    Watch(1612, m_PipeFill);
-    Watch(1613, m_MortarLoss);
-    Watch(1615, m_HBeamMortarLossRate);
-    Watch(1616, m_MortarLossRate);
-    Watch(1617, m_ConcreteLoss);
+CNVMBoringNakazumeDlg::CNVMBoringNakazumeDlg(CWnd* parent) : CNVMBoringPage(nakazume::kTemplate, parent) {
+    Watch(nakazume::kHBeamFill, m_HBeamFill);
+    Watch(nakazume::kPipeFill, m_PipeFill);
+    Watch(nakazume::kMortarLoss, m_MortarLoss);
+    Watch(nakazume::kHBeamMortarLossRate, m_HBeamMortarLossRate);
+    Watch(nakazume::kMortarLossRate, m_MortarLossRate);
+    Watch(nakazume::kConcreteLoss, m_ConcreteLoss);
 }
 
 void CNVMBoringNakazumeDlg::SetCorners() {
@@ -114,7 +118,9 @@ void CNVMBoringNakazumeDlg::Exchange(BOOL save) {
 
 // Page 323.
 
-CNVMBoringSyoumouDlg::CNVMBoringSyoumouDlg(CWnd* parent) : CNVMBoringPage(323, parent) { Watch(1611, m_BitWear); }
+CNVMBoringSyoumouDlg::CNVMBoringSyoumouDlg(CWnd* parent) : CNVMBoringPage(syoumou::kTemplate, parent) {
+    Watch(syoumou::kBitWear, m_BitWear);
+}
 
 void CNVMBoringSyoumouDlg::SetCorners() { m_BitWear.SetCellText(0, 0, "設計杭径＼土質"); }
 
@@ -126,11 +132,11 @@ void CNVMBoringSyoumouDlg::Exchange(BOOL save) {
 
 // The frame.
 
-CNVMBoringBugaDlg::CNVMBoringBugaDlg(CWnd* parent) : CNVEditorFrame(333, parent, 0) {
-    AddPage(new CNVMBoringSekou1Dlg(this), 1696);
-    AddPage(new CNVMBoringSekou2Dlg(this), 1697);
-    AddPage(new CNVMBoringNakazumeDlg(this), 1698);
-    AddPage(new CNVMBoringSyoumouDlg(this), 1699);
+CNVMBoringBugaDlg::CNVMBoringBugaDlg(CWnd* parent) : CNVEditorFrame(frame::kTemplate, parent, 0) {
+    AddPage(new CNVMBoringSekou1Dlg(this), frame::kSekou1Button);
+    AddPage(new CNVMBoringSekou2Dlg(this), frame::kSekou2Button);
+    AddPage(new CNVMBoringNakazumeDlg(this), frame::kNakazumeButton);
+    AddPage(new CNVMBoringSyoumouDlg(this), frame::kSyoumouButton);
 }
 
 CNVMBoringBugaDlg::~CNVMBoringBugaDlg() = default;

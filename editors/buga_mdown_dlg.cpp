@@ -1,16 +1,20 @@
 #include "editors/buga_mdown_dlg.h"
 
+#include "editors/buga_ids.h"
+
+using namespace buga_ids::mdown;
+
 // Page 374.
 
-CNVMDownSekou1Dlg::CNVMDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(374, parent, PageKeys::B, TRUE) {
-    AddGrid(1611, m_Crew);
-    AddGrid(1613, m_SoilFactor);
-    AddGrid(1621, m_Thickness);
-    AddGrid(1618, m_PipeDays);
-    CheckRealCells<CNVMDownBuga>(1611, m_Crew);
-    CheckRealCells<CNVMDownBuga>(1618, m_PipeDays);
-    CheckRealCells<CNVMDownBuga>(1613, m_SoilFactor);
-    CheckRealCells<CNVMDownBuga>(1621, m_Thickness);
+CNVMDownSekou1Dlg::CNVMDownSekou1Dlg(CWnd* parent) : CNVBugaTablePage(sekou1::kTemplate, parent, PageKeys::B, TRUE) {
+    AddGrid(sekou1::kCrew, m_Crew);
+    AddGrid(sekou1::kSoilFactor, m_SoilFactor);
+    AddGrid(sekou1::kThickness, m_Thickness);
+    AddGrid(sekou1::kPipeDays, m_PipeDays);
+    CheckRealCells<CNVMDownBuga>(sekou1::kCrew, m_Crew);
+    CheckRealCells<CNVMDownBuga>(sekou1::kPipeDays, m_PipeDays);
+    CheckRealCells<CNVMDownBuga>(sekou1::kSoilFactor, m_SoilFactor);
+    CheckRealCells<CNVMDownBuga>(sekou1::kThickness, m_Thickness);
 }
 
 BOOL CNVMDownSekou1Dlg::OnInitDialog() {
@@ -29,12 +33,12 @@ void CNVMDownSekou1Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
 
 // Page 376.
 
-CNVMDownSekou2Dlg::CNVMDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(376, parent, PageKeys::B, FALSE) {
-    AddGrid(1618, m_HSteelDays);
-    AddGrid(1613, m_LossRate);
-    AddEdit(1615, m_MiscRate);
-    CheckRealCells<CNVMDownBuga>(1618, m_HSteelDays);
-    CheckRealCells<CNVMDownBuga>(1613, m_LossRate);
+CNVMDownSekou2Dlg::CNVMDownSekou2Dlg(CWnd* parent) : CNVBugaTablePage(sekou2::kTemplate, parent, PageKeys::B, FALSE) {
+    AddGrid(sekou2::kHSteelDays, m_HSteelDays);
+    AddGrid(sekou2::kLossRate, m_LossRate);
+    AddEdit(sekou2::kMiscRate, m_MiscRate);
+    CheckRealCells<CNVMDownBuga>(sekou2::kHSteelDays, m_HSteelDays);
+    CheckRealCells<CNVMDownBuga>(sekou2::kLossRate, m_LossRate);
     m_bArrowsToControl = TRUE;
 }
 
@@ -42,7 +46,6 @@ BOOL CNVMDownSekou2Dlg::OnInitDialog() {
     CDialog::OnInitDialog();
     return FinishInit({{&m_HSteelDays, "杭長＼設計杭径  (m)    (mm)"}});
 }
-
 
 void CNVMDownSekou2Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
     for (long r = 1; r <= 6; ++r)
@@ -54,7 +57,8 @@ void CNVMDownSekou2Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
 
 // The frame.
 
-CNVMDownBugaDlg::CNVMDownBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(386, parent, initialPage) {
-    AddPage(new CNVMDownSekou1Dlg(this), 1605);
-    AddPage(new CNVMDownSekou2Dlg(this), 1606);
+CNVMDownBugaDlg::CNVMDownBugaDlg(int initialPage, CWnd* parent)
+    : CNVEditorFrame(frame::kTemplate, parent, initialPage) {
+    AddPage(new CNVMDownSekou1Dlg(this), frame::kSekou1Button);
+    AddPage(new CNVMDownSekou2Dlg(this), frame::kSekou2Button);
 }

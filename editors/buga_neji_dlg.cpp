@@ -1,15 +1,18 @@
 #include "editors/buga_neji_dlg.h"
 
 #include "data/numbers.h"
+#include "editors/buga_ids.h"
 #include "editors/buga_page.h"
 
-CNVNejiJikanDlg::CNVNejiJikanDlg(CWnd* parent) : NVBaseDlg(442, parent) {
-    MapGridChange(1704, [this](long, long) { OnChangeGrid(); });
+using namespace buga_ids::neji;
+
+CNVNejiJikanDlg::CNVNejiJikanDlg(CWnd* parent) : NVBaseDlg(page::kTemplate, parent) {
+    MapGridChange(page::kGrid, [this](long, long) { OnChangeGrid(); });
 }
 
 CNVNejiJikanDlg::~CNVNejiJikanDlg() = default;
 
-void CNVNejiJikanDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, 1704, m_Grid); }
+void CNVNejiJikanDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, page::kGrid, m_Grid); }
 
 BOOL CNVNejiJikanDlg::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -1,5 +1,9 @@
 #include "editors/buga_sinso_dlg.h"
 
+#include "editors/buga_ids.h"
+
+using namespace buga_ids::sinso;
+
 namespace {
 
 constexpr const char* kDaysCorner = "掘削深＼公称径 (m)        (m)";
@@ -8,16 +12,17 @@ constexpr const char* kDaysCorner = "掘削深＼公称径 (m)        (m)";
 
 // Page 428.
 
-CNVSKussakuBuga1Dlg::CNVSKussakuBuga1Dlg(CWnd* parent) : CNVBugaTablePage(428, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Crew);
-    AddGrid(1613, m_SoilCoef);
-    AddGrid(1618, m_DaysA);
-    MapGridLeaveCell(1611, [this](long c, long r, long, long, BOOL*) {
+CNVSKussakuBuga1Dlg::CNVSKussakuBuga1Dlg(CWnd* parent)
+    : CNVBugaTablePage(kussaku1::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(kussaku1::kCrew, m_Crew);
+    AddGrid(kussaku1::kSoilCoef, m_SoilCoef);
+    AddGrid(kussaku1::kDaysA, m_DaysA);
+    MapGridLeaveCell(kussaku1::kCrew, [this](long c, long r, long, long, BOOL*) {
         CNVSKussakuBuga table(FALSE);
         CheckIntCell(m_Crew, c, r, table.m_nNoCount);
     });
-    CheckRealCells<CNVSKussakuBuga>(1613, m_SoilCoef);
-    CheckRealCells<CNVSKussakuBuga>(1618, m_DaysA);
+    CheckRealCells<CNVSKussakuBuga>(kussaku1::kSoilCoef, m_SoilCoef);
+    CheckRealCells<CNVSKussakuBuga>(kussaku1::kDaysA, m_DaysA);
 }
 
 BOOL CNVSKussakuBuga1Dlg::OnInitDialog() {
@@ -35,11 +40,12 @@ void CNVSKussakuBuga1Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
 
 // Page 429.
 
-CNVSKussakuBuga2Dlg::CNVSKussakuBuga2Dlg(CWnd* parent) : CNVBugaTablePage(429, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_DaysB);
-    AddGrid(1618, m_DaysC);
-    CheckRealCells<CNVSKussakuBuga>(1611, m_DaysB);
-    CheckRealCells<CNVSKussakuBuga>(1618, m_DaysC);
+CNVSKussakuBuga2Dlg::CNVSKussakuBuga2Dlg(CWnd* parent)
+    : CNVBugaTablePage(kussaku2::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(kussaku2::kDaysB, m_DaysB);
+    AddGrid(kussaku2::kDaysC, m_DaysC);
+    CheckRealCells<CNVSKussakuBuga>(kussaku2::kDaysB, m_DaysB);
+    CheckRealCells<CNVSKussakuBuga>(kussaku2::kDaysC, m_DaysC);
 }
 
 BOOL CNVSKussakuBuga2Dlg::OnInitDialog() {
@@ -56,9 +62,10 @@ void CNVSKussakuBuga2Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
 
 // Page 430.
 
-CNVSKussakuBuga3Dlg::CNVSKussakuBuga3Dlg(CWnd* parent) : CNVBugaTablePage(430, parent, PageKeys::A, TRUE) {
-    AddGrid(1618, m_ScaffoldArea);
-    AddEdit(1614, m_MiscRate);
+CNVSKussakuBuga3Dlg::CNVSKussakuBuga3Dlg(CWnd* parent)
+    : CNVBugaTablePage(kussaku3::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(kussaku3::kScaffoldArea, m_ScaffoldArea);
+    AddEdit(kussaku3::kMiscRate, m_MiscRate);
 }
 
 BOOL CNVSKussakuBuga3Dlg::OnInitDialog() {
@@ -75,9 +82,9 @@ void CNVSKussakuBuga3Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
 
 // Page 332.
 
-CNVSGrautBugaDlg::CNVSGrautBugaDlg(CWnd* parent) : CNVBugaTablePage(332, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Grid);
-    CheckRealCells<CNVSGrautBuga>(1611, m_Grid);
+CNVSGrautBugaDlg::CNVSGrautBugaDlg(CWnd* parent) : CNVBugaTablePage(graut::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(graut::kGrid, m_Grid);
+    CheckRealCells<CNVSGrautBuga>(graut::kGrid, m_Grid);
 }
 
 BOOL CNVSGrautBugaDlg::OnInitDialog() {
@@ -94,9 +101,10 @@ void CNVSGrautBugaDlg::Exchange(CNVSGrautBuga& t, const CNVCells& x) {
 
 // Page 325.
 
-CNVSKumitateBugaDlg::CNVSKumitateBugaDlg(CWnd* parent) : CNVBugaTablePage(325, parent, PageKeys::A, TRUE) {
-    AddGrid(1611, m_Grid);
-    CheckRealCells<CNVSKumitateBuga>(1611, m_Grid);
+CNVSKumitateBugaDlg::CNVSKumitateBugaDlg(CWnd* parent)
+    : CNVBugaTablePage(kumitate::kTemplate, parent, PageKeys::A, TRUE) {
+    AddGrid(kumitate::kGrid, m_Grid);
+    CheckRealCells<CNVSKumitateBuga>(kumitate::kGrid, m_Grid);
 }
 
 BOOL CNVSKumitateBugaDlg::OnInitDialog() {
@@ -113,12 +121,13 @@ void CNVSKumitateBugaDlg::Exchange(CNVSKumitateBuga& t, const CNVCells& x) {
 
 // The frame.
 
-CNVSinsoBugaDlg::CNVSinsoBugaDlg(int initialPage, CWnd* parent) : CNVEditorFrame(426, parent, initialPage) {
-    AddPage(new CNVSKussakuBuga1Dlg(this), 1605);
-    AddPage(new CNVSKussakuBuga2Dlg(this), 1606);
-    AddPage(new CNVSKussakuBuga3Dlg(this), 1607);
-    AddPage(new CNVSGrautBugaDlg(this), 1610);
-    AddPage(new CNVSKumitateBugaDlg(this), 1600);
+CNVSinsoBugaDlg::CNVSinsoBugaDlg(int initialPage, CWnd* parent)
+    : CNVEditorFrame(frame::kTemplate, parent, initialPage) {
+    AddPage(new CNVSKussakuBuga1Dlg(this), frame::kKussaku1Button);
+    AddPage(new CNVSKussakuBuga2Dlg(this), frame::kKussaku2Button);
+    AddPage(new CNVSKussakuBuga3Dlg(this), frame::kKussaku3Button);
+    AddPage(new CNVSGrautBugaDlg(this), frame::kGrautButton);
+    AddPage(new CNVSKumitateBugaDlg(this), frame::kKumitateButton);
 }
 
 BOOL CNVSinsoBugaDlg::PreTranslateMessage(MSG* pMsg) {

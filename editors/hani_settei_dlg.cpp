@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "data/numbers.h"
+#include "editors/tanka_ids.h"
+
+using namespace tanka_ids::hani;
 
 namespace {
-constexpr int kGrid = 1611;
-constexpr int kUnit = 1645;
-constexpr int kSortButton = 1621;
 
 // A value in display units to table units. The bounds have one decimal in
 // display units, so the product is a whole number but for the error of the
@@ -19,7 +19,7 @@ short ToTableUnits(double value, int inverse) {
 }
 }  // namespace
 
-CNVHaniSetteiDlg::CNVHaniSetteiDlg(CWnd* parent) : NVBaseDlg(431, parent) {
+CNVHaniSetteiDlg::CNVHaniSetteiDlg(CWnd* parent) : NVBaseDlg(kTemplate, parent) {
     MapCommand(kSortButton, [this] { OnSort(); });
 }
 

@@ -8,11 +8,12 @@
 // control that its code could not bind.
 //
 // A frame derives from CNVEditorFrame, adds its pages in radio order with
-// the radio button of each, and may react to the page shown:
+// the radio button of each (ids from the family's id header, as
+// editors/buga_ids.h), and may react to the page shown:
 //
-//   CNVFooBugaDlg::CNVFooBugaDlg(CWnd* parent) : CNVEditorFrame(330, parent, 0) {
-//       AddPage(new CNVFooPage1(this), 1611);
-//       AddPage(new CNVFooPage2(this), 1612);
+//   CNVFooBugaDlg::CNVFooBugaDlg(CWnd* parent) : CNVEditorFrame(frame::kTemplate, parent, 0) {
+//       AddPage(new CNVFooPage1(this), frame::kPage1Button);
+//       AddPage(new CNVFooPage2(this), frame::kPage2Button);
 //   }
 #pragma once
 

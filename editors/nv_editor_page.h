@@ -17,8 +17,8 @@
 // in both directions (CNVCells and CNVTablePage, nv_cells.h):
 //
 //   CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent)
-//       : CNVTablePage(313, parent, PageKeys::A) {
-//       AddPriceGrid<CNVTankaJinken14>(1611, m_Grid);
+//       : CNVTablePage(kTemplate, parent, PageKeys::A) {  // tanka_ids::jinken
+//       AddPriceGrid<CNVTankaJinken14>(kGrid, m_Grid);
 //   }
 //
 // (AddPriceGrid is AddGrid with a LeaveCell that calls CheckPriceCell with

@@ -1,8 +1,13 @@
 #include "editors/tanka_directz_dlg.h"
 
+#include "editors/tanka_ids.h"
+
+using namespace tanka_ids::directz;
+
 namespace {
 
-constexpr int kEditIds[8] = {1614, 1615, 1616, 1617, 1619, 1692, 1693, 1618};
+constexpr int kEditIds[8] = {kConcreteEdit,     kMortarRCEdit, kMortarSteelEdit, kRebarWorkEdit,
+                             kConcreteWorkEdit, kScaffoldEdit, kStrutWorkEdit,   kRebarEdit};
 
 // The record's eight prices and the edit of each.
 struct Field {
@@ -10,15 +15,15 @@ struct Field {
     int edit;
 };
 constexpr Field kFields[8] = {
-    {&CNVTankaDirectZ14::m_nConcrete, 1614},     {&CNVTankaDirectZ14::m_nMortarSteel, 1616},
-    {&CNVTankaDirectZ14::m_nMortarRC, 1615},     {&CNVTankaDirectZ14::m_nRebar, 1618},
-    {&CNVTankaDirectZ14::m_nConcreteWork, 1619}, {&CNVTankaDirectZ14::m_nScaffold, 1692},
-    {&CNVTankaDirectZ14::m_nStrutWork, 1693},    {&CNVTankaDirectZ14::m_nRebarWork, 1617},
+    {&CNVTankaDirectZ14::m_nConcrete, kConcreteEdit},         {&CNVTankaDirectZ14::m_nMortarSteel, kMortarSteelEdit},
+    {&CNVTankaDirectZ14::m_nMortarRC, kMortarRCEdit},         {&CNVTankaDirectZ14::m_nRebar, kRebarEdit},
+    {&CNVTankaDirectZ14::m_nConcreteWork, kConcreteWorkEdit}, {&CNVTankaDirectZ14::m_nScaffold, kScaffoldEdit},
+    {&CNVTankaDirectZ14::m_nStrutWork, kStrutWorkEdit},       {&CNVTankaDirectZ14::m_nRebarWork, kRebarWorkEdit},
 };
 
 }  // namespace
 
-CNVTankaDirectZDlg::CNVTankaDirectZDlg(CWnd* parent) : CNVTablePage(315, parent, PageKeys::C) {
+CNVTankaDirectZDlg::CNVTankaDirectZDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::C) {
     for (int i = 0; i < 8; ++i) AddEdit(kEditIds[i], EditOf(kEditIds[i]));
 }
 
@@ -30,7 +35,7 @@ CT_Edit& CNVTankaDirectZDlg::EditOf(int id) {
 
 BOOL CNVTankaDirectZDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int id : {1614, 1615, 1616, 1617, 1618}) {
+    for (int id : {kConcreteEdit, kMortarRCEdit, kMortarSteelEdit, kRebarWorkEdit, kRebarEdit}) {
         EditOf(id).SetMaxLength(6);
         EditOf(id).SetMaxValue(999999.0);
     }

@@ -10,7 +10,9 @@ public:
     explicit CNVTankaDirectZDlg(CWnd* parent);
     BOOL OnInitDialog() override;
 
-    // In the order of the controls: 1614, 1615, 1616, 1617, 1619, 1692, 1693, 1618.
+    // In the order of the controls (kEditIds in the source): concrete, mortar
+    // (RC), mortar (steel), rebar work, concrete work, scaffold, strut work,
+    // rebar.
     CNVT_Edit m_Edits[4];
     CT_Edit m_MoreEdits[4];
 

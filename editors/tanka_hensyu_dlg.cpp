@@ -3,6 +3,7 @@
 #include "data/data_file.h"
 #include "editors/tanka_directz_dlg.h"
 #include "editors/tanka_hkou_dlg.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_kani_dlg.h"
 #include "editors/tanka_kikaison_dlg.h"
@@ -13,11 +14,7 @@
 #include "engine/money_work.h"
 #include "platform/gui/wnd.h"
 
-namespace {
-constexpr int kMaterialCombo = 1622;
-constexpr int kMaterialStatic = 1645;
-constexpr int kSetLabel = 1734;
-}  // namespace
+using namespace tanka_ids::hensyu;
 
 signed char EditorMaterialKind(signed char item, BOOL extras) {
     if (item < 0) return -1;
@@ -26,16 +23,16 @@ signed char EditorMaterialKind(signed char item, BOOL extras) {
 }
 
 CNVTankaHensyuDlg::CNVTankaHensyuDlg(int initialPage, CWnd* parent, CNVMoneyWork* doc)
-    : CNVEditorFrame(329, parent, initialPage), m_pDoc(doc) {
-    AddPage(new CNVTankaKoukan1Dlg(this), 1611);
-    AddPage(new CNVTankaKoukan2Dlg(this), 1612);
-    AddPage(new CNVTankaHKouDlg(this), 1609);
-    AddPage(new CNVTankaJinkenDlg(this), 1610);
-    AddPage(new CNVTankaLinerDlg(this), 1600);
-    AddPage(new CNVTankaSupplyDlg(this), 1601);
-    AddPage(new CNVTankaDirectZDlg(this), 1602);
-    AddPage(new CNVTankaKaniDlg(this), 1603);
-    AddPage(new CNVTankaKikaiSonDlg(this), 1604);
+    : CNVEditorFrame(kTemplate, parent, initialPage), m_pDoc(doc) {
+    AddPage(new CNVTankaKoukan1Dlg(this), kKoukan1Button);
+    AddPage(new CNVTankaKoukan2Dlg(this), kKoukan2Button);
+    AddPage(new CNVTankaHKouDlg(this), kHKouButton);
+    AddPage(new CNVTankaJinkenDlg(this), kJinkenButton);
+    AddPage(new CNVTankaLinerDlg(this), kLinerButton);
+    AddPage(new CNVTankaSupplyDlg(this), kSupplyButton);
+    AddPage(new CNVTankaDirectZDlg(this), kDirectZButton);
+    AddPage(new CNVTankaKaniDlg(this), kKaniButton);
+    AddPage(new CNVTankaKikaiSonDlg(this), kKikaiSonButton);
     MapSelChange(kMaterialCombo, [this] { OnSelchangeMaterial(); });
 }
 

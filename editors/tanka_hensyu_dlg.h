@@ -1,6 +1,6 @@
 // The unit-price editor (dialog 329 "単価編集"): nine price pages of the
-// unit-price set in use, switched by radio buttons; the material combo 1622
-// chooses the kind of the two steel-pipe pages.
+// unit-price set in use, switched by radio buttons; the material combo
+// (tanka_ids::hensyu::kMaterialCombo) chooses the kind of the two steel-pipe pages.
 #pragma once
 
 #include "editors/nv_editor_frame.h"
@@ -28,7 +28,7 @@ public:
 
     int m_nComboIndex = -1;
     CT_Label m_Label;
-    // The item of combo 1622, read by the steel-pipe pages.
+    // The item of the material combo, read by the steel-pipe pages.
     signed char m_cMaterialItem = 0;
 
 protected:

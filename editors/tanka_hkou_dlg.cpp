@@ -1,12 +1,10 @@
 #include "editors/tanka_hkou_dlg.h"
 
-namespace {
-constexpr int kGrid = 1611;
-constexpr int kExtraGrid = 1620;
-constexpr int kResetButton = 1724;
-}  // namespace
+#include "editors/tanka_ids.h"
 
-CNVTankaHKouDlg::CNVTankaHKouDlg(CWnd* parent) : CNVTablePage(312, parent, PageKeys::B) {
+using namespace tanka_ids::hkou;
+
+CNVTankaHKouDlg::CNVTankaHKouDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::B) {
     // The first cell left after the page is created is not checked.
     m_bRangeError = 1;
     AddPriceGrid<CNVTankaHKou14>(kGrid, m_Grid);

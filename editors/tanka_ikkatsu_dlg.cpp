@@ -1,16 +1,18 @@
 #include "editors/tanka_ikkatsu_dlg.h"
 
+#include "editors/tanka_ids.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 
+using namespace tanka_ids::ikkatsu;
+
 namespace {
-constexpr int kAmountEdit = 1722;
-constexpr int kNameEdit = 1723;
-constexpr int kAmountControls[] = {1728, kAmountEdit, 1730, 1731, 1732};
-constexpr int kNameControls[] = {1729, kNameEdit};
+constexpr int kAmountControls[] = {kAmountLabel, kAmountEdit, kAmountUnit, kAmountNote1, kAmountNote2};
+constexpr int kNameControls[] = {kNameLabel, kNameEdit};
 }  // namespace
 
-CNVTankaIkkatsuDlg::CNVTankaIkkatsuDlg(CWnd* parent) : NVBaseDlg(453, parent) {
+CNVTankaIkkatsuDlg::CNVTankaIkkatsuDlg(CWnd* parent) : NVBaseDlg(kTemplate, parent) {
     MapEditChange(kAmountEdit, [this] { OnChangeAmount(); });
     MapEditChange(kNameEdit, [this] { OnChangeName(); });
 }

@@ -1,15 +1,17 @@
 #include "editors/tanka_jinken_dlg.h"
 
-namespace {
+#include "editors/tanka_ids.h"
 
-constexpr int kGrid = 1611;
+using namespace tanka_ids::jinken;
+
+namespace {
 
 // Row r of the grid is labour item r - 1.
 std::int32_t* Prices(CNVTankaJinken14& t, int row) { return &(t.*CNVTankaJinken14::GetItem(row - 1)->member); }
 
 }  // namespace
 
-CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent) : CNVTablePage(313, parent, PageKeys::A) {
+CNVTankaJinkenDlg::CNVTankaJinkenDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::A) {
     AddPriceGrid<CNVTankaJinken14>(kGrid, m_Grid);
 }
 

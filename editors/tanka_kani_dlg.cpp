@@ -1,16 +1,16 @@
 #include "editors/tanka_kani_dlg.h"
 
 #include "data/tanka_sakkou14.h"
+#include "editors/tanka_ids.h"
+
+using namespace tanka_ids::kani;
 
 namespace {
-constexpr int kWeldEdit = 1615;
-constexpr int kGrid = 1611;
-constexpr int kFillEdit = 1616;
 constexpr int kClasses = CNVTankaSakkou14::kClassCount;
 constexpr int kSoils = CNVTankaSakkou14::kEditedSoilCount;
 }  // namespace
 
-CNVTankaKaniDlg::CNVTankaKaniDlg(CWnd* parent) : CNVTablePage(309, parent, PageKeys::B) {
+CNVTankaKaniDlg::CNVTankaKaniDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::B) {
     AddEdit(kWeldEdit, m_Weld);
     AddPriceGrid<CNVTankaKani14>(kGrid, m_Grid);
     AddEdit(kFillEdit, m_Fill);

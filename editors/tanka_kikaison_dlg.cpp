@@ -1,11 +1,14 @@
 #include "editors/tanka_kikaison_dlg.h"
 
+#include "editors/tanka_ids.h"
+
+using namespace tanka_ids::kikaison;
+
 namespace {
-constexpr int kGrid = 1611;
 constexpr long kPriceCol = 2;
 }  // namespace
 
-CNVTankaKikaiSonDlg::CNVTankaKikaiSonDlg(CWnd* parent) : CNVTablePage(317, parent, PageKeys::A) {
+CNVTankaKikaiSonDlg::CNVTankaKikaiSonDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::A) {
     AddGrid(kGrid, m_Grid);
     MapGridLeaveCell(kGrid, [this](long c, long r, long, long, BOOL*) {
         if (c != kPriceCol) {

@@ -12,6 +12,7 @@
 #include "data/tanka_liner14.h"
 #include "data/tanka_sakkou14.h"
 #include "data/tanka_supply14.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_ikkatsu_dlg.h"
 #include "editors/tanka_set_folders.h"
 #include "engine/money_work.h"
@@ -19,10 +20,9 @@
 #include "platform/gui/seams.h"
 #include "ui/core/hikaku_controller.h"
 
+using namespace tanka_ids::kirikae;
+
 namespace {
-constexpr int kList = 1726;
-constexpr int kFolderEdit = 1679;
-constexpr int kMissingLabel = 1727;
 constexpr int kRenameButton = 3;
 constexpr int kCopyButton = 4;
 constexpr int kDeleteButton = 5;
@@ -30,7 +30,7 @@ constexpr int kDeleteButton = 5;
 bool IsProtected(const std::string& name) { return name.find(kProtectedSetWord) != std::string::npos; }
 }  // namespace
 
-CNVTankaKirikaeDlg::CNVTankaKirikaeDlg(CWnd* parent) : CDialog(454, parent) {
+CNVTankaKirikaeDlg::CNVTankaKirikaeDlg(CWnd* parent) : CDialog(kTemplate, parent) {
     MapListClick(kList, [this](int item) { OnClickList2(item); });
     MapListKeyDown(kList, [this](int vk) { OnKeydownList2(vk); });
     MapCommand(kRenameButton, [this] { OnRename(); });

@@ -6,15 +6,12 @@
 #include "data/numbers.h"
 #include "editors/hani_settei_dlg.h"
 #include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_ikkatsu_dlg.h"
 
+using namespace tanka_ids::koukan1;
+
 namespace {
-constexpr int kUnitStatic = 1712;
-constexpr int kThicknessButton = 1637;
-constexpr int kDiameterButton = 1621;
-constexpr int kGrid = 1611;
-constexpr int kBulkButton = 1681;
-constexpr int kResetButton = 1682;
 constexpr const char* kCorner = "肉厚＼杭径     (mm)";
 
 std::string RangeText(const char* format, std::int16_t lower, std::int16_t upper, int noData, int digits) {
@@ -27,7 +24,7 @@ std::string RangeText(const char* format, std::int16_t lower, std::int16_t upper
 }  // namespace
 
 CNVTankaKoukan1Dlg::CNVTankaKoukan1Dlg(CNVTankaHensyuDlg* frame)
-    : CNVEditorPage(310, frame, PageKeys::B), m_pFrame(frame) {
+    : CNVEditorPage(kTemplate, frame, PageKeys::B), m_pFrame(frame) {
     AddGrid(kGrid, m_Grid);
     MapGridLeaveCell(kGrid, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
     MapCommand(kDiameterButton, [this] { OnEditDiameters(); });

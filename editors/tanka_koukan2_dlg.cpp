@@ -7,17 +7,13 @@
 #include "data/numbers.h"
 #include "editors/hani_settei_dlg.h"
 #include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_koukan1_dlg.h"
 
-namespace {
-constexpr int kRegionGrid = 1618;
-constexpr int kLengthGrid = 1612;
-constexpr int kLengthButton = 1621;
-constexpr int kResetButton = 1723;
-}  // namespace
+using namespace tanka_ids::koukan2;
 
 CNVTankaKoukan2Dlg::CNVTankaKoukan2Dlg(CNVTankaHensyuDlg* frame)
-    : CNVEditorPage(319, frame, PageKeys::A), m_pFrame(frame) {
+    : CNVEditorPage(kTemplate, frame, PageKeys::A), m_pFrame(frame) {
     AddGrid(kRegionGrid, m_RegionGrid);
     AddGrid(kLengthGrid, m_LengthGrid);
     MapGridLeaveCell(kRegionGrid, [this](long c, long r, long, long, BOOL*) {

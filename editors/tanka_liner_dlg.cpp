@@ -1,11 +1,10 @@
 #include "editors/tanka_liner_dlg.h"
 
+#include "editors/tanka_ids.h"
 
-namespace {
-constexpr int kGrid = 1611;
-}  // namespace
+using namespace tanka_ids::liner;
 
-CNVTankaLinerDlg::CNVTankaLinerDlg(CWnd* parent) : CNVTablePage(314, parent, PageKeys::A) {
+CNVTankaLinerDlg::CNVTankaLinerDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::A) {
     AddPriceGrid<CNVTankaLiner14>(kGrid, m_Grid);
 }
 

@@ -1,12 +1,12 @@
 #include "editors/tanka_supply_dlg.h"
 
+#include "editors/tanka_ids.h"
+
+using namespace tanka_ids::supply;
+
 namespace {
 
-constexpr int kBentoniteEdit = 1614;
-constexpr int kGrid = 1611;
-constexpr int kRodGrid = 1618;
-
-// The cells of grid 1611 that hold prices: row, the first price column 2
+// The cells of the price grid that hold prices: row, the first price column 2
 // and the prices of the row.
 struct Row {
     long row;
@@ -22,7 +22,7 @@ std::vector<Row> Rows(CNVTankaSupply14& t) {
 
 }  // namespace
 
-CNVTankaSupplyDlg::CNVTankaSupplyDlg(CWnd* parent) : CNVTablePage(316, parent, PageKeys::B) {
+CNVTankaSupplyDlg::CNVTankaSupplyDlg(CWnd* parent) : CNVTablePage(kTemplate, parent, PageKeys::B) {
     AddEdit(kBentoniteEdit, m_Bentonite);
     AddPriceGrid<CNVTankaSupply14>(kGrid, m_Grid);
     AddPriceGrid<CNVTankaSupply14>(kRodGrid, m_RodGrid);

@@ -144,7 +144,7 @@ void CNVHikakuDlg::OnUpdateView() {
 void CNVHikakuDlg::OnCalculate() {
     if (!m_pDoc) return;
     CNVKeisanTyuDlg box(this);
-    box.Create(334, this);
+    box.Create(small_ids::keisan_tyu::kTemplate, this);
     box.Show();
     {
         WaitCursor wait;

@@ -11,48 +11,13 @@
 
 #include "platform/gui/controls.h"
 #include "ui/core/hikaku_rules.h"
+#include "ui/hikaku_ids.h"
 #include "ui/nv_base_dlg.h"
 
 class CNVMoneyWork;
 class CNVUtiwakeDlg;
 
-// Control and command ids of the dialog and its menu 305.
 namespace hikaku {
-inline constexpr UINT kTemplateId = 304;
-inline constexpr UINT kMenuId = 305;
-inline constexpr int kGridId = 1611;
-inline constexpr int kKindTextId = 1632;
-inline constexpr int kTankaLabelId = 1733;
-inline constexpr int kViewAllId = 1608;
-inline constexpr int kViewTargetsId = 1609;
-inline constexpr int kPrintButtonId = 1637;
-inline constexpr int kWordButtonId = 1711;
-inline constexpr int kCopyButtonId = 1652;
-inline constexpr int kUtiwakeButtonId = 1621;
-inline constexpr int kJoukenButtonId = 1639;
-inline constexpr int kNarabekaeButtonId = 1641;
-inline constexpr int kInsatuTaisyouButtonId = 1643;
-inline constexpr UINT kCmdExit = 32999;
-inline constexpr UINT kCmdPrint = 33000;
-inline constexpr UINT kCmdJouken = 33001;
-inline constexpr UINT kCmdTankaHensyu = 33003;
-inline constexpr UINT kCmdSortFirst = 33006;  // sort modes 0-4: 33006-33010
-inline constexpr UINT kCmdSortLast = 33010;
-inline constexpr UINT kCmdPrintByStrength = 33015;
-inline constexpr UINT kCmdPrintByRows = 33016;
-inline constexpr UINT kCmdPrintAllOn = 33017;
-inline constexpr UINT kCmdPrintAllOff = 33019;
-inline constexpr UINT kCmdAbout = 33025;
-inline constexpr UINT kCmdBoringBuga = 33028;
-inline constexpr UINT kCmdDownBuga = 33033;
-inline constexpr UINT kCmdMDownBuga = 33049;
-inline constexpr UINT kCmdBHBuga2 = 33054;
-inline constexpr UINT kCmdSinsoBuga = 33058;
-inline constexpr UINT kCmdBHBuga = 33059;
-inline constexpr UINT kCmdNejiJikan = 33060;
-inline constexpr UINT kCmdTankaKirikae = 33061;
-inline constexpr UINT kCmdHelpContents = 57670;
-
 inline constexpr const char* kNoDataText = "データがないため印刷できません";
 inline constexpr const char* kTankaLabelPrefix = "現在選択中の単価 ： ";
 inline constexpr const char* kHelpFileName = "MAVOHELP.chm";

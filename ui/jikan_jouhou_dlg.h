@@ -6,16 +6,9 @@
 #include <string>
 
 #include "ui/nv_base_dlg.h"
+#include "ui/utiwake_ids.h"
 
 class CNVMoneyWork;
-
-namespace jikan_jouhou {
-inline constexpr UINT kTemplateId = 346;
-// Value statics of Tc, T1-T7 and T.
-inline constexpr int kValueIds[9] = {1645, 1651, 1646, 1632, 1635, 1633, 1648, 1650, 1652};
-inline constexpr int kT7LabelId = 1688;
-inline constexpr int kT7UnitId = 1689;
-}  // namespace jikan_jouhou
 
 class CNVJikanJouhouDlg : public NVBaseDlg {
 public:

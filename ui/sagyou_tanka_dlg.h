@@ -9,22 +9,10 @@
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
+#include "ui/utiwake_ids.h"
 
 class CNVMoneyWork;
 class CNVBreakdownLine;
-
-namespace sagyou_tanka {
-inline constexpr UINT kTemplateId = 328;
-inline constexpr int kGridId = 1620;
-inline constexpr int kRemarkId = 1633;
-inline constexpr int kSpecId = 1635;
-inline constexpr int kNameId = 1632;
-inline constexpr int kTotalId = 1645;
-inline constexpr int kCaptionId = 1651;
-inline constexpr int kPrintId = 1654;
-inline constexpr int kWordId = 1655;
-inline constexpr int kCopyId = 1637;
-}  // namespace sagyou_tanka
 
 class CNVSagyouTankaDlg : public NVBaseDlg {
 public:

@@ -4,15 +4,7 @@
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
-
-namespace sekou_nissu {
-inline constexpr UINT kTemplateId = 443;
-inline constexpr int kJointId = 1710;
-inline constexpr int kTotalId = 1706;
-inline constexpr int kDrillId = 1707;
-inline constexpr int kFillId = 1709;
-inline constexpr int kPrepId = 1708;
-}  // namespace sekou_nissu
+#include "ui/utiwake_ids.h"
 
 class CNVSekouNissuDlg : public NVBaseDlg {
 public:

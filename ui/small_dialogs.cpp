@@ -4,6 +4,8 @@
 
 #include "platform/gui/widgets.h"
 
+using namespace small_ids;
+
 namespace {
 
 // The row fields of a print-target dialog at OK: both must hold a row of
@@ -27,27 +29,29 @@ bool ReadRowRange(CDialog& dlg, CT_Edit& first, CT_Edit& last, int rowCount, int
 
 }  // namespace
 
-CNVInsatuTaisyouDlg::CNVInsatuTaisyouDlg(CWnd* parent) : NVBaseDlg(345, parent) {
-    for (UINT id : {1625u, 1626u, 1627u, 1631u}) MapCommand(id, [this] { OnStrengthCheck(); });
+CNVInsatuTaisyouDlg::CNVInsatuTaisyouDlg(CWnd* parent) : NVBaseDlg(insatu_taisyou::kTemplate, parent) {
+    for (int id : {insatu_taisyou::kGrade490Check, insatu_taisyou::kGrade520Check, insatu_taisyou::kGrade570Check,
+                   insatu_taisyou::kGrade400Check})
+        MapCommand(id, [this] { OnStrengthCheck(); });
 }
 
 void CNVInsatuTaisyouDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1614, m_EditFirst);
-    DDX_Control(pDX, 1615, m_EditLast);
+    DDX_Control(pDX, insatu_taisyou::kFirstRowEdit, m_EditFirst);
+    DDX_Control(pDX, insatu_taisyou::kLastRowEdit, m_EditLast);
     if (pDX->m_bSaveAndValidate) {
-        DDX_Radio(pDX, 1605, m_nChoice);
-        DDX_Check(pDX, 1625, m_nGrade490);
-        DDX_Check(pDX, 1626, m_nGrade520);
-        DDX_Check(pDX, 1627, m_nGrade570);
-        DDX_Check(pDX, 1631, m_nGrade400);
+        DDX_Radio(pDX, insatu_taisyou::kAllOnRadio, m_nChoice);
+        DDX_Check(pDX, insatu_taisyou::kGrade490Check, m_nGrade490);
+        DDX_Check(pDX, insatu_taisyou::kGrade520Check, m_nGrade520);
+        DDX_Check(pDX, insatu_taisyou::kGrade570Check, m_nGrade570);
+        DDX_Check(pDX, insatu_taisyou::kGrade400Check, m_nGrade400);
         GetData();
     } else {
         SetData();
-        DDX_Radio(pDX, 1605, m_nChoice);
-        DDX_Check(pDX, 1625, m_nGrade490);
-        DDX_Check(pDX, 1626, m_nGrade520);
-        DDX_Check(pDX, 1627, m_nGrade570);
-        DDX_Check(pDX, 1631, m_nGrade400);
+        DDX_Radio(pDX, insatu_taisyou::kAllOnRadio, m_nChoice);
+        DDX_Check(pDX, insatu_taisyou::kGrade490Check, m_nGrade490);
+        DDX_Check(pDX, insatu_taisyou::kGrade520Check, m_nGrade520);
+        DDX_Check(pDX, insatu_taisyou::kGrade570Check, m_nGrade570);
+        DDX_Check(pDX, insatu_taisyou::kGrade400Check, m_nGrade400);
     }
 }
 
@@ -64,7 +68,7 @@ BOOL CNVInsatuTaisyouDlg::PreTranslateMessage(MSG* pMsg) {
         m_bFocusArrival = 0;
         CWnd* focus = CWnd::GetFocus();
         int id = 0;
-        if (IsDialogChild(focus, &id) && (id == 1614 || id == 1615)) {
+        if (IsDialogChild(focus, &id) && (id == insatu_taisyou::kFirstRowEdit || id == insatu_taisyou::kLastRowEdit)) {
             UpdateData(TRUE);
             m_nChoice = kByRows;
             UpdateData(FALSE);
@@ -76,7 +80,7 @@ BOOL CNVInsatuTaisyouDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CNVInsatuTaisyouDlg::OnOK() {
-    if (GetCheckedRadioButton(1605, 1608) == 1608) {
+    if (GetCheckedRadioButton(insatu_taisyou::kAllOnRadio, insatu_taisyou::kRowsRadio) == insatu_taisyou::kRowsRadio) {
         if (!ReadRowRange(*this, m_EditFirst, m_EditLast, m_nRowCount, &m_nFirstRow, &m_nLastRow)) return;
     } else {
         m_nFirstRow = int(m_EditFirst.GetLongValue());
@@ -85,22 +89,22 @@ void CNVInsatuTaisyouDlg::OnOK() {
     CDialog::OnOK();
 }
 
-CNVKyoudoBetuDlg::CNVKyoudoBetuDlg(CWnd* parent) : NVBaseDlg(336, parent) {}
+CNVKyoudoBetuDlg::CNVKyoudoBetuDlg(CWnd* parent) : NVBaseDlg(insatu_taisyou::kKyoudoBetuTemplate, parent) {}
 
 void CNVKyoudoBetuDlg::DoDataExchange(CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) SetData();
-    DDX_Check(pDX, 1631, m_nGrade400);
-    DDX_Check(pDX, 1625, m_nGrade490);
-    DDX_Check(pDX, 1626, m_nGrade520);
-    DDX_Check(pDX, 1627, m_nGrade570);
+    DDX_Check(pDX, insatu_taisyou::kGrade400Check, m_nGrade400);
+    DDX_Check(pDX, insatu_taisyou::kGrade490Check, m_nGrade490);
+    DDX_Check(pDX, insatu_taisyou::kGrade520Check, m_nGrade520);
+    DDX_Check(pDX, insatu_taisyou::kGrade570Check, m_nGrade570);
     if (pDX->m_bSaveAndValidate) GetData();
 }
 
-CNVRenzokuGyouDlg::CNVRenzokuGyouDlg(CWnd* parent) : NVBaseDlg(337, parent) {}
+CNVRenzokuGyouDlg::CNVRenzokuGyouDlg(CWnd* parent) : NVBaseDlg(insatu_taisyou::kRenzokuGyouTemplate, parent) {}
 
 void CNVRenzokuGyouDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, 1615, m_EditLast);
-    DDX_Control(pDX, 1614, m_EditFirst);
+    DDX_Control(pDX, insatu_taisyou::kLastRowEdit, m_EditLast);
+    DDX_Control(pDX, insatu_taisyou::kFirstRowEdit, m_EditFirst);
 }
 
 void CNVRenzokuGyouDlg::OnOK() {
@@ -108,11 +112,11 @@ void CNVRenzokuGyouDlg::OnOK() {
     CDialog::OnOK();
 }
 
-CNVNarabekaeDlg::CNVNarabekaeDlg(CWnd* parent) : NVBaseDlg(344, parent) {}
+CNVNarabekaeDlg::CNVNarabekaeDlg(CWnd* parent) : NVBaseDlg(narabekae::kTemplate, parent) {}
 
 void CNVNarabekaeDlg::DoDataExchange(CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) SetData();
-    DDX_Radio(pDX, 1605, m_nChoice);
+    DDX_Radio(pDX, narabekae::kFirstRadio, m_nChoice);
     if (pDX->m_bSaveAndValidate) GetData();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
+#include "ui/small_dialog_ids.h"
 
 // 印刷対象 (345): all rows on, all off, by grade or a range of rows.
 class CNVInsatuTaisyouDlg : public NVBaseDlg {
@@ -23,8 +24,8 @@ public:
     int m_nGrade520 = 0;
     int m_nGrade570 = 0;
     int m_nGrade400 = 0;
-    CNVT_Edit m_EditFirst;  // 1614
-    CNVT_Edit m_EditLast;   // 1615
+    CNVT_Edit m_EditFirst;
+    CNVT_Edit m_EditLast;
     int m_nFirstRow = 0;    // 1-based display rows, read in OnOK
     int m_nLastRow = 0;
     int m_nRowCount = 0;    // rows of the table (set by the opener; 0: the fields' limit)
@@ -50,8 +51,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
 
-    CNVT_Edit m_EditLast;   // 1615
-    CNVT_Edit m_EditFirst;  // 1614
+    CNVT_Edit m_EditLast;
+    CNVT_Edit m_EditFirst;
     int m_nLastRow = 0;
     int m_nFirstRow = 0;
     int m_nRowCount = 0;  // rows of the table (set by the opener; 0: the fields' limit)
@@ -69,7 +70,7 @@ public:
 // バージョン情報 (342).
 class CNVVersionDlg : public NVBaseDlg {
 public:
-    explicit CNVVersionDlg(CWnd* parent = nullptr) : NVBaseDlg(342, parent) {}
+    explicit CNVVersionDlg(CWnd* parent = nullptr) : NVBaseDlg(small_ids::version::kTemplate, parent) {}
 };
 
 // 概算工事費 (334): "計算中..." while the piles are calculated. The opener
@@ -77,7 +78,7 @@ public:
 // after the calculation; no message loop runs in between.
 class CNVKeisanTyuDlg : public NVBaseDlg {
 public:
-    explicit CNVKeisanTyuDlg(CWnd* parent = nullptr) : NVBaseDlg(334, parent) {}
+    explicit CNVKeisanTyuDlg(CWnd* parent = nullptr) : NVBaseDlg(small_ids::keisan_tyu::kTemplate, parent) {}
     BOOL OnInitDialog() override;
     // Shows the box and paints it at once.
     void Show();

@@ -12,6 +12,7 @@
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
+#include "ui/utiwake_ids.h"
 
 class CNVMoneyWork;
 class CNVCostBreakdown;
@@ -20,17 +21,6 @@ class CNVUtiwakeItem;
 class CInsAll3;
 
 namespace utiwake {
-inline constexpr UINT kTemplateId = 327;
-inline constexpr int kGridId = 1620;
-inline constexpr int kTotalId = 1645;
-inline constexpr int kTitleId = 1651;
-inline constexpr int kWorkUnitPriceId = 1621;
-inline constexpr int kInfoId = 1637;
-inline constexpr int kSteelPriceId = 1638;
-inline constexpr int kPrintId = 1653;
-inline constexpr int kWordId = 1654;
-inline constexpr int kCopyId = 1643;
-
 inline constexpr const char* kNoDataText = "データがないため印刷できません";
 // The label of the total row of the printed tables.
 inline constexpr const char* kPrintTotalLabel = "      合                計";

@@ -9,12 +9,11 @@
 
 #include "platform/gui/controls.h"
 #include "ui/nv_base_dlg.h"
+#include "ui/utiwake_ids.h"
 
 class CNVMoneyWork;
 
 namespace zaisitu_tanka {
-inline constexpr UINT kTemplateId = 412;
-inline constexpr int kGridId = 1662;
 inline constexpr COLORREF kGrey = RGB(128, 128, 128);
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 

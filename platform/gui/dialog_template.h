@@ -157,13 +157,15 @@ MenuTemplateFn FindMenuTemplate(UINT id);
 
 #define MAVO_TEMPLATE_CAT2(a, b) a##b
 #define MAVO_TEMPLATE_CAT(a, b) MAVO_TEMPLATE_CAT2(a, b)
-#define MAVO_DIALOG_TEMPLATE(id)                                                          \
-    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, id)(platform::gui::TemplateBuilder&); \
-    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoDialogTemplate_, id) =          \
-        platform::gui::RegisterDialogTemplate(id, &MAVO_TEMPLATE_CAT(MavoDialogTemplate_, id)); \
-    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, id)([[maybe_unused]] platform::gui::TemplateBuilder & b)
-#define MAVO_MENU_TEMPLATE(id)                                                          \
-    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, id)(platform::gui::MenuBuilder&);     \
-    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoMenuTemplate_, id) =          \
-        platform::gui::RegisterMenuTemplate(id, &MAVO_TEMPLATE_CAT(MavoMenuTemplate_, id)); \
-    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, id)([[maybe_unused]] platform::gui::MenuBuilder & m)
+// The id may be a named constant of an id header; the builder function is
+// named by the line of the macro.
+#define MAVO_DIALOG_TEMPLATE(id)                                                                      \
+    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)(platform::gui::TemplateBuilder&);    \
+    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoDialogTemplate_, __LINE__) =            \
+        platform::gui::RegisterDialogTemplate(id, &MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)); \
+    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)([[maybe_unused]] platform::gui::TemplateBuilder & b)
+#define MAVO_MENU_TEMPLATE(id)                                                                    \
+    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)(platform::gui::MenuBuilder&);      \
+    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoMenuTemplate_, __LINE__) =          \
+        platform::gui::RegisterMenuTemplate(id, &MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)); \
+    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)([[maybe_unused]] platform::gui::MenuBuilder & m)

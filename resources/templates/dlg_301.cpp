@@ -32,7 +32,7 @@ void StoreLayerGrid(GridWidget* widget) {
 
 }  // namespace
 
-MAVO_DIALOG_TEMPLATE(301) {
+MAVO_DIALOG_TEMPLATE(wizard::kDosituPage) {
     b.Caption("土質分類");
     auto& top = b.Row();
     auto& left = top.Column();

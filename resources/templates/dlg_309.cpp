@@ -1,17 +1,19 @@
 // Page 309 of the unit-price editor: the simple-estimate prices.
 #include "data/tanka_sakkou14.h"
+#include "editors/tanka_ids.h"
 #include "platform/gui/dialog_template.h"
 #include "resources/templates/editor_cells.h"
 
 using namespace platform::gui;
+using namespace tanka_ids;
 
-MAVO_DIALOG_TEMPLATE(309) {
+MAVO_DIALOG_TEMPLATE(kani::kTemplate) {
     b.Child();
     auto& top = b.Row();
     top.Text("削孔単価(&M)");
     top.Text("(円/m)");
     top.Stretch();
-    editor_cells::StoredGrid grid(b.Grid(1611, 5, CNVTankaSakkou14::kEditedSoilCount));
+    editor_cells::StoredGrid grid(b.Grid(kani::kGrid, 5, CNVTankaSakkou14::kEditedSoilCount));
     grid.SetColHeaders({"190.0～220.0 φ250", "220.1～320.0 φ350", "320.1～425.0 φ450", "425.1～475.0 φ500",
                         "475.1～510.0 φ550"});
     std::vector<std::string> soils;
@@ -24,9 +26,9 @@ MAVO_DIALOG_TEMPLATE(309) {
     }
     auto& t = b.Table(3);
     t.Text("溶接単価(&N)");
-    t.Edit(1615, EditSettings::Integer(1, 999999, 10));
+    t.Edit(kani::kWeldEdit, EditSettings::Integer(1, 999999, 10));
     t.Text("(円/m)");
     t.Text("充填単価(&O)");
-    t.Edit(1616, EditSettings::Integer(1, 999999, 10));
-    t.Label(1634, "(円/m³)");
+    t.Edit(kani::kFillEdit, EditSettings::Integer(1, 999999, 10));
+    t.Label(kani::kUnitLabel, "(円/m³)");
 }

@@ -2,16 +2,18 @@
 #include <cstdio>
 
 #include "data/tanka_hkou14.h"
+#include "editors/tanka_ids.h"
 #include "platform/gui/dialog_template.h"
 #include "resources/templates/editor_cells.h"
 
 using namespace platform::gui;
+using namespace tanka_ids;
 
-MAVO_DIALOG_TEMPLATE(312) {
+MAVO_DIALOG_TEMPLATE(hkou::kTemplate) {
     b.Child();
     auto& row = b.Row();
     auto& left = row.Group("Ｈ形鋼単価 (円/t)");
-    editor_cells::StoredGrid grid(left.Grid(1611, 5, CNVTankaHKou14::kRowCount));
+    editor_cells::StoredGrid grid(left.Grid(hkou::kGrid, 5, CNVTankaHKou14::kRowCount));
     grid.SetColHeaders({"H      (mm)", "B      (mm)", "t1     (mm)", "t2     (mm)", "単価"});
     // The size labels of the rows that the built-in table fills.
     CNVTankaHKou14 builtIn(FALSE, "");
@@ -34,11 +36,11 @@ MAVO_DIALOG_TEMPLATE(312) {
     grid.SetVisibleRows(16);
     auto& right = row.Column();
     auto& extras = right.Group("規格エキストラ (円/t)");
-    editor_cells::StoredGrid extra(extras.Grid(1620, 1, 4));
+    editor_cells::StoredGrid extra(extras.Grid(hkou::kExtraGrid, 1, 4));
     extra.SetColHeaders({"規格エキストラ"});
     extra.SetRowHeaders({"400材", "490材", "520材", "570材"});
     extra.SetColWidth(1, 12.0);
     extra.SetColType(1, editor_cells::Price(0, 999999));
-    right.Button(1724, "初期単価設定");
+    right.Button(hkou::kResetButton, "初期単価設定");
     right.Stretch();
 }

@@ -1,9 +1,11 @@
 // Page 315 of the unit-price editor: other materials and works.
+#include "editors/tanka_ids.h"
 #include "platform/gui/dialog_template.h"
 
 using namespace platform::gui;
+using namespace tanka_ids;
 
-MAVO_DIALOG_TEMPLATE(315) {
+MAVO_DIALOG_TEMPLATE(directz::kTemplate) {
     b.Child();
     auto& t = b.Table(4);
     struct Line {
@@ -13,14 +15,14 @@ MAVO_DIALOG_TEMPLATE(315) {
         const char* unit;
     };
     const Line lines[8] = {
-        {"コンクリート(&M)", "", 1614, "(円/m³)"},
-        {"モルタル(&N)", "(鋼製杭)", 1616, "(円/m³)"},
-        {"モルタル(&O)", "(鉄筋コンクリート杭)", 1615, "(円/m³)"},
-        {"鉄筋(&P)", "※鉄筋は SD295A D16mm の単価です。", 1618, "(円/t)"},
-        {"コンクリート工(&Q)", "", 1619, "(円/m³)"},
-        {"杭内足場工(&R)", "", 1692, "(円/掛m²)"},
-        {"切梁・腹起し設置工(&T)", "", 1693, "(円/t)"},
-        {"鉄筋工(&S)", "※鉄筋工のみ工費を含みます", 1617, "(円/t)"},
+        {"コンクリート(&M)", "", directz::kConcreteEdit, "(円/m³)"},
+        {"モルタル(&N)", "(鋼製杭)", directz::kMortarSteelEdit, "(円/m³)"},
+        {"モルタル(&O)", "(鉄筋コンクリート杭)", directz::kMortarRCEdit, "(円/m³)"},
+        {"鉄筋(&P)", "※鉄筋は SD295A D16mm の単価です。", directz::kRebarEdit, "(円/t)"},
+        {"コンクリート工(&Q)", "", directz::kConcreteWorkEdit, "(円/m³)"},
+        {"杭内足場工(&R)", "", directz::kScaffoldEdit, "(円/掛m²)"},
+        {"切梁・腹起し設置工(&T)", "", directz::kStrutWorkEdit, "(円/t)"},
+        {"鉄筋工(&S)", "※鉄筋工のみ工費を含みます", directz::kRebarWorkEdit, "(円/t)"},
     };
     for (const Line& l : lines) {
         t.Text(l.caption);

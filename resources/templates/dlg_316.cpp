@@ -1,13 +1,15 @@
 // Page 316 of the unit-price editor: consumables.
+#include "editors/tanka_ids.h"
 #include "platform/gui/dialog_template.h"
 #include "resources/templates/editor_cells.h"
 
 using namespace platform::gui;
+using namespace tanka_ids;
 
-MAVO_DIALOG_TEMPLATE(316) {
+MAVO_DIALOG_TEMPLATE(supply::kTemplate) {
     b.Child();
     auto& g = b.Group("ビット・ドリルカラー・サブソケット (円)");
-    editor_cells::StoredGrid grid(g.Grid(1611, 15, 4));
+    editor_cells::StoredGrid grid(g.Grid(supply::kGrid, 15, 4));
     grid.SetColHeaders({"単位", "φ450", "φ500", "φ550", "φ600", "φ650", "φ700", "φ800", "φ900", "φ1000", "φ1100",
                         "φ1200", "φ1300", "φ1400", "φ1500"});
     grid.SetRowHeaders({"ウイングビット", "トリコンビット", "ドリルカラー(1m)", "サブソケット"});
@@ -27,7 +29,7 @@ MAVO_DIALOG_TEMPLATE(316) {
     }
     auto& row = b.Row();
     auto& rods = row.Group("ボーリングロッド (円/本)");
-    editor_cells::StoredGrid rod(rods.Grid(1618, 1, 2));
+    editor_cells::StoredGrid rod(rods.Grid(supply::kRodGrid, 1, 2));
     rod.SetColHeaders({"ボーリングロッド"});
     rod.SetRowHeaders({"φ101×3m", "φ150×3m"});
     rod.SetColWidth(0, 12.0);
@@ -35,6 +37,6 @@ MAVO_DIALOG_TEMPLATE(316) {
     rod.SetColType(1, editor_cells::Price(1, 100000000));
     auto& t = row.Row();
     t.Text("ベントナイト(25kg/袋) (&P)");
-    t.Edit(1614, EditSettings::Integer(1, 100000000, 10));
+    t.Edit(supply::kBentoniteEdit, EditSettings::Integer(1, 100000000, 10));
     t.Text("(円/袋)");
 }

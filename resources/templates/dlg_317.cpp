@@ -1,14 +1,16 @@
 // Page 317 of the unit-price editor: machine running and hire prices.
 #include "data/tanka_kikaison14.h"
+#include "editors/tanka_ids.h"
 #include "platform/gui/dialog_template.h"
 #include "resources/templates/editor_cells.h"
 
 using namespace platform::gui;
+using namespace tanka_ids;
 
-MAVO_DIALOG_TEMPLATE(317) {
+MAVO_DIALOG_TEMPLATE(kikaison::kTemplate) {
     b.Child();
     auto& g = b.Group("機械運転費");
-    editor_cells::StoredGrid grid(g.Grid(1611, 3, CNVTankaKikaiSon14::kItemCount));
+    editor_cells::StoredGrid grid(g.Grid(kikaison::kGrid, 3, CNVTankaKikaiSon14::kItemCount));
     grid.SetColHeaders({"単位", "単価(円)", "備考"});
     std::vector<std::string> rows;
     for (int i = 0; i < CNVTankaKikaiSon14::kItemCount; ++i) {

@@ -5,7 +5,7 @@
 
 using namespace platform::gui;
 
-MAVO_DIALOG_TEMPLATE(338) {
+MAVO_DIALOG_TEMPLATE(wizard::kGenbaPage) {
     b.Caption("現場名");
     auto& t = b.Table(2);
     t.Text("現場名   ：");

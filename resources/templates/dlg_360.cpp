@@ -56,7 +56,7 @@ void StoreNameGrid(GridWidget* widget) {
 
 }  // namespace
 
-MAVO_DIALOG_TEMPLATE(360) {
+MAVO_DIALOG_TEMPLATE(wizard::kSetteiPage) {
     b.Caption("鋼管設定");
     b.Text("※積算対象とする材質選択してください。");
     auto& grids = b.Row();

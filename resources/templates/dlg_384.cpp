@@ -1,17 +1,19 @@
 // Page 384 of the BH productivity editor: wear of bits and consumables per
 // metre drilled, by soil and drilling diameter.
+#include "editors/buga_ids.h"
 #include "resources/templates/buga_templates.h"
 
 using namespace buga_templates;
+using namespace buga_ids::bh;
 
-MAVO_DIALOG_TEMPLATE(384) {
+MAVO_DIALOG_TEMPLATE(syoumou::kTemplate) {
     b.Child();
     auto& head = b.Row();
     head.Text("ビット等損耗量表(&F)");
     head.Text("(削孔1m当り)");
     head.Stretch();
     head.Text("削孔径 (mm)");
-    auto* w = b.Grid(1611, 6, 29);
+    auto* w = b.Grid(syoumou::kWear, 6, 29);
     std::vector<std::string> items, units, soils;
     const char* soilNames[7] = {"砂礫・礫質土", "砂質土", "粘性土", "玉石", "軟岩Ⅰ", "軟岩Ⅱ・中硬岩", "硬岩"};
     for (int s = 0; s < 7; ++s) {

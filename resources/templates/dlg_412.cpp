@@ -3,8 +3,10 @@
 // status words.
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog_template.h"
+#include "ui/utiwake_ids.h"
 
 using namespace platform::gui;
+using namespace zaisitu_tanka;
 
 namespace {
 
@@ -28,12 +30,12 @@ void StorePriceGrid(GridWidget* widget) {
 
 }  // namespace
 
-MAVO_DIALOG_TEMPLATE(412) {
+MAVO_DIALOG_TEMPLATE(kTemplateId) {
     b.Caption("材質別1t当りの鋼管単価");
     auto& unit = b.Row();
     unit.Stretch();
     unit.Text("(円/t)");
-    StorePriceGrid(b.Grid(1662, 3, 4));
+    StorePriceGrid(b.Grid(kGridId, 3, 4));
     auto& legend = b.Table(2);
     const char* lines[][2] = {
         {"積算対象外", "： 積算対象のチェックがついていません。"},

@@ -1,9 +1,11 @@
 // Page 428 of the deep-foundation productivity editor: crews by method
 // class, soil coefficients, days per metre of method A.
-#include "resources/templates/buga_templates.h"
+#include "editors/buga_ids.h"
 #include "resources/templates/buga_sinso_templates.h"
+#include "resources/templates/buga_templates.h"
 
 using namespace buga_templates;
+using namespace buga_ids::sinso;
 
 namespace {
 
@@ -26,13 +28,13 @@ void StoreHeaderGrid(GridWidget* w, const std::vector<std::string>& headers, boo
 
 }  // namespace
 
-MAVO_DIALOG_TEMPLATE(428) {
+MAVO_DIALOG_TEMPLATE(kussaku1::kTemplate) {
     b.Child();
     LabelUnit(b, "編成人員(&H)", "(人/本)");
-    StoreHeaderGrid(b.Grid(1620, 5, 0), {"工法", "A工法", "B工法", "C工法", ""}, false);
-    StoreHeaderGrid(b.Grid(1647, 5, 0),
+    StoreHeaderGrid(b.Grid(kussaku1::kMethodHeader, 5, 0), {"工法", "A工法", "B工法", "C工法", ""}, false);
+    StoreHeaderGrid(b.Grid(kussaku1::kDiameterHeader, 5, 0),
                     {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"}, true);
-    auto* crew = b.Grid(1611, 4, 4);
+    auto* crew = b.Grid(kussaku1::kCrew, 4, 4);
     StoreGrid(crew, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"}, CellType::Whole(1, 9),
               14.0, 9.0);
     {
@@ -42,10 +44,11 @@ MAVO_DIALOG_TEMPLATE(428) {
         g.Detach();
     }
     b.Text("土質係数(&I)");
-    StoreGrid(b.Grid(1613, 2, 1), {"砂質土･粘性土 礫質土・砂礫", "玉石・軟岩Ⅰ・軟岩Ⅱ  中硬岩・硬岩"}, {"土質係数"},
-              CellType::Real(2, 0.01, 9.99), 14.0, 20.0);
+    StoreGrid(b.Grid(kussaku1::kSoilCoef, 2, 1), {"砂質土･粘性土 礫質土・砂礫", "玉石・軟岩Ⅰ・軟岩Ⅱ  中硬岩・硬岩"},
+              {"土質係数"}, CellType::Real(2, 0.01, 9.99), 14.0, 20.0);
     LabelUnit(b, "掘削1m当り施工日数-A工法-(&J）", "(日/m)");
-    StoreGrid(b.Grid(1618, 5, 4), {"1.5以上2.0以下", "2.0超え2.5以下", "2.5超え3.0以下", "3.0超え3.5以下", "3.5超え4.0以下"},
+    StoreGrid(b.Grid(kussaku1::kDaysA, 5, 4),
+              {"1.5以上2.0以下", "2.0超え2.5以下", "2.5超え3.0以下", "3.0超え3.5以下", "3.5超え4.0以下"},
               {"5以下", "5超え10以下", "10超え15以下", "15超え20以下"}, CellType::Real(2, 0.01, 9.99), 22.0, 11.0);
     SinsoMethodNote(b);
 }

@@ -5,7 +5,7 @@
 
 using namespace platform::gui;
 
-MAVO_DIALOG_TEMPLATE(438) {
+MAVO_DIALOG_TEMPLATE(wizard::kKoukanPage) {
     b.Caption("鋼製杭 積算種別");
     auto& kind = b.Group("積算種別");
     kind.Radio(wizard::kKindKaniRadio, "簡易積算(&A)", kGroupStart);

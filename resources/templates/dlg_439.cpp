@@ -5,7 +5,7 @@
 
 using namespace platform::gui;
 
-MAVO_DIALOG_TEMPLATE(439) {
+MAVO_DIALOG_TEMPLATE(wizard::kBashoPage) {
     b.Caption("大口径ボーリングマシン工、ダウンザホールハンマ工、BH工 積算条件");
     auto& top = b.Row();
     auto& moving = top.Group("大口径ボーリングマシンの移動方法");
@@ -43,7 +43,7 @@ MAVO_DIALOG_TEMPLATE(439) {
     ranges.Stretch();
 }
 
-MAVO_DIALOG_TEMPLATE(452) {
+MAVO_DIALOG_TEMPLATE(wizard::kUntenJikanDlg) {
     b.Caption("大口径ボーリングマシンの運転時間について");
     b.Text("   大口径ボーリングマシンの日当たり運転時間の初期値は、BH工で積算する場合\nのみ使用します。\n"
            "   そのため初期値には、大口径ボーリング協会にて指定された値が入っています。\n\n"

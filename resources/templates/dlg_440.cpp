@@ -6,7 +6,7 @@
 
 using namespace platform::gui;
 
-MAVO_DIALOG_TEMPLATE(440) {
+MAVO_DIALOG_TEMPLATE(wizard::kSinsoPage) {
     b.Caption("鉄筋コンクリート杭 積算種別");
     auto& kind = b.Group("積算種別");
     kind.Text("深礎工 H20年度 (&A)        積算範囲 外径1200.0～7500.0mm");

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "editors/buga_ids.h"
 #include "resources/templates/buga_templates.h"
+
+using namespace buga_ids::bh;
 
 namespace {
 
@@ -70,7 +73,7 @@ QPixmap FactorPicture() {
 
 }  // namespace
 
-MAVO_DIALOG_TEMPLATE(444) {
+MAVO_DIALOG_TEMPLATE(hosei::kTemplate) {
     b.Caption("作業条件による補正係数");
     auto* picture = qobject_cast<QLabel*>(b.Picture(IDC_STATIC, 706, 409));
     if (picture) picture->setPixmap(FactorPicture());

@@ -1,15 +1,17 @@
 // Dialog 454 "単価切換": the unit-price set folder manager.
+#include "editors/tanka_ids.h"
 #include "platform/gui/dialog_template.h"
 
 using namespace platform::gui;
+using namespace tanka_ids;
 
-MAVO_DIALOG_TEMPLATE(454) {
+MAVO_DIALOG_TEMPLATE(kirikae::kTemplate) {
     b.Caption("単価切換");
     auto& top = b.Row();
     top.Text("参照先　：　");
-    top.PlainEdit(1679, 40, true);
+    top.PlainEdit(kirikae::kFolderEdit, 40, true);
     auto& body = b.Row();
-    body.List(1726, 34, 12);
+    body.List(kirikae::kList, 34, 12);
     auto& buttons = body.Column();
     buttons.Button(1, "OK", true);
     buttons.Button(2, "ｷｬﾝｾﾙ");
@@ -18,5 +20,5 @@ MAVO_DIALOG_TEMPLATE(454) {
     buttons.Button(4, "コピー");
     buttons.Button(5, "削除");
     buttons.Stretch();
-    b.Label(1727, "選択したデータ参照先には、必要なデータファイルがありません。");
+    b.Label(kirikae::kMissingLabel, "選択したデータ参照先には、必要なデータファイルがありません。");
 }

@@ -2,10 +2,12 @@
 #include <QWidget>
 
 #include "platform/gui/dialog_template.h"
+#include "ui/small_dialog_ids.h"
 
 using platform::gui::Align;
 using platform::gui::EditSettings;
 using platform::gui::kGroupStart;
+using namespace small_ids;
 
 namespace {
 
@@ -21,9 +23,9 @@ EditSettings RowField() {
 platform::gui::Box& RowRange(platform::gui::Box& parent, int indent) {
     auto& rows = parent.Row();
     if (indent) rows.Space(indent);
-    rows.Edit(1614, RowField());
+    rows.Edit(insatu_taisyou::kFirstRowEdit, RowField());
     rows.Text("行目から");
-    rows.Edit(1615, RowField());
+    rows.Edit(insatu_taisyou::kLastRowEdit, RowField());
     rows.Text("行目まで");
     return rows;
 }
@@ -31,21 +33,21 @@ platform::gui::Box& RowRange(platform::gui::Box& parent, int indent) {
 }  // namespace
 
 // 印刷対象: one choice among all rows on, all off, by grade, or a row range.
-MAVO_DIALOG_TEMPLATE(345) {
+MAVO_DIALOG_TEMPLATE(insatu_taisyou::kTemplate) {
     b.Caption("印刷対象");
     auto& g = b.Group("印刷対象の選択");
-    g.Radio(1605, "すべてON(&A)", kGroupStart);
-    g.Radio(1606, "すべてOFF(&B)");
-    g.Radio(1607, "強度別(&C)");
+    g.Radio(insatu_taisyou::kAllOnRadio, "すべてON(&A)", kGroupStart);
+    g.Radio(insatu_taisyou::kAllOffRadio, "すべてOFF(&B)");
+    g.Radio(insatu_taisyou::kByGradeRadio, "強度別(&C)");
     auto& grades = g.Row();
     grades.Space(24);
-    grades.Check(1631, "400材(&1)");
-    grades.Check(1625, "490材(&2)");
-    grades.Check(1626, "520材(&3)");
-    grades.Check(1627, "570材(&4)");
+    grades.Check(insatu_taisyou::kGrade400Check, "400材(&1)");
+    grades.Check(insatu_taisyou::kGrade490Check, "490材(&2)");
+    grades.Check(insatu_taisyou::kGrade520Check, "520材(&3)");
+    grades.Check(insatu_taisyou::kGrade570Check, "570材(&4)");
     grades.Text("ON");
     grades.Stretch();
-    g.Radio(1608, "連続行の選択(&D)");
+    g.Radio(insatu_taisyou::kRowsRadio, "連続行の選択(&D)");
     auto& rows = RowRange(g, 24);
     rows.Text("ON");
     rows.Text("(既存に追加)");
@@ -54,18 +56,18 @@ MAVO_DIALOG_TEMPLATE(345) {
 }
 
 // 印刷対象 by steel grade.
-MAVO_DIALOG_TEMPLATE(336) {
+MAVO_DIALOG_TEMPLATE(insatu_taisyou::kKyoudoBetuTemplate) {
     b.Caption("印刷対象");
     auto& g = b.GroupRow("強度");
-    g.Check(1631, "400材(&A)");
-    g.Check(1625, "490材(&B)");
-    g.Check(1626, "520材(&C)");
-    g.Check(1627, "570材(&D)");
+    g.Check(insatu_taisyou::kGrade400Check, "400材(&A)");
+    g.Check(insatu_taisyou::kGrade490Check, "490材(&B)");
+    g.Check(insatu_taisyou::kGrade520Check, "520材(&C)");
+    g.Check(insatu_taisyou::kGrade570Check, "570材(&D)");
     b.OkCancel();
 }
 
 // 印刷対象 連続行選択: a range of display rows.
-MAVO_DIALOG_TEMPLATE(337) {
+MAVO_DIALOG_TEMPLATE(insatu_taisyou::kRenzokuGyouTemplate) {
     b.Caption("印刷対象 連続行選択");
     RowRange(b, 0).Stretch();
     b.Text("印刷対象にする(既存に追加)");
@@ -73,19 +75,19 @@ MAVO_DIALOG_TEMPLATE(337) {
 }
 
 // 並べ替え: the display order of the comparison table.
-MAVO_DIALOG_TEMPLATE(344) {
+MAVO_DIALOG_TEMPLATE(narabekae::kTemplate) {
     b.Caption("並べ替え");
     auto& g = b.Group("条件");
-    g.Radio(1605, "構造計算結果順(&A)", kGroupStart);
-    g.Radio(1606, "杭1本当たりの合計金額(昇順)(&B)");
-    g.Radio(1607, "杭1本当たりの合計金額(降順)(&C)");
-    g.Radio(1608, "単位幅当たりの合計金額(昇順)(&D)");
-    g.Radio(1609, "単位幅当たりの合計金額(降順)(&E)");
+    g.Radio(narabekae::kFirstRadio, "構造計算結果順(&A)", kGroupStart);
+    g.Radio(narabekae::kFirstRadio + 1, "杭1本当たりの合計金額(昇順)(&B)");
+    g.Radio(narabekae::kFirstRadio + 2, "杭1本当たりの合計金額(降順)(&C)");
+    g.Radio(narabekae::kFirstRadio + 3, "単位幅当たりの合計金額(昇順)(&D)");
+    g.Radio(narabekae::kFirstRadio + 4, "単位幅当たりの合計金額(降順)(&E)");
     b.OkCancel();
 }
 
 // バージョン情報.
-MAVO_DIALOG_TEMPLATE(342) {
+MAVO_DIALOG_TEMPLATE(version::kTemplate) {
     b.Caption("バージョン情報");
     auto& row = b.Row();
     auto& texts = row.Column();
@@ -97,7 +99,7 @@ MAVO_DIALOG_TEMPLATE(342) {
 }
 
 // 概算工事費: shown while every pile is calculated; no buttons, no close box.
-MAVO_DIALOG_TEMPLATE(334) {
+MAVO_DIALOG_TEMPLATE(keisan_tyu::kTemplate) {
     b.Caption("概算工事費");
     b.NoSysMenu();
     b.Space(8);

@@ -4,6 +4,7 @@
 
 #include "data/numbers.h"
 #include "engine/money_work.h"
+#include "ui/hikaku_ids.h"
 #include "ui/hikaku_test_util.h"
 #include "ui/sagyou_tanka_dlg.h"
 #include "ui/utiwake_dlg.h"
@@ -45,7 +46,8 @@ TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
     EXPECT_EQ(totals[0], expectedTotal);
     EXPECT_FALSE(expectedTotal.empty());
     ASSERT_GE(seams.modal->runs.size(), 3u);
-    EXPECT_EQ(std::vector<UINT>(seams.modal->runs.end() - 3, seams.modal->runs.end()), (std::vector<UINT>{304, 327, 327}));
+    EXPECT_EQ(std::vector<UINT>(seams.modal->runs.end() - 3, seams.modal->runs.end()),
+              (std::vector<UINT>{hikaku::kTemplateId, utiwake::kTemplateId, utiwake::kTemplateId}));
 }
 
 // The tables show the texts the module puts in them: each column of the

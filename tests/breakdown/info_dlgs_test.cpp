@@ -13,6 +13,7 @@
 #include "ui/sagyou_tanka_dlg.h"
 #include "ui/sekou_nissu_dlg.h"
 #include "ui/utiwake_dlg.h"
+#include "ui/utiwake_ids.h"
 #include "ui/zaisitu_tanka_dlg.h"
 
 using namespace platform::gui;
@@ -78,15 +79,15 @@ TEST_F(Opened, TimesShowTwoDecimalsBlanksEmptyAndNoWeldingRow) {
     CNVJikanJouhouDlg dlg(&owner);
     dlg.m_nSelRow = 1;
     Run(dlg, [&](CDialog& d) {
-        EXPECT_EQ(TextOf(d, 1645), "");  // Tc not computed
-        EXPECT_EQ(TextOf(d, 1651), "150.00");
-        EXPECT_EQ(TextOf(d, 1646), "42.50");
-        EXPECT_EQ(TextOf(d, 1632), "12.25");
-        EXPECT_EQ(TextOf(d, 1635), "");
-        EXPECT_EQ(TextOf(d, 1652), "5.00");
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[0]), "");  // Tc not computed
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[1]), "150.00");
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[2]), "42.50");
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[3]), "12.25");
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[4]), "");
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[8]), "5.00");
         EXPECT_FALSE(d.GetDlgItem(jikan_jouhou::kT7LabelId)->IsWindowVisible());
         EXPECT_FALSE(d.GetDlgItem(jikan_jouhou::kT7UnitId)->IsWindowVisible());
-        EXPECT_EQ(TextOf(d, 1650), "");
+        EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[7]), "");
         gui_test::Render(d.GetSafeHwnd(), "dlg_346_times");
     });
 }
@@ -95,7 +96,7 @@ TEST_F(Opened, TimesFollowTheDisplayOrderAndRowsBeyondThePilesShowNothing) {
     fx.doc.m_nSortMode = 1;  // row 0 shows pile 1
     CNVJikanJouhouDlg dlg(&owner);
     dlg.m_nSelRow = 0;
-    Run(dlg, [&](CDialog& d) { EXPECT_EQ(TextOf(d, 1651), "150.00"); });
+    Run(dlg, [&](CDialog& d) { EXPECT_EQ(TextOf(d, jikan_jouhou::kValueIds[1]), "150.00"); });
     CNVJikanJouhouDlg beyond(&owner);
     beyond.m_nSelRow = 5;
     seams.modal->runs.clear();
@@ -112,11 +113,11 @@ TEST_F(Opened, DaysTotalNeedsEveryPart) {
     dlg.m_dFillDays = -0.5;
     dlg.m_dJointDays = 1.0;
     Run(dlg, [&](CDialog& d) {
-        EXPECT_EQ(TextOf(d, 1706), "");
-        EXPECT_EQ(TextOf(d, 1707), " 0.50");
-        EXPECT_EQ(TextOf(d, 1708), "");
-        EXPECT_EQ(TextOf(d, 1709), "-0.50");
-        EXPECT_EQ(TextOf(d, 1710), " 1.00");
+        EXPECT_EQ(TextOf(d, sekou_nissu::kTotalId), "");
+        EXPECT_EQ(TextOf(d, sekou_nissu::kDrillId), " 0.50");
+        EXPECT_EQ(TextOf(d, sekou_nissu::kPrepId), "");
+        EXPECT_EQ(TextOf(d, sekou_nissu::kFillId), "-0.50");
+        EXPECT_EQ(TextOf(d, sekou_nissu::kJointId), " 1.00");
         gui_test::Render(d.GetSafeHwnd(), "dlg_443_days");
     });
 }

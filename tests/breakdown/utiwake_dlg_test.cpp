@@ -13,6 +13,7 @@
 #include "platform/gui/recording_seams.h"
 #include "ui/sagyou_tanka_dlg.h"
 #include "ui/utiwake_dlg.h"
+#include "ui/utiwake_ids.h"
 
 using namespace platform::gui;
 using breakdown_test::Fixture;
@@ -136,14 +137,14 @@ TEST_F(Utiwake, WorkUnitPriceOpensTheSheetOfTheActiveLine) {
         });
         gui_test::Click(Control(d, utiwake::kWorkUnitPriceId));
     });
-    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{327, 328}));
+    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{utiwake::kTemplateId, sagyou_tanka::kTemplateId}));
     EXPECT_EQ(name, "削孔工");
     EXPECT_EQ(total, "58,750");
 }
 
 TEST_F(Utiwake, InformationOpensTheTimesOfBHAndTheDaysOfTheBoringMachine) {
     Run(1, [&](CDialog& d) {
-        seams.modal->Push(346, [](CDialog&) {});
+        seams.modal->Push(jikan_jouhou::kTemplateId, [](CDialog&) {});
         gui_test::Click(Control(d, utiwake::kInfoId));
     });
     auto* boring = fx.doc.m_BreakdownArray.GetAtOrNull(1);
@@ -156,13 +157,15 @@ TEST_F(Utiwake, InformationOpensTheTimesOfBHAndTheDaysOfTheBoringMachine) {
     std::string days[5];
     seams.modal->runs.clear();
     Run(1, [&](CDialog& d) {
-        seams.modal->Push(443, [&](CDialog& s) {
+        seams.modal->Push(sekou_nissu::kTemplateId, [&](CDialog& s) {
             int i = 0;
-            for (int id : {1706, 1707, 1708, 1709, 1710}) days[i++] = TextOf(s, id);
+            for (int id : {sekou_nissu::kTotalId, sekou_nissu::kDrillId, sekou_nissu::kPrepId, sekou_nissu::kFillId,
+                           sekou_nissu::kJointId})
+                days[i++] = TextOf(s, id);
         });
         gui_test::Click(Control(d, utiwake::kInfoId));
     });
-    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{327, 443}));
+    EXPECT_EQ(seams.modal->runs, (std::vector<UINT>{utiwake::kTemplateId, sekou_nissu::kTemplateId}));
     EXPECT_EQ(days[0], " 2.05");
     EXPECT_EQ(days[1], " 0.50");  // drilling: time entry 1
     EXPECT_EQ(days[2], " 1.25");  // preparation: entry 0
@@ -173,7 +176,9 @@ TEST_F(Utiwake, InformationOpensTheTimesOfBHAndTheDaysOfTheBoringMachine) {
     fx.doc.m_InfoArray.SetAt(1, nullptr);
     seams.modal->runs.clear();
     Run(1, [&](CDialog& d) {
-        seams.modal->Push(443, [&](CDialog& s) { days[0] = TextOf(s, 1706) + TextOf(s, 1707); });
+        seams.modal->Push(sekou_nissu::kTemplateId, [&](CDialog& s) {
+            days[0] = TextOf(s, sekou_nissu::kTotalId) + TextOf(s, sekou_nissu::kDrillId);
+        });
         gui_test::Click(Control(d, utiwake::kInfoId));
     });
     EXPECT_EQ(days[0], "");

@@ -6,6 +6,7 @@
 #include "bugaed_test_util.h"
 #include "data/buga_mboring14.h"
 #include "data/buga_mneji14.h"
+#include "editors/buga_ids.h"
 #include "editors/buga_mboring_dlg.h"
 #include "editors/buga_neji_dlg.h"
 #include "editors/buga_page.h"
@@ -13,6 +14,7 @@
 using namespace bugaed_test;
 using gui_test::Click;
 using gui_test::Control;
+using namespace buga_ids;
 
 namespace {
 
@@ -33,9 +35,9 @@ protected:
     // Changes on the first and the last page of the boring-machine editor.
     static void EditFirstAndLastPage(CDialog& d) {
         auto& frame = static_cast<CNVMBoringBugaDlg&>(d);
-        gui_test::TypeInCell(GridOf(*frame.GetPage(0), 1611), 1, 1, "1.5");
-        CNVEditorPage& wear = ShowPage(d, 1699, 3);
-        gui_test::TypeInCell(GridOf(wear, 1611), 2, 3, "7.5");
+        gui_test::TypeInCell(GridOf(*frame.GetPage(0), mboring::sekou1::kCrew), 1, 1, "1.5");
+        CNVEditorPage& wear = ShowPage(d, mboring::frame::kSyoumouButton, 3);
+        gui_test::TypeInCell(GridOf(wear, mboring::syoumou::kBitWear), 2, 3, "7.5");
     }
 
     testing_support::TestHost host;
@@ -46,9 +48,9 @@ protected:
 
 TEST_F(ArchiveEditorTest, BoringOkWritesTheChangesOfEveryPageOnceAndPageSwitchesWriteNothing) {
     CNVMBoringBugaDlg dlg(nullptr);
-    seams.modal->Push(333, [this](CDialog& d) {
+    seams.modal->Push(mboring::frame::kTemplate, [this](CDialog& d) {
         EditFirstAndLastPage(d);
-        ShowPage(d, 1697, 1);
+        ShowPage(d, mboring::frame::kSekou2Button, 1);
         EXPECT_FALSE(Exists(BoringPath()));
         Click(Control(d, IDOK));
     });
@@ -72,9 +74,9 @@ TEST_F(ArchiveEditorTest, BoringCancelWritesNothing) {
         }
         const auto before = testing_support::ReadAll(BoringPath());
         CNVMBoringBugaDlg dlg(nullptr);
-        seams.modal->Push(333, [](CDialog& d) {
+        seams.modal->Push(mboring::frame::kTemplate, [](CDialog& d) {
             EditFirstAndLastPage(d);
-            TypeInEdit(ShowPage(d, 1697, 1), 1703, "55.5");
+            TypeInEdit(ShowPage(d, mboring::frame::kSekou2Button, 1), mboring::sekou2::kMiscRate, "55.5");
             Click(Control(d, IDCANCEL));
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -91,13 +93,13 @@ TEST_F(ArchiveEditorTest, BoringEmptiedCellIsStoredAsZeroAndTheMortarGridShowsZe
         ASSERT_TRUE(t.LoadSave(1));
     }
     CNVMBoringBugaDlg dlg(nullptr);
-    seams.modal->Push(333, [](CDialog& d) {
+    seams.modal->Push(mboring::frame::kTemplate, [](CDialog& d) {
         auto& frame = static_cast<CNVMBoringBugaDlg&>(d);
-        EmptyCell(*frame.GetPage(0), 1620, 3, 1);
-        CNVEditorPage& fill = ShowPage(d, 1698, 2);
-        EXPECT_EQ(CellText(fill, 1613, 1, 1), "0.00");
-        EXPECT_EQ(CellText(fill, 1613, 2, 1), "");
-        TypeInEdit(fill, 1616, "0.25");
+        EmptyCell(*frame.GetPage(0), mboring::sekou1::kDrillDays, 3, 1);
+        CNVEditorPage& fill = ShowPage(d, mboring::frame::kNakazumeButton, 2);
+        EXPECT_EQ(CellText(fill, mboring::nakazume::kMortarLoss, 1, 1), "0.00");
+        EXPECT_EQ(CellText(fill, mboring::nakazume::kMortarLoss, 2, 1), "");
+        TypeInEdit(fill, mboring::nakazume::kMortarLossRate, "0.25");
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -108,8 +110,8 @@ TEST_F(ArchiveEditorTest, BoringEmptiedCellIsStoredAsZeroAndTheMortarGridShowsZe
     EXPECT_EQ(t.m_dMortarLoss[0][1], 0.0);
 
     CNVMBoringBugaDlg again(nullptr);
-    seams.modal->Push(333, [](CDialog& d) {
-        EXPECT_EQ(CellText(*static_cast<CNVEditorFrame&>(d).GetPage(0), 1620, 3, 1), "");
+    seams.modal->Push(mboring::frame::kTemplate, [](CDialog& d) {
+        EXPECT_EQ(CellText(*static_cast<CNVEditorFrame&>(d).GetPage(0), mboring::sekou1::kDrillDays, 3, 1), "");
     });
     again.DoModal();
 }
@@ -122,11 +124,13 @@ TEST_F(ArchiveEditorTest, BoringSoilColumnsOfDrillingDaysAndBitWearMapToTheirOwn
         ASSERT_TRUE(t.LoadSave(1));
     }
     CNVMBoringBugaDlg dlg(nullptr);
-    seams.modal->Push(333, [](CDialog& d) {
+    seams.modal->Push(mboring::frame::kTemplate, [](CDialog& d) {
         auto& frame = static_cast<CNVMBoringBugaDlg&>(d);
         for (long c = 1; c <= 5; ++c) {
-            EXPECT_EQ(CellText(*frame.GetPage(0), 1620, c, 1), FormatDouble(0.11 * double(c), 0.0, 1, 2));
-            EXPECT_EQ(CellText(*frame.GetPage(3), 1611, c, 1), FormatDouble(9.0 + double(c), 0.0, 1, 2));
+            EXPECT_EQ(CellText(*frame.GetPage(0), mboring::sekou1::kDrillDays, c, 1),
+                      FormatDouble(0.11 * double(c), 0.0, 1, 2));
+            EXPECT_EQ(CellText(*frame.GetPage(3), mboring::syoumou::kBitWear, c, 1),
+                      FormatDouble(9.0 + double(c), 0.0, 1, 2));
         }
     });
     dlg.DoModal();
@@ -135,7 +139,7 @@ TEST_F(ArchiveEditorTest, BoringSoilColumnsOfDrillingDaysAndBitWearMapToTheirOwn
 TEST_F(ArchiveEditorTest, BoringArchiveThatCannotBeWrittenIsReportedAndTheEditorStaysOpen) {
     std::filesystem::create_directory(BoringPath());  // a folder where the file should go
     CNVMBoringBugaDlg dlg(nullptr);
-    seams.modal->Push(333, [this](CDialog& d) {
+    seams.modal->Push(mboring::frame::kTemplate, [this](CDialog& d) {
         EditFirstAndLastPage(d);
         Click(Control(d, IDOK));
         EXPECT_FALSE(d.HasEnded());
@@ -164,14 +168,14 @@ TEST_F(ArchiveEditorTest, NejiWritesOnlyAfterAChange) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(NejiPath());
         CNVNejiJikanDlg dlg(nullptr);
-        seams.modal->Push(442, [&c](CDialog& d) {
-            EXPECT_EQ(CellText(d, 1704, 1, 1), "30.00");
-            EXPECT_EQ(CellText(d, 1704, 2, 1), "30.00");
+        seams.modal->Push(neji::page::kTemplate, [&c](CDialog& d) {
+            EXPECT_EQ(CellText(d, neji::page::kGrid, 1, 1), "30.00");
+            EXPECT_EQ(CellText(d, neji::page::kGrid, 2, 1), "30.00");
             for (const std::string& t : c.typed) {
                 if (t == "-")
-                    EmptyCell(d, 1704, 1, 1);
+                    EmptyCell(d, neji::page::kGrid, 1, 1);
                 else
-                    gui_test::TypeInCell(GridOf(d, 1704), 1, 1, t);
+                    gui_test::TypeInCell(GridOf(d, neji::page::kGrid), 1, 1, t);
             }
             Click(Control(d, c.button));
         });
@@ -185,6 +189,6 @@ TEST_F(ArchiveEditorTest, NejiWritesOnlyAfterAChange) {
     }
     // The emptied time shows as an empty cell the next time.
     CNVNejiJikanDlg dlg(nullptr);
-    seams.modal->Push(442, [](CDialog& d) { EXPECT_EQ(CellText(d, 1704, 1, 1), ""); });
+    seams.modal->Push(neji::page::kTemplate, [](CDialog& d) { EXPECT_EQ(CellText(d, neji::page::kGrid, 1, 1), ""); });
     dlg.DoModal();
 }

@@ -8,6 +8,7 @@
 #include "bugaed_test_util.h"
 #include "editors/buga_bh_dlg.h"
 #include "editors/buga_down_dlg.h"
+#include "editors/buga_ids.h"
 #include "editors/buga_mboring_dlg.h"
 #include "editors/buga_mdown_dlg.h"
 #include "editors/buga_neji_dlg.h"
@@ -16,6 +17,7 @@
 
 using namespace bugaed_test;
 using gui_test::Control;
+using namespace buga_ids;
 
 namespace {
 
@@ -29,10 +31,10 @@ protected:
 
 TEST_F(EditorKeysTest, ArrowsInsideAGridMoveItsActiveCellOnTheCheckedPages) {
     CNVMDownBugaDlg dlg(0, nullptr);
-    seams.modal->Push(386, [](CDialog& d) {
+    seams.modal->Push(mdown::frame::kTemplate, [](CDialog& d) {
         for (int n : {0, 1}) {
-            CNVEditorPage& page = ShowPage(d, n == 0 ? 1605 : 1606, n);
-            GridWidget* g = GridOf(page, 1618);
+            CNVEditorPage& page = ShowPage(d, n == 0 ? mdown::frame::kSekou1Button : mdown::frame::kSekou2Button, n);
+            GridWidget* g = GridOf(page, n == 0 ? mdown::sekou1::kPipeDays : mdown::sekou2::kHSteelDays);
             gui_test::ClickCell(g, 2, 2);
             gui_test::KeyToFocus(Qt::Key_Down);
             EXPECT_EQ(g->ActiveRow(), 3);
@@ -47,25 +49,25 @@ TEST_F(EditorKeysTest, ArrowsInsideAGridMoveItsActiveCellOnTheCheckedPages) {
 
 TEST_F(EditorKeysTest, DownInAnEditMovesToTheNextControlWhenAnEditWasRemembered) {
     CNVDownBugaDlg dlg(0, nullptr);
-    seams.modal->Push(441, [](CDialog& d) {
-        CNVEditorPage& page = ShowPage(d, 1606, 1);
-        TypeInEdit(page, 1616, "0.5");  // the change event remembers the edit
-        gui_test::Focus(Control(page, 1616));
+    seams.modal->Push(down::frame::kTemplate, [](CDialog& d) {
+        CNVEditorPage& page = ShowPage(d, down::frame::kSekou2Button, 1);
+        TypeInEdit(page, down::sekou2::kMortarFillLossRate, "0.5");  // the change event remembers the edit
+        gui_test::Focus(Control(page, down::sekou2::kMortarFillLossRate));
         gui_test::KeyToFocus(Qt::Key_Down);
-        EXPECT_EQ(QApplication::focusWidget(), Control(page, 1617));
+        EXPECT_EQ(QApplication::focusWidget(), Control(page, down::sekou2::kMortarLossRate));
     });
     dlg.DoModal();
 }
 
 TEST_F(EditorKeysTest, BoringPagesUseTheBaseKeys) {
     CNVMBoringBugaDlg dlg(nullptr);
-    seams.modal->Push(333, [](CDialog& d) {
+    seams.modal->Push(mboring::frame::kTemplate, [](CDialog& d) {
         CNVEditorPage& page = *static_cast<CNVEditorFrame&>(d).GetPage(0);
-        GridWidget* crew = GridOf(page, 1611);
-        GridWidget* setup = GridOf(page, 1613);
+        GridWidget* crew = GridOf(page, mboring::sekou1::kCrew);
+        GridWidget* setup = GridOf(page, mboring::sekou1::kSetupDays);
         gui_test::ClickCell(setup, 1, 2);
         gui_test::KeyToFocus(Qt::Key_F3);  // no meaning here
-        EXPECT_NE(CellText(page, 1613, 1, 2), "");
+        EXPECT_NE(CellText(page, mboring::sekou1::kSetupDays, 1, 2), "");
         gui_test::KeyToFocus(Qt::Key_Up);  // to the previous control, even from inside a grid
         EXPECT_FALSE(setup->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == setup);
         gui_test::ClickCell(crew, 1, 1);
@@ -78,14 +80,14 @@ TEST_F(EditorKeysTest, BoringPagesUseTheBaseKeys) {
 
 TEST_F(EditorKeysTest, F3EmptiesTheActiveCellOnlyInTheGridsThatHaveIt) {
     CNVBHBugaDlg dlg(0, nullptr);
-    seams.modal->Push(387, [](CDialog& d) {
+    seams.modal->Push(bh::frame::kTemplate, [](CDialog& d) {
         CNVEditorPage& page = *static_cast<CNVEditorFrame&>(d).GetPage(0);
-        gui_test::ClickCell(GridOf(page, 1611), 2, 1);
+        gui_test::ClickCell(GridOf(page, bh::sekou1::kCrew), 2, 1);
         gui_test::KeyToFocus(Qt::Key_F3);
-        EXPECT_EQ(CellText(page, 1611, 2, 1), "");
-        gui_test::ClickCell(GridOf(page, 1717), 1, 1);
+        EXPECT_EQ(CellText(page, bh::sekou1::kCrew, 2, 1), "");
+        gui_test::ClickCell(GridOf(page, bh::sekou1::kSetTime), 1, 1);
         gui_test::KeyToFocus(Qt::Key_F3);
-        EXPECT_NE(CellText(page, 1717, 1, 1), "");
+        EXPECT_NE(CellText(page, bh::sekou1::kSetTime, 1, 1), "");
     });
     dlg.DoModal();
 }
@@ -98,11 +100,28 @@ TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
         std::function<INT_PTR()> run;
     };
     const std::vector<Editor> editors = {
-        {"mboring", 333, {1696, 1697, 1698, 1699}, [] { return CNVMBoringBugaDlg(nullptr).DoModal(); }},
-        {"bh", 387, {1605, 1606, 1607, 1608}, [] { return CNVBHBugaDlg(0, nullptr).DoModal(); }},
-        {"mdown", 386, {1605, 1606}, [] { return CNVMDownBugaDlg(0, nullptr).DoModal(); }},
-        {"down", 441, {1605, 1606}, [] { return CNVDownBugaDlg(0, nullptr).DoModal(); }},
-        {"sinso", 426, {1605, 1606, 1607, 1610, 1600}, [] { return CNVSinsoBugaDlg(0, nullptr).DoModal(); }},
+        {"mboring",
+         mboring::frame::kTemplate,
+         {mboring::frame::kSekou1Button, mboring::frame::kSekou2Button, mboring::frame::kNakazumeButton,
+          mboring::frame::kSyoumouButton},
+         [] { return CNVMBoringBugaDlg(nullptr).DoModal(); }},
+        {"bh",
+         bh::frame::kTemplate,
+         {bh::frame::kSekou1Button, bh::frame::kSekou2Button, bh::frame::kNakazumeButton, bh::frame::kSyoumouButton},
+         [] { return CNVBHBugaDlg(0, nullptr).DoModal(); }},
+        {"mdown",
+         mdown::frame::kTemplate,
+         {mdown::frame::kSekou1Button, mdown::frame::kSekou2Button},
+         [] { return CNVMDownBugaDlg(0, nullptr).DoModal(); }},
+        {"down",
+         down::frame::kTemplate,
+         {down::frame::kSekou1Button, down::frame::kSekou2Button},
+         [] { return CNVDownBugaDlg(0, nullptr).DoModal(); }},
+        {"sinso",
+         sinso::frame::kTemplate,
+         {sinso::frame::kKussaku1Button, sinso::frame::kKussaku2Button, sinso::frame::kKussaku3Button,
+          sinso::frame::kGrautButton, sinso::frame::kKumitateButton},
+         [] { return CNVSinsoBugaDlg(0, nullptr).DoModal(); }},
     };
     for (const Editor& e : editors) {
         seams.modal->Push(e.templateId, [&e](CDialog& d) {
@@ -131,9 +150,9 @@ TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
         });
         e.run();
     }
-    seams.modal->Push(442, [](CDialog& d) { gui_test::Render(d.GetSafeHwnd(), "buga_neji"); });
+    seams.modal->Push(neji::page::kTemplate, [](CDialog& d) { gui_test::Render(d.GetSafeHwnd(), "buga_neji"); });
     CNVNejiJikanDlg(nullptr).DoModal();
-    seams.modal->Push(444, [](CDialog& d) { gui_test::Render(d.GetSafeHwnd(), "buga_hosei_keisuu"); });
+    seams.modal->Push(bh::hosei::kTemplate, [](CDialog& d) { gui_test::Render(d.GetSafeHwnd(), "buga_hosei_keisuu"); });
     CNVHoseiKeisuuDlg(nullptr).DoModal();
     EXPECT_TRUE(seams.modal->mismatches.empty());
 }

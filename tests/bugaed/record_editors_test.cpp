@@ -17,15 +17,17 @@
 #include "data/buga_skussaku14.h"
 #include "editors/buga_bh_dlg.h"
 #include "editors/buga_down_dlg.h"
-#include "editors/buga_mdown_dlg.h"
-#include "editors/buga_sinso_dlg.h"
+#include "editors/buga_ids.h"
 #include "editors/buga_mboring_dlg.h"
+#include "editors/buga_mdown_dlg.h"
 #include "editors/buga_neji_dlg.h"
+#include "editors/buga_sinso_dlg.h"
 
 using namespace bugaed_test;
 using gui_test::Click;
 using gui_test::Control;
 using testing_support::ReadAll;
+using namespace buga_ids;
 
 namespace {
 
@@ -59,12 +61,12 @@ TEST_F(RecordEditorTest, MDownShowsTheSundriesRateInPercentAndKeepsTheUnshownVal
         t.m_dCrew[4] = -1.0;
     }
     CNVMDownBugaDlg dlg(0, nullptr);
-    seams.modal->Push(386, [this](CDialog& d) {
-        EXPECT_EQ(CellText(Page(d, 0), 1611, 5, 1), "");  // the marker shows empty
-        CNVEditorPage& second = ShowPage(d, 1606, 1);
-        EXPECT_EQ(EditText(second, 1615), "35");
-        TypeInEdit(second, 1615, "40");
-        TypeAndLeave(second, 1613, 1, 1, "-0.5", 1, 2);
+    seams.modal->Push(mdown::frame::kTemplate, [this](CDialog& d) {
+        EXPECT_EQ(CellText(Page(d, 0), mdown::sekou1::kCrew, 5, 1), "");  // the marker shows empty
+        CNVEditorPage& second = ShowPage(d, mdown::frame::kSekou2Button, 1);
+        EXPECT_EQ(EditText(second, mdown::sekou2::kMiscRate), "35");
+        TypeInEdit(second, mdown::sekou2::kMiscRate, "40");
+        TypeAndLeave(second, mdown::sekou2::kLossRate, 1, 1, "-0.5", 1, 2);
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -108,18 +110,22 @@ TEST_F(RecordEditorTest, EveryEditorGridRefusesATypedValueOutsideItsCellLimits) 
         const char* message;
     };
     const Case cases[] = {
-        {"boring crew", &boring, 0, 0, 1611, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
-        {"boring crew by OK", &boring, 0, 0, 1611, 1, 1, "50", true, "入力範囲は\n0.01～9.99です"},
-        {"association crew", &mdown, 0, 0, 1611, 1, 1, "10", false, "入力範囲は\n0.1～9.9です"},
-        {"association crew by OK", &mdown, 0, 0, 1611, 1, 1, "12", true, "入力範囲は\n0.1～9.9です"},
-        {"association loss rate", &mdown, 1606, 1, 1613, 1, 1, "1.5", false, "入力範囲は\n-1.0～1.0です"},
-        {"ministry soil factor", &down, 0, 0, 1613, 1, 1, "10.0", false, "入力範囲は\n0.01～9.99です"},
-        {"ministry crew by OK", &down, 0, 0, 1613, 1, 1, "12", true, "入力範囲は\n0.01～9.99です"},
-        {"BH drilling factor", &bh, 0, 0, 1619, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
-        {"BH filling rate", &bh, 1607, 2, 1717, 1, 2, "100", false, "入力範囲は\n1～99です"},
-        {"deep-foundation crew", &sinso, 0, 0, 1611, 1, 1, "12", false, "入力範囲は\n1～9です"},
-        {"deep-foundation scaffold", &sinso, 1607, 2, 1618, 1, 1, "150", false, "入力範囲は\n0.1～99.9です"},
-        {"screw-joint time", &neji, 0, 0, 1704, 1, 1, "250", false, "入力範囲は\n0.00～99.00です"},
+        {"boring crew", &boring, 0, 0, mboring::sekou1::kCrew, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
+        {"boring crew by OK", &boring, 0, 0, mboring::sekou1::kCrew, 1, 1, "50", true, "入力範囲は\n0.01～9.99です"},
+        {"association crew", &mdown, 0, 0, mdown::sekou1::kCrew, 1, 1, "10", false, "入力範囲は\n0.1～9.9です"},
+        {"association crew by OK", &mdown, 0, 0, mdown::sekou1::kCrew, 1, 1, "12", true, "入力範囲は\n0.1～9.9です"},
+        {"association loss rate", &mdown, mdown::frame::kSekou2Button, 1, mdown::sekou2::kLossRate, 1, 1, "1.5", false,
+         "入力範囲は\n-1.0～1.0です"},
+        {"ministry soil factor", &down, 0, 0, down::sekou1::kSoilFactor, 1, 1, "10.0", false,
+         "入力範囲は\n0.01～9.99です"},
+        {"ministry crew by OK", &down, 0, 0, down::sekou1::kSoilFactor, 1, 1, "12", true, "入力範囲は\n0.01～9.99です"},
+        {"BH drilling factor", &bh, 0, 0, bh::sekou1::kDrillFactor, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
+        {"BH filling rate", &bh, bh::frame::kNakazumeButton, 2, bh::nakazume::kFillTime, 1, 2, "100", false,
+         "入力範囲は\n1～99です"},
+        {"deep-foundation crew", &sinso, 0, 0, sinso::kussaku1::kCrew, 1, 1, "12", false, "入力範囲は\n1～9です"},
+        {"deep-foundation scaffold", &sinso, sinso::frame::kKussaku3Button, 2, sinso::kussaku3::kScaffoldArea, 1, 1,
+         "150", false, "入力範囲は\n0.1～99.9です"},
+        {"screw-joint time", &neji, 0, 0, neji::page::kGrid, 1, 1, "250", false, "入力範囲は\n0.00～99.00です"},
     };
     // The page of the case's grid (the screw-joint editor has no pages).
     auto pageOf = [&](const Case& c, CDialog& d) -> CWnd& {
@@ -167,26 +173,43 @@ TEST_F(RecordEditorTest, CancelLeavesEveryTableFileAsItWas) {
     std::vector<std::vector<unsigned char>> before;
     for (const auto& f : files) before.push_back(ReadAll(Path(f.c_str())));
 
-    auto typeEverywhere = [this](CDialog& d, int firstRadio, std::vector<int> radios, int grid) {
-        for (std::size_t i = 0; i < radios.size(); ++i) {
-            CNVEditorPage& p = ShowPage(d, radios[i], int(i));
-            // Not every page has the grid.
-            if (auto* g = dynamic_cast<GridWidget*>(gui_test::FindControl(p, grid))) gui_test::TypeInCell(g, 1, 1, "2");
+    // Each page by its radio, with the grid typed into (0: none on the page).
+    using Pages = std::vector<std::pair<int, int>>;
+    auto typeEverywhere = [this](CDialog& d, const Pages& pages) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            CNVEditorPage& p = ShowPage(d, pages[i].first, int(i));
+            if (pages[i].second) gui_test::TypeInCell(GridOf(p, pages[i].second), 1, 1, "2");
         }
-        (void)firstRadio;
         Click(Control(d, IDCANCEL));
     };
     CNVMDownBugaDlg mdown(0, nullptr);
-    seams.modal->Push(386, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606}, 1618); });
+    seams.modal->Push(mdown::frame::kTemplate, [&](CDialog& d) {
+        typeEverywhere(d, {{mdown::frame::kSekou1Button, mdown::sekou1::kPipeDays},
+                           {mdown::frame::kSekou2Button, mdown::sekou2::kHSteelDays}});
+    });
     EXPECT_EQ(mdown.DoModal(), IDCANCEL);
     CNVDownBugaDlg down(0, nullptr);
-    seams.modal->Push(441, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606}, 1621); });
+    seams.modal->Push(down::frame::kTemplate, [&](CDialog& d) {
+        typeEverywhere(d, {{down::frame::kSekou1Button, down::sekou1::kThickness},
+                           {down::frame::kSekou2Button, down::sekou2::kCraneHBeamDays}});
+    });
     EXPECT_EQ(down.DoModal(), IDCANCEL);
     CNVBHBugaDlg bh(0, nullptr);
-    seams.modal->Push(387, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606, 1607, 1608}, 1611); });
+    seams.modal->Push(bh::frame::kTemplate, [&](CDialog& d) {
+        typeEverywhere(d, {{bh::frame::kSekou1Button, bh::sekou1::kCrew},
+                           {bh::frame::kSekou2Button, bh::sekou2::kExchangeCount},
+                           {bh::frame::kNakazumeButton, 0},
+                           {bh::frame::kSyoumouButton, bh::syoumou::kWear}});
+    });
     EXPECT_EQ(bh.DoModal(), IDCANCEL);
     CNVSinsoBugaDlg sinso(0, nullptr);
-    seams.modal->Push(426, [&](CDialog& d) { typeEverywhere(d, 1605, {1605, 1606, 1607, 1610, 1600}, 1611); });
+    seams.modal->Push(sinso::frame::kTemplate, [&](CDialog& d) {
+        typeEverywhere(d, {{sinso::frame::kKussaku1Button, sinso::kussaku1::kCrew},
+                           {sinso::frame::kKussaku2Button, sinso::kussaku2::kDaysB},
+                           {sinso::frame::kKussaku3Button, 0},
+                           {sinso::frame::kGrautButton, sinso::graut::kGrid},
+                           {sinso::frame::kKumitateButton, sinso::kumitate::kGrid}});
+    });
     EXPECT_EQ(sinso.DoModal(), IDCANCEL);
 
     for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadAll(Path(files[i].c_str())), before[i]) << files[i];
@@ -203,16 +226,16 @@ TEST_F(RecordEditorTest, DownKeepsTheTwoWaysOfWorkingApartAndShowsTheRateInPerce
         t.m_dPipeDays[1][2][1] = 4.44;
     }
     CNVDownBugaDlg dlg(0, nullptr);
-    seams.modal->Push(441, [this](CDialog& d) {
+    seams.modal->Push(down::frame::kTemplate, [this](CDialog& d) {
         CNVEditorPage& first = Page(d, 0);
-        EXPECT_EQ(CellText(first, 1618, 2, 3), "4.44");
-        TypeAndLeave(first, 1622, 2, 3, "3.21", 1, 1);
-        TypeAndLeave(first, 1613, 1, 1, "10.0", 2, 1);  // refused: the factor stays
+        EXPECT_EQ(CellText(first, down::sekou1::kBoringPipeDays, 2, 3), "4.44");
+        TypeAndLeave(first, down::sekou1::kCranePipeDays, 2, 3, "3.21", 1, 1);
+        TypeAndLeave(first, down::sekou1::kSoilFactor, 1, 1, "10.0", 2, 1);  // refused: the factor stays
         EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.01～9.99です"});
-        CNVEditorPage& second = ShowPage(d, 1606, 1);
-        EXPECT_EQ(EditText(second, 1615), "20");
-        TypeInEdit(second, 1615, "25");
-        TypeInEdit(second, 1616, "-0.25");
+        CNVEditorPage& second = ShowPage(d, down::frame::kSekou2Button, 1);
+        EXPECT_EQ(EditText(second, down::sekou2::kMiscRate), "20");
+        TypeInEdit(second, down::sekou2::kMiscRate, "25");
+        TypeInEdit(second, down::sekou2::kMortarFillLossRate, "-0.25");
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -229,13 +252,13 @@ TEST_F(RecordEditorTest, DownKeepsTheTwoWaysOfWorkingApartAndShowsTheRateInPerce
 
 TEST_F(RecordEditorTest, BHDerivesTheSettingTimesOfTheCombinedPileKinds) {
     CNVBHBugaDlg dlg(0, nullptr);
-    seams.modal->Push(387, [this](CDialog& d) {
+    seams.modal->Push(bh::frame::kTemplate, [this](CDialog& d) {
         CNVEditorPage& first = Page(d, 0);
         // Columns: reinforced concrete, H-section, steel pipe; rows winch, truck crane.
-        TypeAndLeave(first, 1717, 2, 1, "30", 3, 1);
-        TypeAndLeave(first, 1717, 3, 1, "20", 2, 2);
-        TypeAndLeave(first, 1717, 2, 2, "7", 3, 2);
-        EmptyCell(first, 1717, 3, 2);
+        TypeAndLeave(first, bh::sekou1::kSetTime, 2, 1, "30", 3, 1);
+        TypeAndLeave(first, bh::sekou1::kSetTime, 3, 1, "20", 2, 2);
+        TypeAndLeave(first, bh::sekou1::kSetTime, 2, 2, "7", 3, 2);
+        EmptyCell(first, bh::sekou1::kSetTime, 3, 2);
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -260,16 +283,16 @@ TEST_F(RecordEditorTest, BHStoresWholeMinutesAndTheRateAsAFractionAndOnlyItsOwnF
         std::copy(std::begin(t.m_dRCConcFactor), std::end(t.m_dRCConcFactor), rcBefore);
     }
     CNVBHBugaDlg dlg(0, nullptr);
-    seams.modal->Push(387, [this](CDialog& d) {
-        CNVEditorPage& second = ShowPage(d, 1606, 1);
-        TypeInEdit(second, 1716, "12.5");
-        CNVEditorPage& fill = ShowPage(d, 1607, 2);
-        EXPECT_EQ(EditText(fill, 1620), "10");
-        TypeInEdit(fill, 1620, "15");
+    seams.modal->Push(bh::frame::kTemplate, [this](CDialog& d) {
+        CNVEditorPage& second = ShowPage(d, bh::frame::kSekou2Button, 1);
+        TypeInEdit(second, bh::sekou2::kCleanTime, "12.5");
+        CNVEditorPage& fill = ShowPage(d, bh::frame::kNakazumeButton, 2);
+        EXPECT_EQ(EditText(fill, bh::nakazume::kSundriesRate), "10");
+        TypeInEdit(fill, bh::nakazume::kSundriesRate, "15");
         // Rows 3-7 and 14-16 of the reinforced-concrete grid are not filled.
-        EXPECT_EQ(CellText(fill, 1618, 1, 7), "");
-        EXPECT_EQ(CellText(fill, 1618, 1, 8), "1.05");
-        TypeAndLeave(fill, 1618, 1, 9, "2.5", 1, 8);
+        EXPECT_EQ(CellText(fill, bh::nakazume::kRCFactor, 1, 7), "");
+        EXPECT_EQ(CellText(fill, bh::nakazume::kRCFactor, 1, 8), "1.05");
+        TypeAndLeave(fill, bh::nakazume::kRCFactor, 1, 9, "2.5", 1, 8);
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -282,18 +305,18 @@ TEST_F(RecordEditorTest, BHStoresWholeMinutesAndTheRateAsAFractionAndOnlyItsOwnF
 TEST_F(RecordEditorTest, BHRefusesValuesOutsideTheCellLimitsOnEveryPage) {
     const CNVBHBuga builtIn(FALSE);
     CNVBHBugaDlg dlg(0, nullptr);
-    seams.modal->Push(387, [this](CDialog& d) {
-        TypeAndLeave(Page(d, 0), 1619, 1, 1, "50", 2, 1);  // above the stored 9.99
+    seams.modal->Push(bh::frame::kTemplate, [this](CDialog& d) {
+        TypeAndLeave(Page(d, 0), bh::sekou1::kDrillFactor, 1, 1, "50", 2, 1);  // above the stored 9.99
         EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.01～9.99です"});
-        CNVEditorPage& fill = ShowPage(d, 1607, 2);
-        const std::string kept = CellText(fill, 1613, 1, 3);
-        TypeAndLeave(fill, 1613, 1, 3, "10.0", 1, 4);
+        CNVEditorPage& fill = ShowPage(d, bh::frame::kNakazumeButton, 2);
+        const std::string kept = CellText(fill, bh::nakazume::kSteelFactor, 1, 3);
+        TypeAndLeave(fill, bh::nakazume::kSteelFactor, 1, 3, "10.0", 1, 4);
         EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.01～9.99です"});
-        EXPECT_EQ(CellText(fill, 1613, 1, 3), kept);
-        TypeAndLeave(fill, 1613, 1, 5, "1.5", 1, 6);
-        TypeAndLeave(fill, 1717, 1, 2, "100", 2, 1);
+        EXPECT_EQ(CellText(fill, bh::nakazume::kSteelFactor, 1, 3), kept);
+        TypeAndLeave(fill, bh::nakazume::kSteelFactor, 1, 5, "1.5", 1, 6);
+        TypeAndLeave(fill, bh::nakazume::kFillTime, 1, 2, "100", 2, 1);
         EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1～99です"});
-        Click(Control(fill, 1681));
+        Click(Control(fill, bh::nakazume::kExplainButton));
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -311,10 +334,10 @@ TEST_F(RecordEditorTest, BHConsumablesGridShowsSoftRockBeforeHardRock) {
         t.m_dWear6[0][0] = 0.6666;
     }
     CNVBHBugaDlg dlg(0, nullptr);
-    seams.modal->Push(387, [this](CDialog& d) {
-        CNVEditorPage& wear = ShowPage(d, 1608, 3);
-        EXPECT_EQ(CellText(wear, 1611, 3, 20), "0.5555");
-        EXPECT_EQ(CellText(wear, 1611, 3, 25), "0.6666");
+    seams.modal->Push(bh::frame::kTemplate, [this](CDialog& d) {
+        CNVEditorPage& wear = ShowPage(d, bh::frame::kSyoumouButton, 3);
+        EXPECT_EQ(CellText(wear, bh::syoumou::kWear, 3, 20), "0.5555");
+        EXPECT_EQ(CellText(wear, bh::syoumou::kWear, 3, 25), "0.6666");
     });
     dlg.DoModal();
 }
@@ -335,21 +358,21 @@ TEST_F(RecordEditorTest, SinsoSavesEveryPageAndKeepsWhatItDoesNotShow) {
     }
     const CNVSKussakuBuga builtIn(FALSE);
     CNVSinsoBugaDlg dlg(0, nullptr);
-    seams.modal->Push(426, [this](CDialog& d) {
+    seams.modal->Push(sinso::frame::kTemplate, [this](CDialog& d) {
         CNVEditorPage& first = Page(d, 0);
-        const std::string crew = CellText(first, 1611, 1, 1);
-        TypeAndLeave(first, 1611, 1, 1, "12", 2, 1);
+        const std::string crew = CellText(first, sinso::kussaku1::kCrew, 1, 1);
+        TypeAndLeave(first, sinso::kussaku1::kCrew, 1, 1, "12", 2, 1);
         EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1～9です"});
-        EXPECT_EQ(CellText(first, 1611, 1, 1), crew);
-        TypeAndLeave(first, 1618, 1, 1, "0.5", 2, 1);
-        TypeAndLeave(ShowPage(d, 1606, 1), 1618, 5, 8, "1.25", 1, 1);
-        CNVEditorPage& third = ShowPage(d, 1607, 2);
-        EXPECT_EQ(EditText(third, 1614), "23");
-        TypeAndLeave(third, 1618, 1, 1, "150", 1, 2);
+        EXPECT_EQ(CellText(first, sinso::kussaku1::kCrew, 1, 1), crew);
+        TypeAndLeave(first, sinso::kussaku1::kDaysA, 1, 1, "0.5", 2, 1);
+        TypeAndLeave(ShowPage(d, sinso::frame::kKussaku2Button, 1), sinso::kussaku2::kDaysC, 5, 8, "1.25", 1, 1);
+        CNVEditorPage& third = ShowPage(d, sinso::frame::kKussaku3Button, 2);
+        EXPECT_EQ(EditText(third, sinso::kussaku3::kMiscRate), "23");
+        TypeAndLeave(third, sinso::kussaku3::kScaffoldArea, 1, 1, "150", 1, 2);
         EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n0.1～99.9です"});
-        CNVEditorPage& grout = ShowPage(d, 1610, 3);
-        EXPECT_EQ(CellText(grout, 1611, 3, 4), " 21");
-        TypeAndLeave(ShowPage(d, 1600, 4), 1611, 3, 5, "0.75", 3, 1);
+        CNVEditorPage& grout = ShowPage(d, sinso::frame::kGrautButton, 3);
+        EXPECT_EQ(CellText(grout, sinso::graut::kGrid, 3, 4), " 21");
+        TypeAndLeave(ShowPage(d, sinso::frame::kKumitateButton, 4), sinso::kumitate::kGrid, 3, 5, "0.75", 3, 1);
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -371,13 +394,13 @@ TEST_F(RecordEditorTest, SinsoSavesEveryPageAndKeepsWhatItDoesNotShow) {
 
 TEST_F(RecordEditorTest, SinsoF3EmptiesTheActiveCellOfTheScaffoldGrid) {
     CNVSinsoBugaDlg dlg(0, nullptr);
-    seams.modal->Push(426, [](CDialog& d) {
-        CNVEditorPage& third = ShowPage(d, 1607, 2);
-        GridWidget* g = GridOf(third, 1618);
-        ASSERT_NE(CellText(third, 1618, 1, 3), "");
+    seams.modal->Push(sinso::frame::kTemplate, [](CDialog& d) {
+        CNVEditorPage& third = ShowPage(d, sinso::frame::kKussaku3Button, 2);
+        GridWidget* g = GridOf(third, sinso::kussaku3::kScaffoldArea);
+        ASSERT_NE(CellText(third, sinso::kussaku3::kScaffoldArea, 1, 3), "");
         gui_test::ClickCell(g, 1, 3);
         gui_test::Key(g, Qt::Key_F3);
-        EXPECT_EQ(CellText(third, 1618, 1, 3), "");
+        EXPECT_EQ(CellText(third, sinso::kussaku3::kScaffoldArea, 1, 3), "");
         Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);

@@ -9,9 +9,11 @@
 #include "data/tanka_jinken14.h"
 #include "data/tanka_set.h"
 #include "editors/tanka_hensyu_dlg.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_kirikae_dlg.h"
 #include "platform/core/app.h"
+#include "ui/hikaku_ids.h"
 #include "ui/hikaku_test_util.h"
 
 using namespace platform::gui;
@@ -31,7 +33,7 @@ TEST(EditorCommands, AMissingSetOffersTheManagerAndOkGoesOnWithTheChosenSet) {
     host.UseSet("gone");
     std::filesystem::remove_all(host.SetFolder("gone"));
     RecordingSeams seams;
-    seams.modal->Push(454, [](CDialog& d) {
+    seams.modal->Push(tanka_ids::kirikae::kTemplate, [](CDialog& d) {
         auto& m = static_cast<CNVTankaKirikaeDlg&>(d);
         EXPECT_EQ(m.m_strSelected, "gone");
         EXPECT_FALSE(Control(d, IDOK)->isEnabled());
@@ -53,20 +55,20 @@ TEST(EditorCommands, TheMenuOpensTheEditorOnTheSetInUseAndTheManager) {
     RecordingSeams seams;
     Site site = LoadExample("single_pipe");
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
-        EXPECT_EQ(dlg.GetMenu()->GetMenuState(33003, MF_BYCOMMAND) & MF_GRAYED, 0u);
-        EXPECT_EQ(dlg.GetMenu()->GetMenuState(33061, MF_BYCOMMAND) & MF_GRAYED, 0u);
-        seams.modal->Push(329, [](CDialog& d) {
+        EXPECT_EQ(dlg.GetMenu()->GetMenuState(hikaku::kCmdTankaHensyu, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        EXPECT_EQ(dlg.GetMenu()->GetMenuState(hikaku::kCmdTankaKirikae, MF_BYCOMMAND) & MF_GRAYED, 0u);
+        seams.modal->Push(tanka_ids::hensyu::kTemplate, [](CDialog& d) {
             auto& editor = static_cast<CNVTankaHensyuDlg&>(d);
             EXPECT_EQ(editor.m_Label.GetCaption(), "現在選択中の単価 ： test");
-            gui_test::Click(Control(d, 1610));
+            gui_test::Click(Control(d, tanka_ids::hensyu::kJinkenButton));
             auto& labour = *static_cast<CNVTankaJinkenDlg*>(editor.GetPage(3));
             gui_test::TypeInCell(labour.m_Grid.Grid(), 1, 1, "25000");
             gui_test::ClickCell(labour.m_Grid.Grid(), 1, 2);
             gui_test::Click(Control(d, IDOK));
         });
-        EXPECT_TRUE(dlg.GetMenu()->Trigger(33003));
-        seams.modal->Push(454, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
-        EXPECT_TRUE(dlg.GetMenu()->Trigger(33061));
+        EXPECT_TRUE(dlg.GetMenu()->Trigger(hikaku::kCmdTankaHensyu));
+        seams.modal->Push(tanka_ids::kirikae::kTemplate, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
+        EXPECT_TRUE(dlg.GetMenu()->Trigger(hikaku::kCmdTankaKirikae));
         EXPECT_EQ(dlg.m_Label.GetCaption(), "現在選択中の単価 ： test");
     });
     EXPECT_TRUE(Ran(seams, 329));

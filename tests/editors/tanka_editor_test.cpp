@@ -23,6 +23,7 @@
 #include "editors/tanka_directz_dlg.h"
 #include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_hkou_dlg.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_kani_dlg.h"
 #include "editors/tanka_kikaison_dlg.h"
 #include "editors/tanka_koukan1_dlg.h"
@@ -35,6 +36,7 @@
 using namespace platform::gui;
 using gui_test::Control;
 using testing_support::ReadAll;
+namespace ids = tanka_ids;
 
 namespace {
 
@@ -55,7 +57,7 @@ protected:
         return *static_cast<Page*>(dlg.GetPage(index));
     }
     static void SelectMaterial(CNVTankaHensyuDlg& dlg, int item) {
-        auto* combo = qobject_cast<QComboBox*>(Control(dlg, 1622));
+        auto* combo = qobject_cast<QComboBox*>(Control(dlg, ids::hensyu::kMaterialCombo));
         combo->setCurrentIndex(item);
         emit combo->activated(item);
         QCoreApplication::processEvents();
@@ -74,14 +76,16 @@ protected:
 
 TEST_F(TankaEditorTest, OkWithoutChangesWritesEverySetFileWithItsValues) {
     CNVTankaHensyuDlg dlg(0, nullptr, &doc);
-    seams.modal->Push(329, [&](CDialog&) {
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
         EXPECT_EQ(dlg.m_Label.GetCaption(), "現在選択中の単価 ： test");
-        EXPECT_TRUE(Control(dlg, 1622)->isVisible());
+        EXPECT_TRUE(Control(dlg, ids::hensyu::kMaterialCombo)->isVisible());
         gui_test::Render(dlg.GetSafeHwnd(), "dlg_329_page310");
-        for (int id : {1612, 1609, 1610, 1600, 1601, 1602, 1603, 1604}) {
+        for (int id : {ids::hensyu::kKoukan2Button, ids::hensyu::kHKouButton, ids::hensyu::kJinkenButton,
+                       ids::hensyu::kLinerButton, ids::hensyu::kSupplyButton, ids::hensyu::kDirectZButton,
+                       ids::hensyu::kKaniButton, ids::hensyu::kKikaiSonButton}) {
             gui_test::Click(Control(dlg, id));
             gui_test::Render(dlg.GetSafeHwnd(), "dlg_329_radio" + std::to_string(id));
-            EXPECT_EQ(Control(dlg, 1622)->isVisible(), id == 1612) << id;
+            EXPECT_EQ(Control(dlg, ids::hensyu::kMaterialCombo)->isVisible(), id == ids::hensyu::kKoukan2Button) << id;
             EXPECT_TRUE(dlg.GetPage(dlg.m_nPage)->IsWindowVisible());
         }
         EXPECT_EQ(dlg.m_nPage, 8);
@@ -101,12 +105,12 @@ TEST_F(TankaEditorTest, CancelAfterChangesOnEveryKindOfPageWritesNothing) {
     ASSERT_TRUE(WriteTankaSet(host.SetFolder("test")));
     const auto before = AllFiles();
     CNVTankaHensyuDlg dlg(0, nullptr, &doc);
-    seams.modal->Push(329, [&](CDialog&) {
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
         Enter(PageOf<CNVTankaKoukan1Dlg>(dlg, 0).m_Grid, 1, 1, "1,234");
         SelectMaterial(dlg, 3);
-        gui_test::Click(Control(dlg, 1612));
+        gui_test::Click(Control(dlg, ids::hensyu::kKoukan2Button));
         Enter(PageOf<CNVTankaKoukan2Dlg>(dlg, 1).m_RegionGrid, 1, 1, "500");
-        gui_test::Click(Control(dlg, 1603));
+        gui_test::Click(Control(dlg, ids::hensyu::kKaniButton));
         Enter(PageOf<CNVTankaKaniDlg>(dlg, 7).m_Grid, 1, 1, "777");
         gui_test::Click(Control(dlg, IDCANCEL));
     });
@@ -118,7 +122,7 @@ TEST_F(TankaEditorTest, SteelPipePagesKeepEveryKindAndBothReachTheFileWithOk) {
     ASSERT_TRUE(WriteTankaSet(host.SetFolder("test")));
     CNVTankaKoukan14 original(FALSE);
     CNVTankaHensyuDlg dlg(0, nullptr, &doc);
-    seams.modal->Push(329, [&](CDialog&) {
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
         auto& prices = PageOf<CNVTankaKoukan1Dlg>(dlg, 0);
         auto& extras = PageOf<CNVTankaKoukan2Dlg>(dlg, 1);
         Enter(prices.m_Grid, 1, 1, "111,000");  // kind 0
@@ -127,7 +131,7 @@ TEST_F(TankaEditorTest, SteelPipePagesKeepEveryKindAndBothReachTheFileWithOk) {
         Enter(prices.m_Grid, 2, 1, "333,000");
         SelectMaterial(dlg, 0);
         EXPECT_EQ(prices.m_Grid.GetCellText(1, 1), "111,000");
-        gui_test::Click(Control(dlg, 1612));
+        gui_test::Click(Control(dlg, ids::hensyu::kKoukan2Button));
         Enter(extras.m_LengthGrid, 1, 1, "2,500");
         // Items 0-2 share kind 0 on the extras page.
         SelectMaterial(dlg, 1);
@@ -135,7 +139,7 @@ TEST_F(TankaEditorTest, SteelPipePagesKeepEveryKindAndBothReachTheFileWithOk) {
         // The screw-joint kinds are priced per set: no extras.
         SelectMaterial(dlg, 4);
         EXPECT_FALSE(extras.m_LengthGrid.IsWindowEnabled());
-        EXPECT_FALSE(extras.GetDlgItem(1621)->IsWindowEnabled());
+        EXPECT_FALSE(extras.GetDlgItem(ids::koukan2::kLengthButton)->IsWindowEnabled());
         extras.m_RegionGrid.SetCol(1);
         extras.m_RegionGrid.SetRow(1);
         EXPECT_EQ(extras.m_RegionGrid.GetBackColor(), RGB(192, 192, 192));
@@ -159,9 +163,9 @@ TEST_F(TankaEditorTest, RangeEditingMovesPricesWithTheirRangesAndANewRangeIsEmpt
     ASSERT_GT(filled, 2);
     ASSERT_LT(filled, 35);
     CNVTankaHensyuDlg dlg(0, nullptr, &doc);
-    seams.modal->Push(329, [&](CDialog&) {
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
         auto& page = PageOf<CNVTankaKoukan1Dlg>(dlg, 0);
-        gui_test::Click(Control(page, 1621));  // 杭径編集(&O)
+        gui_test::Click(Control(page, ids::koukan1::kDiameterButton));  // 杭径編集(&O)
         // The first range was removed and the others moved up with their
         // prices; the range added behind them has none.
         EXPECT_EQ(page.m_sDiaRange[0][0][0], original.m_sDiaRange[0][1][0]);
@@ -172,12 +176,12 @@ TEST_F(TankaEditorTest, RangeEditingMovesPricesWithTheirRangesAndANewRangeIsEmpt
         EXPECT_EQ(page.m_sDiaRange[0][filled][0], -1);
         EXPECT_EQ(page.m_Grid.GetCellText(filled, 1), "");
         // Cancel in the range dialog changes nothing.
-        gui_test::Click(Control(page, 1637));  // 肉厚編集(&P)
+        gui_test::Click(Control(page, ids::koukan1::kThicknessButton));  // 肉厚編集(&P)
         EXPECT_EQ(page.m_sThkRange[0][0][0], original.m_sThkRange[0][0][0]);
     });
-    seams.modal->Push(431, [&](CDialog& d) {
+    seams.modal->Push(ids::hani::kTemplate, [&](CDialog& d) {
         auto& range = static_cast<CNVHaniSetteiDlg&>(d);
-        EXPECT_EQ(range.GetDlgItemText(1645), "(mm)");
+        EXPECT_EQ(range.GetDlgItemText(ids::hani::kUnit), "(mm)");
         EXPECT_EQ(range.m_Grid.GetMaxRows(), 35);
         gui_test::Render(d.GetSafeHwnd(), "dlg_431");
         GridWidget* g = range.m_Grid.Grid();
@@ -192,7 +196,7 @@ TEST_F(TankaEditorTest, RangeEditingMovesPricesWithTheirRangesAndANewRangeIsEmpt
         gui_test::TypeInCell(g, 2, 35, "3000.0");
         gui_test::Click(Control(d, IDOK));
     });
-    seams.modal->Push(431, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
+    seams.modal->Push(ids::hani::kTemplate, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
     dlg.DoModal();
     EXPECT_TRUE(seams.modal->mismatches.empty());
 }
@@ -204,7 +208,7 @@ TEST(RangeDialog, SortsSwapsReversedPairsRemovesRepeatsAndKeepsSourceIndexes) {
     dlg.SetRanges(bounds, 6);
     dlg.m_dMin = 0.1;
     dlg.m_dMax = 3000.0;
-    seams.modal->Push(431, [&](CDialog& d) {
+    seams.modal->Push(ids::hani::kTemplate, [&](CDialog& d) {
         EXPECT_EQ(dlg.m_Grid.GetCellText(1, 2), "  50.0");
         EXPECT_EQ(dlg.m_Grid.GetCellText(1, 4), "");
         gui_test::TypeInCell(dlg.m_Grid.Grid(), 1, 6, "318.5");
@@ -230,9 +234,9 @@ TEST_F(TankaEditorTest, LengthEditingMovesExtrasWithTheirClassesAndANewClassHasN
     ASSERT_GT(filled, 1);
     ASSERT_LT(filled, 20);
     CNVTankaHensyuDlg dlg(1, nullptr, &doc);
-    seams.modal->Push(329, [&](CDialog&) {
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
         auto& page = PageOf<CNVTankaKoukan2Dlg>(dlg, 1);
-        gui_test::Click(Control(page, 1621));  // 長さ編集
+        gui_test::Click(Control(page, ids::koukan2::kLengthButton));  // 長さ編集
         EXPECT_EQ(page.m_sLenRange[0][0][0], original.m_sLenRange[0][1][0]);
         EXPECT_EQ(page.m_nLenExtra[0][0], original.m_nLenExtra[0][1]);
         EXPECT_EQ(page.m_sLenRange[0][filled - 1][0], 990);
@@ -240,9 +244,9 @@ TEST_F(TankaEditorTest, LengthEditingMovesExtrasWithTheirClassesAndANewClassHasN
         EXPECT_EQ(page.m_LengthGrid.GetCellText(1, filled), "");
         gui_test::Click(Control(dlg, IDOK));
     });
-    seams.modal->Push(431, [&](CDialog& d) {
+    seams.modal->Push(ids::hani::kTemplate, [&](CDialog& d) {
         auto& range = static_cast<CNVHaniSetteiDlg&>(d);
-        EXPECT_EQ(range.GetDlgItemText(1645), "(m)");
+        EXPECT_EQ(range.GetDlgItemText(ids::hani::kUnit), "(m)");
         GridWidget* g = range.m_Grid.Grid();
         for (long c : {1L, 2L}) {
             gui_test::ClickCell(g, c, 1);

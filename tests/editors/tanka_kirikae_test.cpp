@@ -9,6 +9,7 @@
 
 #include "common/temp_dir.h"
 #include "data/tanka_set.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_kirikae_dlg.h"
 #include "editors/tanka_set_folders.h"
 #include "engine/money_work.h"
@@ -19,6 +20,7 @@
 using namespace platform::gui;
 using gui_test::Control;
 using testing_support::ReadAll;
+namespace ids = tanka_ids;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,7 +37,7 @@ protected:
         dlg.SetTankaPath(host.SetFolder("test"));
     }
     std::string Sets() const { return host.DataFolder() + "/TANKA"; }
-    static QTreeWidget* List(CDialog& d) { return qobject_cast<QTreeWidget*>(Control(d, 1726)); }
+    static QTreeWidget* List(CDialog& d) { return qobject_cast<QTreeWidget*>(Control(d, ids::kirikae::kList)); }
     // A click on the list item with the text, or on no item.
     void ClickItem(const std::string& text) {
         QTreeWidget* list = List(dlg);
@@ -63,8 +65,8 @@ protected:
     bool Enabled(int id) { return Control(dlg, id)->isEnabled(); }
     // The name dialog answered with the name typed and OK.
     void AnswerName(const std::string& name) {
-        seams.modal->Push(453, [name](CDialog& d) {
-            auto* edit = Control(d, 1723);
+        seams.modal->Push(ids::ikkatsu::kTemplate, [name](CDialog& d) {
+            auto* edit = Control(d, ids::ikkatsu::kNameEdit);
             gui_test::Focus(edit);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(edit, Qt::Key_Delete);
@@ -86,17 +88,17 @@ protected:
 }  // namespace
 
 TEST_F(KirikaeTest, ButtonsFollowTheClickedSetProtectedAndIncompleteSets) {
-    seams.modal->Push(454, [&](CDialog& d) {
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
         gui_test::Render(d.GetSafeHwnd(), "dlg_454");
-        EXPECT_EQ(d.GetDlgItemText(1679), Sets());
+        EXPECT_EQ(d.GetDlgItemText(ids::kirikae::kFolderEdit), Sets());
         EXPECT_EQ(Items(), (std::vector<std::string>{"B", "incomplete", "test", "参考歩掛A"}));
         EXPECT_EQ(dlg.m_strSelected, "test");
         EXPECT_TRUE(List(d)->topLevelItem(2)->isSelected());
         EXPECT_TRUE(Enabled(IDOK));
-        EXPECT_FALSE(Control(d, 1727)->isVisible());
+        EXPECT_FALSE(Control(d, ids::kirikae::kMissingLabel)->isVisible());
         ClickItem("incomplete");
         EXPECT_FALSE(Enabled(IDOK));
-        EXPECT_TRUE(Control(d, 1727)->isVisible());
+        EXPECT_TRUE(Control(d, ids::kirikae::kMissingLabel)->isVisible());
         ClickItem("参考歩掛A");
         EXPECT_TRUE(Enabled(IDOK));
         EXPECT_FALSE(Enabled(3));
@@ -120,12 +122,12 @@ TEST_F(KirikaeTest, ButtonsFollowTheClickedSetProtectedAndIncompleteSets) {
 TEST_F(KirikaeTest, CopyProposesAFreeNameAndMakesAWholeSetThatCancelKeeps) {
     fs::create_directories(Sets() + "/新しいフォルダ(2)");
     fs::create_directories(Sets() + "/新しいフォルダ");
-    seams.modal->Push(454, [&](CDialog& d) {
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
         ClickItem("B");
-        seams.modal->Push(453, [](CDialog& n) {
+        seams.modal->Push(ids::ikkatsu::kTemplate, [](CDialog& n) {
             EXPECT_EQ(n.GetWindowText(), "コピー");
-            EXPECT_EQ(n.GetDlgItemText(1723), "新しいフォルダ(3)");
-            EXPECT_FALSE(Control(n, 1722)->isVisible());
+            EXPECT_EQ(n.GetDlgItemText(ids::ikkatsu::kNameEdit), "新しいフォルダ(3)");
+            EXPECT_FALSE(Control(n, ids::ikkatsu::kAmountEdit)->isVisible());
             gui_test::Click(Control(n, IDOK));
         });
         gui_test::Click(Control(d, 4));
@@ -143,7 +145,7 @@ TEST_F(KirikaeTest, CopyProposesAFreeNameAndMakesAWholeSetThatCancelKeeps) {
 TEST_F(KirikaeTest, CopyNeverReplacesASetNorLeavesTheSetsFolder) {
     const auto before = ReadAll(Sets() + "/B/Koukan14.tnk");
     fs::remove(Sets() + "/incomplete/Koukan14.tnk");
-    seams.modal->Push(454, [&](CDialog& d) {
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
         ClickItem("incomplete");
         AnswerName("B");  // a set of that name exists
         gui_test::Click(Control(d, 4));
@@ -161,7 +163,7 @@ TEST_F(KirikaeTest, CopyNeverReplacesASetNorLeavesTheSetsFolder) {
 }
 
 TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
-    seams.modal->Push(454, [&](CDialog& d) {
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
         gui_test::Click(Control(d, 3));  // the set in use is selected
         ClickItem("B");
         for (const char* name : {"", "a/b", "..", "C ", " C", "C\xE3\x80\x80", "test"}) {
@@ -173,9 +175,9 @@ TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
         EXPECT_EQ(dlg.m_strSelected, "C");
         EXPECT_EQ(Items(), (std::vector<std::string>{"C", "incomplete", "test", "参考歩掛A"}));
     });
-    seams.modal->Push(453, [](CDialog& n) {
+    seams.modal->Push(ids::ikkatsu::kTemplate, [](CDialog& n) {
         EXPECT_EQ(n.GetWindowText(), "名前の変更");
-        EXPECT_EQ(n.GetDlgItemText(1723), "test");
+        EXPECT_EQ(n.GetDlgItemText(ids::ikkatsu::kNameEdit), "test");
         gui_test::Click(Control(n, IDOK));
     });
     dlg.DoModal();
@@ -191,7 +193,7 @@ TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
 
 TEST_F(KirikaeTest, DeleteAsksThenMovesTheSetToTheTrashButNeverTheSetInUse) {
     seams.messages->answers = {IDOK, IDNO, IDYES};
-    seams.modal->Push(454, [&](CDialog& d) {
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
         gui_test::Click(Control(d, 5));  // the set in use
         ClickItem("B");
         gui_test::Click(Control(d, 5));  // answered No
@@ -216,10 +218,10 @@ TEST_F(KirikaeTest, SelectTankaFolderWritesOnlyAnotherChosenSet) {
     CNVMoneyWork doc;
     doc.m_strTankaFolder = host.SetFolder("test");
     host.Profile().WriteString("Path", "MavoPath", "unchanged");
-    seams.modal->Push(454, [](CDialog& d) { gui_test::Click(Control(d, IDOK)); });
+    seams.modal->Push(ids::kirikae::kTemplate, [](CDialog& d) { gui_test::Click(Control(d, IDOK)); });
     EXPECT_TRUE(SelectTankaFolder(doc));
     EXPECT_EQ(platform::AppProfile().GetString("Path", "MavoPath", ""), "unchanged");
-    seams.modal->Push(454, [&](CDialog& d) {
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
         auto& m = static_cast<CNVTankaKirikaeDlg&>(d);
         m.OnClickList2(0);  // "B"
         gui_test::Click(Control(d, IDOK));
@@ -227,7 +229,7 @@ TEST_F(KirikaeTest, SelectTankaFolderWritesOnlyAnotherChosenSet) {
     EXPECT_TRUE(SelectTankaFolder(doc));
     EXPECT_EQ(doc.m_strTankaFolder, host.SetFolder("B"));
     EXPECT_EQ(platform::AppProfile().GetString("Path", "MavoPath", ""), host.SetFolder("B"));
-    seams.modal->Push(454, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
+    seams.modal->Push(ids::kirikae::kTemplate, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
     EXPECT_FALSE(SelectTankaFolder(doc));
     EXPECT_EQ(doc.m_strTankaFolder, host.SetFolder("B"));
 }
@@ -235,8 +237,8 @@ TEST_F(KirikaeTest, SelectTankaFolderWritesOnlyAnotherChosenSet) {
 TEST_F(KirikaeTest, WithoutASetFolderTheManagerWorksInTheSetsFolder) {
     CNVTankaKirikaeDlg plain;
     plain.SetTankaPath("");
-    seams.modal->Push(454, [&](CDialog& d) {
-        EXPECT_EQ(d.GetDlgItemText(1679), Sets());
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(ids::kirikae::kFolderEdit), Sets());
         EXPECT_EQ(plain.m_Folders.size(), 4u);
         EXPECT_FALSE(Control(d, IDOK)->isEnabled());
         EXPECT_FALSE(Control(d, 4)->isEnabled());

@@ -22,8 +22,9 @@
 #include "editors/tanka_directz_dlg.h"
 #include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_hkou_dlg.h"
-#include "editors/tanka_jinken_dlg.h"
+#include "editors/tanka_ids.h"
 #include "editors/tanka_ikkatsu_dlg.h"
+#include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_jinken_dlg.h"
 #include "editors/tanka_kani_dlg.h"
 #include "editors/tanka_kikaison_dlg.h"
@@ -36,11 +37,14 @@
 
 using namespace platform::gui;
 using gui_test::Control;
+namespace ids = tanka_ids;
 
 namespace {
 
 enum Page { kKoukan1, kKoukan2, kHKou, kJinken, kLiner, kSupply, kDirectZ, kKani, kKikaiSon };
-const int kRadios[9] = {1611, 1612, 1609, 1610, 1600, 1601, 1602, 1603, 1604};
+const int kRadios[9] = {ids::hensyu::kKoukan1Button, ids::hensyu::kKoukan2Button, ids::hensyu::kHKouButton,
+                        ids::hensyu::kJinkenButton,  ids::hensyu::kLinerButton,   ids::hensyu::kSupplyButton,
+                        ids::hensyu::kDirectZButton, ids::hensyu::kKaniButton,    ids::hensyu::kKikaiSonButton};
 
 class PagesTest : public ::testing::Test {
 protected:
@@ -49,7 +53,7 @@ protected:
     template <class P, class F>
     void Run(Page page, F script, int close = IDOK) {
         CNVTankaHensyuDlg dlg(0, nullptr);
-        seams.modal->Push(329, [&](CDialog&) {
+        seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
             gui_test::Click(Control(dlg, kRadios[page]));
             script(*static_cast<P*>(dlg.GetPage(page)), dlg);
             gui_test::Click(Control(dlg, close));
@@ -82,28 +86,29 @@ TEST_F(PagesTest, BulkChangeRaisesOrLowersOnlyPricesThatStayPositive) {
         t.m_nPrice[0][2][0] = -1;
     }
     auto amount = [&](const std::string& typed) {
-        seams.modal->Push(453, [typed](CDialog& d) {
-            EXPECT_TRUE(Control(d, 1722)->isVisible());
-            EXPECT_FALSE(Control(d, 1723)->isVisible());
+        seams.modal->Push(ids::ikkatsu::kTemplate, [typed](CDialog& d) {
+            EXPECT_TRUE(Control(d, ids::ikkatsu::kAmountEdit)->isVisible());
+            EXPECT_FALSE(Control(d, ids::ikkatsu::kNameEdit)->isVisible());
             EXPECT_EQ(d.GetWindowText(), "単価一括変更");
-            gui_test::Focus(Control(d, 1722));
-            gui_test::Type(Control(d, 1722), typed);
-            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
+            gui_test::Focus(Control(d, ids::ikkatsu::kAmountEdit));
+            gui_test::Type(Control(d, ids::ikkatsu::kAmountEdit), typed);
+            gui_test::Key(Control(d, ids::ikkatsu::kAmountEdit), Qt::Key_Tab);
             gui_test::Click(Control(d, IDOK));
         });
     };
     seams.messages->answers = {IDNO, IDYES};
     Run<CNVTankaKoukan1Dlg>(kKoukan1, [&](CNVTankaKoukan1Dlg& page, CDialog&) {
         amount("-1000");
-        gui_test::Click(Control(page, 1681));  // answered No
+        gui_test::Click(Control(page, ids::koukan1::kBulkButton));  // answered No
         EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "5,000");
         amount("-1000");
-        gui_test::Click(Control(page, 1681));
+        gui_test::Click(Control(page, ids::koukan1::kBulkButton));
         EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "800");
         EXPECT_EQ(page.m_Grid.GetCellText(2, 1), "4,000");
         EXPECT_EQ(page.m_Grid.GetCellText(3, 1), "");
-        seams.modal->Push(453, [](CDialog& d) { gui_test::Click(Control(d, IDOK)); });  // 0: nothing
-        gui_test::Click(Control(page, 1681));
+        seams.modal->Push(ids::ikkatsu::kTemplate,
+                          [](CDialog& d) { gui_test::Click(Control(d, IDOK)); });  // 0: nothing
+        gui_test::Click(Control(page, ids::koukan1::kBulkButton));
     });
     ASSERT_EQ(seams.messages->calls.size(), 2u);
     EXPECT_EQ(seams.messages->calls[0].text, "本材質と製法の全単価に対して1000円減額します。よろしいですか？");
@@ -126,13 +131,13 @@ TEST_F(PagesTest, SteelPipeResetsGiveTheKindItsBuiltInValuesOnly) {
     }
     seams.messages->answers = {IDYES, IDYES};
     CNVTankaHensyuDlg dlg(0, nullptr);
-    seams.modal->Push(329, [&](CDialog&) {
-        auto* combo = qobject_cast<QComboBox*>(Control(dlg, 1622));
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog&) {
+        auto* combo = qobject_cast<QComboBox*>(Control(dlg, ids::hensyu::kMaterialCombo));
         combo->setCurrentIndex(3);
         emit combo->activated(3);  // SCW-CF: kind 4
-        gui_test::Click(Control(*dlg.GetPage(0), 1682));
-        gui_test::Click(Control(dlg, 1612));
-        gui_test::Click(Control(*dlg.GetPage(1), 1723));
+        gui_test::Click(Control(*dlg.GetPage(0), ids::koukan1::kResetButton));
+        gui_test::Click(Control(dlg, ids::hensyu::kKoukan2Button));
+        gui_test::Click(Control(*dlg.GetPage(1), ids::koukan2::kResetButton));
         gui_test::Click(Control(dlg, IDOK));
     });
     dlg.DoModal();
@@ -167,9 +172,9 @@ TEST_F(PagesTest, HSectionRefusesPricesOutsideTheCellLimitsAndResetsOnlyOnYes) {
         Enter(page.m_Grid, 1, 1, "500");
         EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "500");
         EXPECT_EQ(page.m_Grid.GetCellText(3, 20), "12.5");
-        gui_test::Click(Control(page, 1724));  // No
+        gui_test::Click(Control(page, ids::hkou::kResetButton));  // No
         EXPECT_EQ(page.m_Grid.GetCellText(1, 1), "500");
-        gui_test::Click(Control(page, 1724));  // Yes
+        gui_test::Click(Control(page, ids::hkou::kResetButton));  // Yes
         EXPECT_EQ(page.m_Grid.GetCellText(3, 20), "");
         gui_test::Render(page.GetParent()->GetSafeHwnd(), "dlg_329_page312_reset");
     });
@@ -190,8 +195,8 @@ TEST_F(PagesTest, SimpleEstimateKeepsTheReservedFieldAndStoresEmptiedEdits) {
     Run<CNVTankaKaniDlg>(kKani, [&](CNVTankaKaniDlg& page, CDialog&) {
         EXPECT_EQ(page.m_Grid.GetCellText(0, 0), "設計杭径(mm) 削孔径(mm)");
         Enter(page.m_Grid, 2, 9, "12,345");
-        SetEdit(page, 1615, "3000");
-        SetEdit(page, 1616, "");
+        SetEdit(page, ids::kani::kWeldEdit, "3000");
+        SetEdit(page, ids::kani::kFillEdit, "");
     });
     CNVTankaKani14 kani(FALSE);
     EXPECT_EQ(kani.m_nKaniReserved, 4242);
@@ -208,9 +213,9 @@ TEST_F(PagesTest, OtherMaterialsKeepTheFactorsAndMapEachEditToItsPrice) {
         t.m_dGroutFactor = 0.75;
     }
     Run<CNVTankaDirectZDlg>(kDirectZ, [&](CNVTankaDirectZDlg& page, CDialog&) {
-        SetEdit(page, 1615, "111");   // mortar, reinforced concrete
-        SetEdit(page, 1617, "222");   // rebar work
-        SetEdit(page, 1693, "333");   // struts
+        SetEdit(page, ids::directz::kMortarRCEdit, "111");   // mortar, reinforced concrete
+        SetEdit(page, ids::directz::kRebarWorkEdit, "222");  // rebar work
+        SetEdit(page, ids::directz::kStrutWorkEdit, "333");  // struts
     });
     CNVTankaDirectZ14 t(FALSE);
     EXPECT_EQ(t.m_nMortarRC, 111);
@@ -241,8 +246,8 @@ TEST_F(PagesTest, IntegerEditsRefuseValuesBeyondTheirLimits) {
             t.m_nConcreteWork = 4321;
         }
         Run<CNVTankaDirectZDlg>(kDirectZ, [&](CNVTankaDirectZDlg& page, CDialog&) {
-            SetEdit(page, 1619, c.typed);  // コンクリート工
-            EXPECT_EQ(page.GetDlgItemText(1619), "4321");
+            SetEdit(page, ids::directz::kConcreteWorkEdit, c.typed);  // コンクリート工
+            EXPECT_EQ(page.GetDlgItemText(ids::directz::kConcreteWorkEdit), "4321");
         });
         ASSERT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(seams.messages->calls[0].text, c.message);
@@ -256,15 +261,15 @@ TEST_F(PagesTest, IntegerEditsRefuseValuesBeyondTheirLimits) {
         SCOPED_TRACE(c.typed);
         seams.messages->calls.clear();
         CNVTankaIkkatsuDlg dlg;
-        seams.modal->Push(453, [&](CDialog& d) {
-            gui_test::Focus(Control(d, 1722));
-            gui_test::Type(Control(d, 1722), "500");
-            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
-            gui_test::Focus(Control(d, 1722));
-            qobject_cast<QLineEdit*>(Control(d, 1722))->selectAll();
-            gui_test::Type(Control(d, 1722), c.typed);
-            gui_test::Key(Control(d, 1722), Qt::Key_Tab);
-            EXPECT_EQ(d.GetDlgItemText(1722), "500");
+        seams.modal->Push(ids::ikkatsu::kTemplate, [&](CDialog& d) {
+            gui_test::Focus(Control(d, ids::ikkatsu::kAmountEdit));
+            gui_test::Type(Control(d, ids::ikkatsu::kAmountEdit), "500");
+            gui_test::Key(Control(d, ids::ikkatsu::kAmountEdit), Qt::Key_Tab);
+            gui_test::Focus(Control(d, ids::ikkatsu::kAmountEdit));
+            qobject_cast<QLineEdit*>(Control(d, ids::ikkatsu::kAmountEdit))->selectAll();
+            gui_test::Type(Control(d, ids::ikkatsu::kAmountEdit), c.typed);
+            gui_test::Key(Control(d, ids::ikkatsu::kAmountEdit), Qt::Key_Tab);
+            EXPECT_EQ(d.GetDlgItemText(ids::ikkatsu::kAmountEdit), "500");
             gui_test::Click(Control(d, IDOK));
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -321,7 +326,7 @@ TEST_F(PagesTest, ConsumablesStoreOnlyTheMappedCellsAndLinerPlatesTheirWholeGrid
         Enter(page.m_Grid, 8, 2, "999");  // not a field of the table
         Enter(page.m_Grid, 5, 4, "4,321");
         Enter(page.m_RodGrid, 1, 2, "7,000");
-        SetEdit(page, 1614, "2500");
+        SetEdit(page, ids::supply::kBentoniteEdit, "2500");
     });
     EXPECT_TRUE(seams.messages->calls.empty());
     CNVTankaSupply14 t(FALSE);
@@ -345,12 +350,12 @@ TEST(IkkatsuDialog, NameModesShowTheNameAndEnterMovesOnInsteadOfClosing) {
     CNVTankaIkkatsuDlg dlg;
     dlg.m_nMode = CNVTankaIkkatsuDlg::kModeRename;
     dlg.SetName("初期単価");
-    seams.modal->Push(453, [&](CDialog& d) {
+    seams.modal->Push(ids::ikkatsu::kTemplate, [&](CDialog& d) {
         EXPECT_EQ(d.GetWindowText(), "名前の変更");
-        EXPECT_FALSE(Control(d, 1722)->isVisible());
-        EXPECT_TRUE(Control(d, 1723)->isVisible());
-        EXPECT_EQ(d.GetDlgItemText(1723), "初期単価");
-        QWidget* name = Control(d, 1723);
+        EXPECT_FALSE(Control(d, ids::ikkatsu::kAmountEdit)->isVisible());
+        EXPECT_TRUE(Control(d, ids::ikkatsu::kNameEdit)->isVisible());
+        EXPECT_EQ(d.GetDlgItemText(ids::ikkatsu::kNameEdit), "初期単価");
+        QWidget* name = Control(d, ids::ikkatsu::kNameEdit);
         gui_test::Focus(name);
         gui_test::Type(name, "２");
         gui_test::Key(name, Qt::Key_Return);
@@ -388,7 +393,7 @@ TEST_F(PagesTest, TypedPricesShowGroupedAndRightAligned) {
 // sizes and headers, the machine names and the steel-pipe prices.
 TEST_F(PagesTest, EveryColumnIsAsWideAsItsTexts) {
     CNVTankaHensyuDlg dlg(0, nullptr);
-    seams.modal->Push(329, [&](CDialog& d) {
+    seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog& d) {
         for (int page = 0; page < 9; ++page) {
             gui_test::Click(Control(dlg, kRadios[page]));
             for (GridWidget* g : dlg.GetPage(page)->GetSafeHwnd()->findChildren<GridWidget*>())

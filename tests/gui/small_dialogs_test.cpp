@@ -9,10 +9,12 @@
 #include "common/temp_dir.h"
 #include "gui_test_util.h"
 #include "platform/gui/recording_seams.h"
+#include "ui/small_dialog_ids.h"
 #include "ui/small_dialogs.h"
 
 using namespace platform::gui;
 using gui_test::Control;
+using namespace small_ids;
 
 namespace {
 
@@ -37,8 +39,8 @@ bool Checked(const CDialog& d, int id) { return qobject_cast<QAbstractButton*>(C
 
 TEST_F(SmallDialogs, PrintTargetsOkWithoutChangesIsAllRowsOn) {
     CNVInsatuTaisyouDlg dlg;
-    seams.modal->Push(345, [](CDialog& d) {
-        EXPECT_TRUE(Checked(d, 1605));
+    seams.modal->Push(insatu_taisyou::kTemplate, [](CDialog& d) {
+        EXPECT_TRUE(Checked(d, insatu_taisyou::kAllOnRadio));
         gui_test::Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -48,16 +50,16 @@ TEST_F(SmallDialogs, PrintTargetsOkWithoutChangesIsAllRowsOn) {
 
 TEST_F(SmallDialogs, PrintTargetsGradeBoxSelectsByGradeAndARowFieldSelectsTheRange) {
     CNVInsatuTaisyouDlg dlg;
-    seams.modal->Push(345, [](CDialog& d) {
-        gui_test::Click(Control(d, 1626));  // 520材(&3)
-        EXPECT_TRUE(Checked(d, 1607));
-        EXPECT_TRUE(Checked(d, 1626));
-        gui_test::Click(Control(d, 1614));  // into 行目から
-        EXPECT_TRUE(Checked(d, 1608));
-        gui_test::Type(Control(d, 1614), "3");
-        gui_test::Focus(Control(d, 1615));
-        gui_test::Type(Control(d, 1615), "7");
-        gui_test::Key(Control(d, 1615), Qt::Key_Return);
+    seams.modal->Push(insatu_taisyou::kTemplate, [](CDialog& d) {
+        gui_test::Click(Control(d, insatu_taisyou::kGrade520Check));  // 520材(&3)
+        EXPECT_TRUE(Checked(d, insatu_taisyou::kByGradeRadio));
+        EXPECT_TRUE(Checked(d, insatu_taisyou::kGrade520Check));
+        gui_test::Click(Control(d, insatu_taisyou::kFirstRowEdit));  // into 行目から
+        EXPECT_TRUE(Checked(d, insatu_taisyou::kRowsRadio));
+        gui_test::Type(Control(d, insatu_taisyou::kFirstRowEdit), "3");
+        gui_test::Focus(Control(d, insatu_taisyou::kLastRowEdit));
+        gui_test::Type(Control(d, insatu_taisyou::kLastRowEdit), "7");
+        gui_test::Key(Control(d, insatu_taisyou::kLastRowEdit), Qt::Key_Return);
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows);
@@ -68,14 +70,14 @@ TEST_F(SmallDialogs, PrintTargetsGradeBoxSelectsByGradeAndARowFieldSelectsTheRan
 
 TEST_F(SmallDialogs, PrintTargetsTabIntoARowFieldSelectsTheRange) {
     CNVInsatuTaisyouDlg dlg;
-    seams.modal->Push(345, [](CDialog& d) {
-        gui_test::Focus(Control(d, 1608));
-        gui_test::Click(Control(d, 1605));
-        gui_test::Focus(Control(d, 1608));
-        ASSERT_TRUE(Checked(d, 1605));
+    seams.modal->Push(insatu_taisyou::kTemplate, [](CDialog& d) {
+        gui_test::Focus(Control(d, insatu_taisyou::kRowsRadio));
+        gui_test::Click(Control(d, insatu_taisyou::kAllOnRadio));
+        gui_test::Focus(Control(d, insatu_taisyou::kRowsRadio));
+        ASSERT_TRUE(Checked(d, insatu_taisyou::kAllOnRadio));
         gui_test::KeyToFocus(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), Control(d, 1614));
-        EXPECT_TRUE(Checked(d, 1608));
+        EXPECT_EQ(QApplication::focusWidget(), Control(d, insatu_taisyou::kFirstRowEdit));
+        EXPECT_TRUE(Checked(d, insatu_taisyou::kRowsRadio));
         gui_test::KeyToFocus(Qt::Key_Escape);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -83,18 +85,18 @@ TEST_F(SmallDialogs, PrintTargetsTabIntoARowFieldSelectsTheRange) {
 
 TEST_F(SmallDialogs, RowFieldsRefuseRowsOutsideOneToHundred) {
     CNVRenzokuGyouDlg dlg;
-    seams.modal->Push(337, [](CDialog& d) {
+    seams.modal->Push(insatu_taisyou::kRenzokuGyouTemplate, [](CDialog& d) {
         for (const char* bad : {"0", "150"}) {
-            gui_test::Focus(Control(d, 1614));
-            qobject_cast<QLineEdit*>(Control(d, 1614))->clear();
-            gui_test::Type(Control(d, 1614), bad);
-            gui_test::Focus(Control(d, 1615));
-            EXPECT_EQ(qobject_cast<QLineEdit*>(Control(d, 1614))->text(), "") << bad;
+            gui_test::Focus(Control(d, insatu_taisyou::kFirstRowEdit));
+            qobject_cast<QLineEdit*>(Control(d, insatu_taisyou::kFirstRowEdit))->clear();
+            gui_test::Type(Control(d, insatu_taisyou::kFirstRowEdit), bad);
+            gui_test::Focus(Control(d, insatu_taisyou::kLastRowEdit));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(Control(d, insatu_taisyou::kFirstRowEdit))->text(), "") << bad;
         }
-        gui_test::Focus(Control(d, 1614));
-        gui_test::Type(Control(d, 1614), "5");
-        gui_test::Focus(Control(d, 1615));
-        gui_test::Type(Control(d, 1615), "3");
+        gui_test::Focus(Control(d, insatu_taisyou::kFirstRowEdit));
+        gui_test::Type(Control(d, insatu_taisyou::kFirstRowEdit), "5");
+        gui_test::Focus(Control(d, insatu_taisyou::kLastRowEdit));
+        gui_test::Type(Control(d, insatu_taisyou::kLastRowEdit), "3");
         gui_test::Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -120,15 +122,16 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
         qobject_cast<QLineEdit*>(Control(d, id))->clear();
         gui_test::Type(Control(d, id), text);
     };
-    for (int dialog : {337, 345}) {
+    for (UINT dialog : {insatu_taisyou::kRenzokuGyouTemplate, insatu_taisyou::kTemplate}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(dialog) + ": " + c.first + " to " + c.last);
             seams.messages->calls.clear();
             auto script = [&](CDialog& d) {
-                if (dialog == 345) gui_test::Click(Control(d, 1614));  // the row range
-                type(d, 1614, c.first);
-                type(d, 1615, c.last);
-                gui_test::Focus(Control(d, 1614));
+                if (dialog == insatu_taisyou::kTemplate)
+                    gui_test::Click(Control(d, insatu_taisyou::kFirstRowEdit));  // the row range
+                type(d, insatu_taisyou::kFirstRowEdit, c.first);
+                type(d, insatu_taisyou::kLastRowEdit, c.last);
+                gui_test::Focus(Control(d, insatu_taisyou::kFirstRowEdit));
                 seams.messages->calls.clear();  // a row the field itself refuses
                 gui_test::Click(Control(d, IDOK));
                 EXPECT_EQ(d.HasEnded(), c.accepted);
@@ -140,7 +143,7 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
             seams.modal->Push(UINT(dialog), script);
             int first = 0, last = 0;
             INT_PTR r;
-            if (dialog == 337) {
+            if (dialog == insatu_taisyou::kRenzokuGyouTemplate) {
                 CNVRenzokuGyouDlg dlg;
                 dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
@@ -164,31 +167,31 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
 TEST_F(SmallDialogs, SortAlwaysOpensAtTheHostsOrder) {
     {
         CNVNarabekaeDlg dlg;
-        seams.modal->Push(344, [](CDialog& d) {
-            gui_test::Click(Control(d, 1608));
+        seams.modal->Push(narabekae::kTemplate, [](CDialog& d) {
+            gui_test::Click(Control(d, narabekae::kFirstRadio + 3));
             gui_test::Click(Control(d, IDOK));
         });
         ASSERT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(dlg.m_nChoice, 3);
     }
     CNVNarabekaeDlg again;
-    seams.modal->Push(344, [](CDialog& d) { EXPECT_TRUE(Checked(d, 1605)); });
+    seams.modal->Push(narabekae::kTemplate, [](CDialog& d) { EXPECT_TRUE(Checked(d, narabekae::kFirstRadio)); });
     EXPECT_EQ(again.DoModal(), IDCANCEL);
     EXPECT_EQ(again.m_nChoice, 0);
 }
 
 TEST_F(SmallDialogs, CancelChangesNothing) {
     CNVKyoudoBetuDlg grades;
-    seams.modal->Push(336, [](CDialog& d) {
-        gui_test::Click(Control(d, 1631));
+    seams.modal->Push(insatu_taisyou::kKyoudoBetuTemplate, [](CDialog& d) {
+        gui_test::Click(Control(d, insatu_taisyou::kGrade400Check));
         gui_test::Click(Control(d, IDCANCEL));
     });
     EXPECT_EQ(grades.DoModal(), IDCANCEL);
     EXPECT_EQ(grades.m_nGrade400, 0);
     CNVInsatuTaisyouDlg targets;
-    seams.modal->Push(345, [](CDialog& d) {
-        gui_test::Click(Control(d, 1606));
-        gui_test::Key(Control(d, 1606), Qt::Key_Escape);
+    seams.modal->Push(insatu_taisyou::kTemplate, [](CDialog& d) {
+        gui_test::Click(Control(d, insatu_taisyou::kAllOffRadio));
+        gui_test::Key(Control(d, insatu_taisyou::kAllOffRadio), Qt::Key_Escape);
     });
     EXPECT_EQ(targets.DoModal(), IDCANCEL);
     EXPECT_EQ(targets.m_nChoice, CNVInsatuTaisyouDlg::kAllOn);
@@ -196,9 +199,9 @@ TEST_F(SmallDialogs, CancelChangesNothing) {
 
 TEST_F(SmallDialogs, GradesDialogReturnsItsFourBoxes) {
     CNVKyoudoBetuDlg dlg;
-    seams.modal->Push(336, [](CDialog& d) {
-        gui_test::Click(Control(d, 1625));
-        gui_test::Click(Control(d, 1627));
+    seams.modal->Push(insatu_taisyou::kKyoudoBetuTemplate, [](CDialog& d) {
+        gui_test::Click(Control(d, insatu_taisyou::kGrade490Check));
+        gui_test::Click(Control(d, insatu_taisyou::kGrade570Check));
         gui_test::Click(Control(d, IDOK));
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -208,8 +211,8 @@ TEST_F(SmallDialogs, GradesDialogReturnsItsFourBoxes) {
 
 TEST_F(SmallDialogs, F1GivesTheContextOfEachTemplate) {
     CNVNarabekaeDlg sort;
-    seams.modal->Push(344, [](CDialog& d) {
-        gui_test::Focus(Control(d, 1605));
+    seams.modal->Push(narabekae::kTemplate, [](CDialog& d) {
+        gui_test::Focus(Control(d, narabekae::kFirstRadio));
         gui_test::KeyToFocus(Qt::Key_F1);
     });
     sort.DoModal();
@@ -219,9 +222,9 @@ TEST_F(SmallDialogs, F1GivesTheContextOfEachTemplate) {
 
 TEST_F(SmallDialogs, CalculatingBoxIsPaintedWhenShownAndHasNoWayToClose) {
     CNVVersionDlg owner;
-    seams.modal->Push(342, [&](CDialog& d) {
+    seams.modal->Push(version::kTemplate, [&](CDialog& d) {
         CNVKeisanTyuDlg box(&d);
-        ASSERT_TRUE(box.Create(334, &d));
+        ASSERT_TRUE(box.Create(keisan_tyu::kTemplate, &d));
         // The text is painted before Show returns, that is before the
         // calculation that follows it runs without events.
         PaintCounter painted;
@@ -246,7 +249,7 @@ TEST_F(SmallDialogs, CalculatingBoxIsPaintedWhenShownAndHasNoWayToClose) {
 TEST_F(SmallDialogs, VersionBoxShowsTheVersion) {
     CNVVersionDlg dlg;
     std::string texts;
-    seams.modal->Push(342, [&](CDialog& d) {
+    seams.modal->Push(version::kTemplate, [&](CDialog& d) {
         for (QLabel* l : d.GetSafeHwnd()->findChildren<QLabel*>()) texts += l->text().toStdString() + "\n";
         gui_test::Click(Control(d, IDOK));
     });
@@ -263,18 +266,18 @@ TEST_F(SmallDialogs, RenderEachDialog) {
         dlg.DoModal();
     };
     CNVInsatuTaisyouDlg d345;
-    shoot(d345, 345, "dlg345_insatu_taisyou");
+    shoot(d345, insatu_taisyou::kTemplate, "dlg345_insatu_taisyou");
     CNVKyoudoBetuDlg d336;
-    shoot(d336, 336, "dlg336_kyoudo_betu");
+    shoot(d336, insatu_taisyou::kKyoudoBetuTemplate, "dlg336_kyoudo_betu");
     CNVRenzokuGyouDlg d337;
-    shoot(d337, 337, "dlg337_renzoku_gyou");
+    shoot(d337, insatu_taisyou::kRenzokuGyouTemplate, "dlg337_renzoku_gyou");
     CNVNarabekaeDlg d344;
-    shoot(d344, 344, "dlg344_narabekae");
+    shoot(d344, narabekae::kTemplate, "dlg344_narabekae");
     CNVVersionDlg d342;
-    seams.modal->Push(342, [](CDialog& d) {
+    seams.modal->Push(version::kTemplate, [](CDialog& d) {
         gui_test::Render(d.GetSafeHwnd(), "dlg342_version");
         CNVKeisanTyuDlg box(&d);
-        box.Create(334, &d);
+        box.Create(keisan_tyu::kTemplate, &d);
         box.Show();
         gui_test::Render(box.GetSafeHwnd(), "dlg334_keisan_tyu");
         box.DestroyWindow();

@@ -8,9 +8,12 @@
 #include <sstream>
 
 #include "data/numbers.h"
+#include "editors/tanka_ids.h"
 #include "hikaku_test_util.h"
 #include "ui/core/comparison_columns.h"
+#include "ui/hikaku_ids.h"
 #include "ui/mavo_velk.h"
+#include "ui/small_dialog_ids.h"
 #include "ui/utiwake_dlg.h"
 
 using namespace hikaku_test;
@@ -142,8 +145,8 @@ TEST(HikakuDlg, SortMenuOrdersAndChecks) {
     Site site = LoadExample("single_pipe");
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 1);
-        EXPECT_EQ(MenuState(dlg, 33007) & MF_CHECKED, UINT(MF_CHECKED));
-        EXPECT_EQ(MenuState(dlg, 33006) & MF_CHECKED, 0u);
+        EXPECT_EQ(MenuState(dlg, hikaku::kCmdSortFirst + 1) & MF_CHECKED, UINT(MF_CHECKED));
+        EXPECT_EQ(MenuState(dlg, hikaku::kCmdSortFirst) & MF_CHECKED, 0u);
         std::vector<std::string> costs = Column(dlg, 7);
         // Priced piles ascending, the unpriced ones last.
         std::vector<int> priced;
@@ -152,10 +155,10 @@ TEST(HikakuDlg, SortMenuOrdersAndChecks) {
         EXPECT_TRUE(std::is_sorted(priced.begin(), priced.end()));
         EXPECT_TRUE(costs.back().empty());
 
-        EXPECT_TRUE(dlg.GetMenu()->Trigger(33008));  // cost per pile, descending
+        EXPECT_TRUE(dlg.GetMenu()->Trigger(hikaku::kCmdSortFirst + 2));  // cost per pile, descending
         EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 2);
-        EXPECT_EQ(MenuState(dlg, 33008) & MF_CHECKED, UINT(MF_CHECKED));
-        EXPECT_EQ(MenuState(dlg, 33007) & MF_CHECKED, 0u);
+        EXPECT_EQ(MenuState(dlg, hikaku::kCmdSortFirst + 2) & MF_CHECKED, UINT(MF_CHECKED));
+        EXPECT_EQ(MenuState(dlg, hikaku::kCmdSortFirst + 1) & MF_CHECKED, 0u);
         std::vector<std::string> down = Column(dlg, 7);
         EXPECT_EQ(ParseComma(down[0], -1, 1.0), priced.back());
     });
@@ -195,24 +198,24 @@ TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
         EXPECT_EQ(flag(4), "0");
 
         // Only the print targets: every row but display row 3 (table row 4).
-        gui_test::Click(gui_test::Control(dlg, 1609));
+        gui_test::Click(gui_test::Control(dlg, hikaku::kViewTargetsId));
         EXPECT_EQ(dlg.m_nView, 1);
         EXPECT_EQ(dlg.m_Grid.GetMaxRows(), 7);
         for (auto& t : Column(dlg, 1)) EXPECT_EQ(t, "1");
         for (UINT id : {33017u, 33019u, 33015u, 33016u}) EXPECT_EQ(MenuState(dlg, id) & MF_GRAYED, UINT(MF_GRAYED));
-        EXPECT_FALSE(dlg.GetDlgItem(1643)->IsWindowEnabled());
+        EXPECT_FALSE(dlg.GetDlgItem(hikaku::kInsatuTaisyouButtonId)->IsWindowEnabled());
         gui_test::ClickCell(g, 3, 2);
         gui_test::ClickCell(g, 3, 2);
         EXPECT_EQ(flag(2), "1");
 
-        gui_test::Click(gui_test::Control(dlg, 1608));
+        gui_test::Click(gui_test::Control(dlg, hikaku::kViewAllId));
         EXPECT_EQ(dlg.m_Grid.GetMaxRows(), 8);
-        EXPECT_EQ(MenuState(dlg, 33017) & MF_GRAYED, 0u);
-        EXPECT_TRUE(dlg.GetDlgItem(1643)->IsWindowEnabled());
+        EXPECT_EQ(MenuState(dlg, hikaku::kCmdPrintAllOn) & MF_GRAYED, 0u);
+        EXPECT_TRUE(dlg.GetDlgItem(hikaku::kInsatuTaisyouButtonId)->IsWindowEnabled());
         EXPECT_EQ(flag(4), "0");
 
         // All off from the menu, then the end button reads the table back.
-        EXPECT_TRUE(dlg.GetMenu()->Trigger(33019));
+        EXPECT_TRUE(dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff));
         for (auto& t : Column(dlg, 1)) EXPECT_EQ(t, "0");
         dlg.m_Grid.SetCellText(1, 1, "1");
         gui_test::Click(gui_test::Control(dlg, IDOK));
@@ -231,36 +234,36 @@ TEST(HikakuDlg, PrintTargetAndSortDialogs) {
     Site site = LoadExample("single_pipe");
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         using gui_test::Control;
-        dlg.GetMenu()->Trigger(33019);
-        seams.modal->Push(337, [](CDialog& d) {
-            gui_test::Focus(Control(d, 1614));
-            gui_test::Type(Control(d, 1614), "5");
-            gui_test::Focus(Control(d, 1615));
-            gui_test::Type(Control(d, 1615), "3");
+        dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
+        seams.modal->Push(small_ids::insatu_taisyou::kRenzokuGyouTemplate, [](CDialog& d) {
+            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
+            gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), "5");
+            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
+            gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), "3");
             gui_test::Click(Control(d, IDOK));
         });
-        dlg.GetMenu()->Trigger(33016);
+        dlg.GetMenu()->Trigger(hikaku::kCmdPrintByRows);
         EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "0", "0", "0"}));
 
         // By grade from the print-target dialog: 490 on, the others off.
-        seams.modal->Push(345, [](CDialog& d) {
-            gui_test::Click(Control(d, 1625));
+        seams.modal->Push(small_ids::insatu_taisyou::kTemplate, [](CDialog& d) {
+            gui_test::Click(Control(d, small_ids::insatu_taisyou::kGrade490Check));
             gui_test::Click(Control(d, IDOK));
         });
         gui_test::Click(Control(dlg, hikaku::kInsatuTaisyouButtonId));
         for (long r = 1; r <= dlg.m_Grid.GetMaxRows(); ++r)
             EXPECT_EQ(dlg.m_Grid.GetCellText(1, r), dlg.m_Grid.GetCellText(3, r) == " 490材" ? "1" : "0") << r;
 
-        seams.modal->Push(344, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
+        seams.modal->Push(small_ids::narabekae::kTemplate, [](CDialog& d) { gui_test::Click(Control(d, IDCANCEL)); });
         gui_test::Click(Control(dlg, hikaku::kNarabekaeButtonId));
         EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 1);
-        seams.modal->Push(344, [](CDialog& d) {
-            gui_test::Click(Control(d, 1605));  // the host's order
+        seams.modal->Push(small_ids::narabekae::kTemplate, [](CDialog& d) {
+            gui_test::Click(Control(d, small_ids::narabekae::kFirstRadio));  // the host's order
             gui_test::Click(Control(d, IDOK));
         });
         gui_test::Click(Control(dlg, hikaku::kNarabekaeButtonId));
         EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 0);
-        EXPECT_EQ(MenuState(dlg, 33006) & MF_CHECKED, UINT(MF_CHECKED));
+        EXPECT_EQ(MenuState(dlg, hikaku::kCmdSortFirst) & MF_CHECKED, UINT(MF_CHECKED));
         EXPECT_EQ(PileOfDisplayRow(*dlg.m_pDoc, 0), site.piles[0].get());
     });
 }
@@ -274,21 +277,22 @@ TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
     Site site = LoadExample("single_pipe");
     std::vector<int> shown;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
-        for (int i = 0; i < 3; ++i) seams.modal->Push(327, [&](CDialog&) { shown.push_back(dlg.m_pUtiwakeDlg->m_nSelRow); });
+        for (int i = 0; i < 3; ++i)
+            seams.modal->Push(utiwake::kTemplateId, [&](CDialog&) { shown.push_back(dlg.m_pUtiwakeDlg->m_nSelRow); });
         platform::gui::GridWidget* g = Grid(dlg);
         QWidget* button = gui_test::Control(dlg, hikaku::kUtiwakeButtonId);
         // No print target: the print-targets view is empty, no current row.
-        dlg.GetMenu()->Trigger(33019);
-        gui_test::Click(gui_test::Control(dlg, 1609));
+        dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
+        gui_test::Click(gui_test::Control(dlg, hikaku::kViewTargetsId));
         EXPECT_EQ(dlg.m_Grid.GetActiveRow(), 0);
         gui_test::Click(button);
-        gui_test::Click(gui_test::Control(dlg, 1608));
+        gui_test::Click(gui_test::Control(dlg, hikaku::kViewAllId));
         gui_test::ClickCell(g, 3, 3);
         gui_test::Click(button);
         // Display rows 1 (flag 2) and 3 are the print targets.
         dlg.m_Grid.SetCellText(1, 2, "2");
         dlg.m_Grid.SetCellText(1, 4, "1");
-        gui_test::Click(gui_test::Control(dlg, 1609));
+        gui_test::Click(gui_test::Control(dlg, hikaku::kViewTargetsId));
         gui_test::ClickCell(g, 3, 2);  // the second print target
         gui_test::Click(button);
     });
@@ -305,7 +309,7 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     long rows = 0;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         dlg.m_Grid.SetCol(5);
-        gui_test::Click(gui_test::Control(dlg, 1652));
+        gui_test::Click(gui_test::Control(dlg, hikaku::kCopyButtonId));
         text = QApplication::clipboard()->text().toStdString();
         rows = dlg.m_Grid.GetMaxRows();
         EXPECT_EQ(dlg.m_Grid.GetCol(), 5);
@@ -327,8 +331,8 @@ TEST(HikakuDlg, HelpAndVersion) {
     RecordingSeams seams;
     Site site = LoadExample("single_pipe");
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
-        dlg.GetMenu()->Trigger(57670);
-        dlg.GetMenu()->Trigger(33025);
+        dlg.GetMenu()->Trigger(hikaku::kCmdHelpContents);
+        dlg.GetMenu()->Trigger(hikaku::kCmdAbout);
     });
     ASSERT_EQ(seams.desktop->opened.size(), 1u);
     EXPECT_EQ(seams.desktop->opened[0], host.AppFolder() + "/MAVOHELP.chm");
@@ -343,7 +347,8 @@ TEST(HikakuController, MissingSetIsReportedWithTheHostsCaption) {
     std::filesystem::remove_all(host.SetFolder("gone"));
     platform::SetAppName("ホスト");
     RecordingSeams seams;
-    seams.modal->Push(454, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDCANCEL)); });
+    seams.modal->Push(tanka_ids::kirikae::kTemplate,
+                      [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDCANCEL)); });
     Site site = LoadExample("single_pipe");
     std::string label;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
@@ -366,7 +371,7 @@ TEST(HikakuController, PlainEntryShowsAnEmptyTable) {
     seams.modal->Push(hikaku::kTemplateId, [&](CDialog& d) {
         auto& dlg = static_cast<CNVHikakuDlg&>(d);
         rows = dlg.m_Grid.GetMaxRows();
-        gui_test::Click(gui_test::Control(dlg, 1637));
+        gui_test::Click(gui_test::Control(dlg, hikaku::kPrintButtonId));
     });
     CMavoVelk().HikakuDlgOpen();
     EXPECT_EQ(rows, 0);
