@@ -91,8 +91,8 @@ void BM_CalculateAll(benchmark::State& state, const char* site, int kind, int jo
     }
     state.counters["rows"] = doc.m_BreakdownArray.GetSize();
     state.counters["per_pile"] =
-        benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                                    benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond); }

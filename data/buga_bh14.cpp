@@ -223,16 +223,11 @@ signed char CNVBHBuga::GetWearRow(int soilRow, int kind) const {
         return m_cNoIndex;
     }
     switch (kind) {
-        case kRod:
-            return 3;
-        case kBentonite:
-            return 4;
-        case kCollar:
-            return 1;
-        case kSocket:
-            return 2;
-        default:
-            return m_cNoIndex;
+    case kRod: return 3;
+    case kBentonite: return 4;
+    case kCollar: return 1;
+    case kSocket: return 2;
+    default: return m_cNoIndex;
     }
 }
 
@@ -242,22 +237,14 @@ double CNVBHBuga::GetWearQty(int soilRow, int kind, double d) const {
     if (item == m_cNoIndex || c == m_cNoIndex) return m_dNoValue;
     const int g = c <= 3 ? 0 : c <= 7 ? 1 : c <= 10 ? 2 : 3;
     switch (soilRow) {
-        case kRowGravel:
-            return m_dWear0[item][g];
-        case kRowSand:
-            return m_dWear1[item][g];
-        case kRowClay:
-            return m_dWear2[item][g];
-        case kRowBoulder:
-            return m_dWear3[item][g];
-        case kRowSoftRock1:
-            return m_dWear4[item][g];
-        case kRowSoftRock2:
-            return m_dWear5[item][g];
-        case kRowHardRock:
-            return m_dWear6[item][g];
-        default:
-            return m_dNoValue;
+    case kRowGravel: return m_dWear0[item][g];
+    case kRowSand: return m_dWear1[item][g];
+    case kRowClay: return m_dWear2[item][g];
+    case kRowBoulder: return m_dWear3[item][g];
+    case kRowSoftRock1: return m_dWear4[item][g];
+    case kRowSoftRock2: return m_dWear5[item][g];
+    case kRowHardRock: return m_dWear6[item][g];
+    default: return m_dNoValue;
     }
 }
 
@@ -268,28 +255,20 @@ BOOL CNVBHBuga::HasWearItem(int soilRow, int kind) const {
 std::string CNVBHBuga::GetBitTypeName(int soilRow) const {
     if (soilRow < 0 || soilRow > kRowNoDrill) return {};
     switch (m_nBitType[soilRow]) {
-        case 0:
-            return "メタルクラウン";
-        case 1:
-            return "ウィングビット";
-        case 2:
-            return "トリコンビット";
-        default:
-            return {};
+    case 0: return "メタルクラウン";
+    case 1: return "ウィングビット";
+    case 2: return "トリコンビット";
+    default: return {};
     }
 }
 
 std::string CNVBHBuga::GetWearUnit(int kind) const {
     switch (kind) {
-        case kBit:
-        case kSocket:
-            return "個";
-        case kRod:
-        case kCollar:
-            return "本";
-        case kBentonite:
-            return "袋";
-        default:
-            return {};
+    case kBit:
+    case kSocket: return "個";
+    case kRod:
+    case kCollar: return "本";
+    case kBentonite: return "袋";
+    default: return {};
     }
 }

@@ -8,8 +8,7 @@
 
 CNVDownBuga::CNVDownBuga(signed char method, signed char option) : CNVDownBuga(CNVDownBuga(FALSE), method, option) {}
 
-CNVDownBuga::CNVDownBuga(const CNVDownBuga& record, signed char method, signed char option)
-    : CNVBugaFile(FALSE) {
+CNVDownBuga::CNVDownBuga(const CNVDownBuga& record, signed char method, signed char option) : CNVBugaFile(FALSE) {
     m_cMethod = method;
     m_cOption = option;
     CopyRecord(record);

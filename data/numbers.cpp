@@ -173,9 +173,12 @@ BOOL IsIntegerText(const std::string& text) { return text.find('.') == std::stri
 std::string FormatFixed(double value, int intDigits, int decimals) {
     if (decimals < 0) decimals = 0;
     std::string s;
-    if (std::isnan(value)) s = std::signbit(value) ? "-nan" : "nan";
-    else if (std::isinf(value)) s = value < 0 ? "-inf" : "inf";
-    else s = Chars(value, std::chars_format::fixed, decimals);
+    if (std::isnan(value))
+        s = std::signbit(value) ? "-nan" : "nan";
+    else if (std::isinf(value))
+        s = value < 0 ? "-inf" : "inf";
+    else
+        s = Chars(value, std::chars_format::fixed, decimals);
     return PadLeft(s, intDigits + decimals + 1);
 }
 

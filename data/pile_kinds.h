@@ -6,7 +6,7 @@ inline constexpr int kPileSinglePipe = 0;
 inline constexpr int kPileHSection = 1;
 inline constexpr int kPilePipeWithH = 2;  // steel pipe with an H-section inside
 inline constexpr int kPileDoublePipe = 3;
-inline constexpr int kPileRcShaft = 4;    // reinforced-concrete shaft
+inline constexpr int kPileRcShaft = 4;  // reinforced-concrete shaft
 
 // One of the five kinds.
 constexpr bool IsPileKind(int kind) { return kind >= kPileSinglePipe && kind <= kPileRcShaft; }

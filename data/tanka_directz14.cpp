@@ -1,8 +1,6 @@
 #include "data/tanka_directz14.h"
 
-CNVTankaDirectZ14::CNVTankaDirectZ14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaDirectZ14::CNVTankaDirectZ14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaDirectZ14::~CNVTankaDirectZ14() { Save(); }
 

@@ -33,9 +33,7 @@ const std::int32_t kDefaultGradeExtra[CNVTankaHKou14::kGradeCount] = {3500, 1200
 
 }  // namespace
 
-CNVTankaHKou14::CNVTankaHKou14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaHKou14::CNVTankaHKou14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaHKou14::~CNVTankaHKou14() { Save(); }
 

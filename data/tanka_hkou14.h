@@ -40,12 +40,12 @@ public:
     double m_dT1 = 0.0;
     double m_dT2 = 0.0;
 
-    std::int32_t m_nPrice[kRowCount];           // 0: "単価", yen per t
-    std::int32_t m_nSizeH[kRowCount];           // 200: H, mm
-    std::int32_t m_nSizeB[kRowCount];           // 400: B, mm
-    double m_dSizeT1[kRowCount];                // 600: t1 (web), mm
-    double m_dSizeT2[kRowCount];                // 1000: t2 (flange), mm
-    std::int32_t m_nGradeExtra[kGradeCount];    // 1400: "規格エキストラ", yen per t
+    std::int32_t m_nPrice[kRowCount];         // 0: "単価", yen per t
+    std::int32_t m_nSizeH[kRowCount];         // 200: H, mm
+    std::int32_t m_nSizeB[kRowCount];         // 400: B, mm
+    double m_dSizeT1[kRowCount];              // 600: t1 (web), mm
+    double m_dSizeT2[kRowCount];              // 1000: t2 (flange), mm
+    std::int32_t m_nGradeExtra[kGradeCount];  // 1400: "規格エキストラ", yen per t
     static_assert(sizeof m_nPrice + sizeof m_nSizeH + sizeof m_nSizeB + sizeof m_dSizeT1 + sizeof m_dSizeT2 +
                       sizeof m_nGradeExtra ==
                   kRecordSize);

@@ -25,9 +25,7 @@ const CNVTankaJinken14::Item* CNVTankaJinken14::GetItem(int item) {
     return TankaIndexIn(item, kItemCount) ? &kItems[item] : nullptr;
 }
 
-CNVTankaJinken14::CNVTankaJinken14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaJinken14::CNVTankaJinken14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaJinken14::~CNVTankaJinken14() { Save(); }
 

@@ -1,8 +1,6 @@
 #include "data/tanka_kani14.h"
 
-CNVTankaKani14::CNVTankaKani14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaKani14::CNVTankaKani14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaKani14::~CNVTankaKani14() { Save(); }
 

@@ -55,9 +55,7 @@ const CNVTankaKikaiSon14::Item* CNVTankaKikaiSon14::GetItem(int item) {
     return TankaIndexIn(item, kItemCount) ? &kItems[item] : nullptr;
 }
 
-CNVTankaKikaiSon14::CNVTankaKikaiSon14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaKikaiSon14::CNVTankaKikaiSon14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaKikaiSon14::~CNVTankaKikaiSon14() { Save(); }
 

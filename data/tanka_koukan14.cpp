@@ -12,10 +12,18 @@ using Range = std::int16_t[2];
 
 const short kGrades[CNVTankaKoukan14::kGradeCount] = {400, 490, 520, 570};
 
-const char* const kRegionNames[12] = {
-    "関東", "中国Ａ(岡山･広島･山口)", "九州Ａ(福岡･大分)", "北海道", "東北Ａ(青森･秋田･岩手)",
-    "東北Ｂ(福島･宮城･山形)", "北陸(新潟･石川･富山･福井･長野)", "中国Ｂ(鳥取･島根)", "東海、近畿、四国",
-    "九州Ｂ(佐賀･熊本)", "九州Ｃ(鹿児島･長崎･宮崎)", "沖縄(※那覇港揚げ渡し)"};
+const char* const kRegionNames[12] = {"関東",
+                                      "中国Ａ(岡山･広島･山口)",
+                                      "九州Ａ(福岡･大分)",
+                                      "北海道",
+                                      "東北Ａ(青森･秋田･岩手)",
+                                      "東北Ｂ(福島･宮城･山形)",
+                                      "北陸(新潟･石川･富山･福井･長野)",
+                                      "中国Ｂ(鳥取･島根)",
+                                      "東海、近畿、四国",
+                                      "九州Ｂ(佐賀･熊本)",
+                                      "九州Ｃ(鹿児島･長崎･宮崎)",
+                                      "沖縄(※那覇港揚げ渡し)"};
 
 struct LengthClass {
     std::int16_t low, high;  // 0.1 m
@@ -104,9 +112,7 @@ int FindRange(const std::int16_t (&ranges)[N][2], short value) {
 
 }  // namespace
 
-CNVTankaKoukan14::CNVTankaKoukan14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaKoukan14::CNVTankaKoukan14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaKoukan14::~CNVTankaKoukan14() { Save(); }
 

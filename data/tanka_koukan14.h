@@ -40,16 +40,14 @@ public:
     // Price per tonne of a pipe (region: 0-based index): kNoLengthClass when
     // the length fits no length class of the kind, else CalcTanka. The
     // no-data marker for a kind outside 0-6.
-    int GetTanka(signed char kind, short grade, double diameter, double thickness, double length,
-                 signed char region);
+    int GetTanka(signed char kind, short grade, double diameter, double thickness, double length, signed char region);
     // Base price + grade extra + regional extra + length extra; the no-data
     // marker when any of them is missing. Kind 0 with grade 490 or 570 takes
     // its base price from kind 1 or 3 (with kind 0's classes and no grade
     // extra); kinds 1 and 3 asked directly have no price. Sizes and lengths
     // are cut to 0.1 units; one that is no number or too large for the class
     // bounds finds no class.
-    int CalcTanka(signed char kind, short grade, double diameter, double thickness, double length,
-                  signed char region);
+    int CalcTanka(signed char kind, short grade, double diameter, double thickness, double length, signed char region);
     // The price of one screw-joint set: grade index 1 (490) reads kind 5, 3
     // (570) reads kind 6; the no-data marker otherwise or when the size is in
     // no class.

@@ -22,9 +22,7 @@ const std::int32_t kDefaultPrice[7][CNVTankaLiner14::kThicknessCount] = {
 
 }  // namespace
 
-CNVTankaLiner14::CNVTankaLiner14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaLiner14::CNVTankaLiner14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaLiner14::~CNVTankaLiner14() { Save(); }
 

@@ -15,7 +15,7 @@ const double kClassUpper[CNVTankaSakkou14::kClassCount] = {220.0, 320.0, 425.0, 
 constexpr double kLowest = 190.0;
 
 const char* const kSoilNames[10] = {"粘性土", "砂質土", "礫質土", "砂礫", "軟岩Ⅰ",
-                                    "軟岩Ⅱ", "中硬岩", "硬岩", "玉石", "削孔なし"};
+                                    "軟岩Ⅱ",  "中硬岩", "硬岩",   "玉石", "削孔なし"};
 
 // clang-format off
 // Built-in prices, yen per m: soil slots 0-8 of each class (slots 9 and 10 are 0).
@@ -30,9 +30,7 @@ const std::int32_t kDefaultPrice[CNVTankaSakkou14::kClassCount][CNVTankaSakkou14
 
 }  // namespace
 
-CNVTankaSakkou14::CNVTankaSakkou14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaSakkou14::CNVTankaSakkou14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaSakkou14::~CNVTankaSakkou14() { Save(); }
 

@@ -50,9 +50,9 @@ BOOL WriteTankaSet(const std::string& folder) {
 }
 
 BOOL IsWholeTankaSet(const std::string& folder) {
-    return !folder.empty() && AllFull<CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaJinken14, CNVTankaKani14,
-                                      CNVTankaKikaiSon14, CNVTankaKoukan14, CNVTankaLiner14, CNVTankaSakkou14,
-                                      CNVTankaSupply14>(folder)
+    return !folder.empty() &&
+                   AllFull<CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaJinken14, CNVTankaKani14, CNVTankaKikaiSon14,
+                           CNVTankaKoukan14, CNVTankaLiner14, CNVTankaSakkou14, CNVTankaSupply14>(folder)
                ? TRUE
                : FALSE;
 }

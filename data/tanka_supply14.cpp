@@ -2,11 +2,11 @@
 
 namespace {
 
-const double kDiameters[CNVTankaSupply14::kDiameterCount] = {450,  500,  550,  600,  650,  700,  800,
+const double kDiameters[CNVTankaSupply14::kDiameterCount] = {450, 500,  550,  600,  650,  700,  800,
                                                              900, 1000, 1100, 1200, 1300, 1400, 1500};
-const char* const kDiameterNames[CNVTankaSupply14::kDiameterCount] = {
-    "φ450", "φ500", "φ550", "φ600", "φ650", "φ700", "φ800", "φ900", "φ1000", "φ1100", "φ1200", "φ1300",
-    "φ1400", "φ1500"};
+const char* const kDiameterNames[CNVTankaSupply14::kDiameterCount] = {"φ450",  "φ500",  "φ550",  "φ600",  "φ650",
+                                                                      "φ700",  "φ800",  "φ900",  "φ1000", "φ1100",
+                                                                      "φ1200", "φ1300", "φ1400", "φ1500"};
 const char* const kRodNames[CNVTankaSupply14::kRodCount] = {"φ101×3m", "φ150×3m"};
 
 // clang-format off
@@ -28,9 +28,7 @@ void CopyPrices(std::int32_t (&to)[N], const std::int32_t (&from)[N]) {
 
 }  // namespace
 
-CNVTankaSupply14::CNVTankaSupply14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) {
-    Load();
-}
+CNVTankaSupply14::CNVTankaSupply14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }
 
 CNVTankaSupply14::~CNVTankaSupply14() { Save(); }
 
@@ -45,9 +43,7 @@ int CNVTankaSupply14::PriceOf(const std::int32_t* prices, int count, double diam
     return TankaIndexIn(i, count) ? prices[i] : m_nNoData;
 }
 
-int CNVTankaSupply14::GetWingBitTanka(double diameter) const {
-    return PriceOf(m_nWingBit, kDiameterCount, diameter);
-}
+int CNVTankaSupply14::GetWingBitTanka(double diameter) const { return PriceOf(m_nWingBit, kDiameterCount, diameter); }
 int CNVTankaSupply14::GetTriconeBitTanka(double diameter) const {
     return PriceOf(m_nTriconeBit, kShortCount, diameter);
 }

@@ -46,12 +46,12 @@ public:
     static std::string GetRodName(int rod);
     static std::string GetBentoniteName() { return "25kg/袋"; }
 
-    std::int32_t m_nWingBit[kDiameterCount];   // 0: "ウイングビット", per piece
-    std::int32_t m_nTriconeBit[kShortCount];   // 56: "トリコンビット", per piece, 450-600 mm
-    std::int32_t m_nCollar[kShortCount];       // 72: "ドリルカラー(1m)", per piece, 450-600 mm
-    std::int32_t m_nSocket[kShortCount];       // 88: "サブソケット", per piece, 450-600 mm
-    std::int32_t m_nRod[kRodCount];            // 104: "ボーリングロッド", per rod
-    std::int32_t m_nBentonite;                 // 112: "ベントナイト(25kg/袋)", per bag
+    std::int32_t m_nWingBit[kDiameterCount];  // 0: "ウイングビット", per piece
+    std::int32_t m_nTriconeBit[kShortCount];  // 56: "トリコンビット", per piece, 450-600 mm
+    std::int32_t m_nCollar[kShortCount];      // 72: "ドリルカラー(1m)", per piece, 450-600 mm
+    std::int32_t m_nSocket[kShortCount];      // 88: "サブソケット", per piece, 450-600 mm
+    std::int32_t m_nRod[kRodCount];           // 104: "ボーリングロッド", per rod
+    std::int32_t m_nBentonite;                // 112: "ベントナイト(25kg/袋)", per bag
     static_assert(sizeof m_nWingBit + sizeof m_nTriconeBit + sizeof m_nCollar + sizeof m_nSocket + sizeof m_nRod +
                       sizeof m_nBentonite ==
                   kRecordSize);

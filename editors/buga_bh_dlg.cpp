@@ -10,7 +10,9 @@ namespace {
 
 // The sum of two times; the no-data value when either is not given, so that
 // a derived time is never made from a missing one.
-std::int32_t SumOfTimes(std::int32_t a, std::int32_t b, int noData) { return a == noData || b == noData ? noData : a + b; }
+std::int32_t SumOfTimes(std::int32_t a, std::int32_t b, int noData) {
+    return a == noData || b == noData ? noData : a + b;
+}
 
 // Pile kinds of the setting-time columns 1 to 3: reinforced concrete,
 // H-section, steel pipe.

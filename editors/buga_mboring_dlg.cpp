@@ -13,8 +13,7 @@ constexpr double kMortarLossBlank = -9.9;
 
 }  // namespace
 
-CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent)
-    : CNVBugaPage(templateId, parent, PageKeys::C, FALSE) {}
+CNVMBoringPage::CNVMBoringPage(UINT templateId, CWnd* parent) : CNVBugaPage(templateId, parent, PageKeys::C, FALSE) {}
 
 void CNVMBoringPage::Watch(int id, CSpreadSheet& grid) {
     m_controls.push_back({id, &grid});
@@ -149,8 +148,7 @@ void CNVMBoringBugaDlg::BeforeCreatePages() {
 
 void CNVMBoringBugaDlg::OnOK() {
     if (!m_pMaster) return;
-    for (int i = 0; i < PageCount(); ++i)
-        m_pMaster->CopyPart(static_cast<CNVMBoringPage*>(GetPage(i))->m_Table, i + 1);
+    for (int i = 0; i < PageCount(); ++i) m_pMaster->CopyPart(static_cast<CNVMBoringPage*>(GetPage(i))->m_Table, i + 1);
     if (!m_pMaster->LoadSave(1)) {
         MessageBox(kBugaSaveFailed, nullptr, MB_OK | MB_ICONEXCLAMATION);
         return;

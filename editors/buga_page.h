@@ -17,7 +17,8 @@
 #include "platform/gui/controls.h"
 
 // The message when a productivity archive could not be written at OK.
-inline constexpr const char* kBugaSaveFailed = "歩掛ファイルを保存できませんでした。\n保存先のフォルダーを確認してください。";
+inline constexpr const char* kBugaSaveFailed =
+    "歩掛ファイルを保存できませんでした。\n保存先のフォルダーを確認してください。";
 
 // A page of a productivity editor. With saveFocusOnKey the page remembers
 // the focused control at every key press before routing it.

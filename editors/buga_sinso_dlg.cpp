@@ -115,8 +115,7 @@ BOOL CNVSKumitateBugaDlg::OnInitDialog() {
 void CNVSKumitateBugaDlg::Exchange(CNVSKumitateBuga& t, const CNVCells& x) {
     // Rows 1-5 persons and crane days per pile, row 6 the sundries rate in percent.
     for (long r = 1; r <= 6; ++r)
-        for (long c = 3; c <= 5; ++c)
-            x(m_Grid, c, r, t.m_dValue[r - 1][c - 3], r == 6 ? 2 : 1, r == 6 ? 0 : 2);
+        for (long c = 3; c <= 5; ++c) x(m_Grid, c, r, t.m_dValue[r - 1][c - 3], r == 6 ? 2 : 1, r == 6 ? 0 : 2);
 }
 
 // The frame.

@@ -130,7 +130,8 @@ BOOL CNVEditorPage::CheckFloatCell(CSpreadSheet& grid, long col, long row, doubl
     const double value = TextToDouble(text, noValue);
     const double min = grid.GetFloatMin();
     const double max = grid.GetFloatMax();
-    return Accept(grid, col, row, value == noValue || (min <= value && value <= max), RangeMessage(min, max, grid.GetFloatDecimals()));
+    return Accept(grid, col, row, value == noValue || (min <= value && value <= max),
+                  RangeMessage(min, max, grid.GetFloatDecimals()));
 }
 
 BOOL CNVEditorPage::CheckIntCell(CSpreadSheet& grid, long col, long row, int noValue) {

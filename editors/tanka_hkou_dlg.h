@@ -19,4 +19,5 @@ protected:
     void Exchange(CNVTankaHKou14& t, const CNVCells& x) override;
 };
 
-inline constexpr const char* kHKouResetQuestion = "Ｈ形鋼の単価および規格エキストラ単価を初期化します。よろしいですか？";
+inline constexpr const char* kHKouResetQuestion =
+    "Ｈ形鋼の単価および規格エキストラ単価を初期化します。よろしいですか？";

@@ -71,5 +71,7 @@ inline constexpr const char* kCannotRenameCurrent =
 inline constexpr const char* kEnterFileName = "ファイル名を入力してください。";
 inline constexpr const char* kSelectDirectory = "ディレクトリを選択してください。";
 inline constexpr const char* kInvalidFolderName = "フォルダ名に使用できない文字が含まれています。";
-inline constexpr const char* kRenameFailed = "フォルダ名を変更できませんでした。\n同じ名前のフォルダがないか確認してください。";
-inline constexpr const char* kCopyFailed = "フォルダをコピーできませんでした。\n同じ名前のフォルダがないか確認してください。";
+inline constexpr const char* kRenameFailed =
+    "フォルダ名を変更できませんでした。\n同じ名前のフォルダがないか確認してください。";
+inline constexpr const char* kCopyFailed =
+    "フォルダをコピーできませんでした。\n同じ名前のフォルダがないか確認してください。";

@@ -16,9 +16,8 @@ CNVTankaKoukan2Dlg::CNVTankaKoukan2Dlg(CNVTankaHensyuDlg* frame)
     : CNVEditorPage(kTemplate, frame, PageKeys::A), m_pFrame(frame) {
     AddGrid(kRegionGrid, m_RegionGrid);
     AddGrid(kLengthGrid, m_LengthGrid);
-    MapGridLeaveCell(kRegionGrid, [this](long c, long r, long, long, BOOL*) {
-        CheckPriceCell(m_RegionGrid, c, r, m_nNoData);
-    });
+    MapGridLeaveCell(kRegionGrid,
+                     [this](long c, long r, long, long, BOOL*) { CheckPriceCell(m_RegionGrid, c, r, m_nNoData); });
     MapCommand(kLengthButton, [this] { OnEditLengths(); });
     MapCommand(kResetButton, [this] { OnInitialPrices(); });
 }

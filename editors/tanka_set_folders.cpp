@@ -95,7 +95,8 @@ bool CopySetFolder(const std::string& source, const std::string& target) {
         if (!fs::is_regular_file(it->symlink_status(typeEc))) continue;
         std::ifstream in(it->path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ok = in.is_open() && !in.bad() && platform::WriteFileAtomic(platform::JoinPath(temp, it->path().filename().string()), bytes);
+        ok = in.is_open() && !in.bad() &&
+             platform::WriteFileAtomic(platform::JoinPath(temp, it->path().filename().string()), bytes);
     }
     ok = ok && !ec;
     if (ok) SyncFolder(temp);

@@ -13,8 +13,7 @@ constexpr int kTriconeBit = 2;
 
 }  // namespace
 
-CNVBHSyoumou::CNVBHSyoumou(int soilRow, double drillDiameter, double top, double bottom, int noPrice,
-                           double noQuantity)
+CNVBHSyoumou::CNVBHSyoumou(int soilRow, double drillDiameter, double top, double bottom, int noPrice, double noQuantity)
     : CNVUtiwake(noPrice, noQuantity),
       m_nSoilRow(soilRow),
       m_dDrillDiameter(drillDiameter),
@@ -35,8 +34,7 @@ void CNVBHSyoumou::Build() {
     AddTotalLine("m", 1.0);
 }
 
-void CNVBHSyoumou::AddWearRow(int kind, const std::string& name, const std::string& spec, int price,
-                              int priceNoData) {
+void CNVBHSyoumou::AddWearRow(int kind, const std::string& name, const std::string& spec, int price, int priceNoData) {
     ReadTable<CNVBHBuga> table;
     if (!table->HasWearItem(m_nSoilRow, kind)) return;
     double quantity =

@@ -65,8 +65,8 @@ public:
     // Back to a new breakdown: no lines, both costs and all results -1, texts empty.
     void Reset();
 
-    int m_nCostPerPile = -1;      // yen, -1 when the pile is not priced
-    int m_nCostPerWidth = -1;     // yen per metre of pile row, -1 when not priced
+    int m_nCostPerPile = -1;                                 // yen, -1 when the pile is not priced
+    int m_nCostPerWidth = -1;                                // yen per metre of pile row, -1 when not priced
     int m_nMaterialPrice[7] = {-1, -1, -1, -1, -1, -1, -1};  // steel price per tonne per material kind
     int m_nOuterResult[7] = {-1, -1, -1, -1, -1, -1, -1};    // price lookup result, outer pipe
     int m_nInnerResult[7] = {-1, -1, -1, -1, -1, -1, -1};    // the same, inner pipe
@@ -79,9 +79,9 @@ private:
 };
 
 // Price lookup results kept per material kind, besides a price >= 0.
-inline constexpr int kMaterialExcluded = -2;      // excluded by the material options
-inline constexpr int kMaterialNotAllowed = -3;    // not allowed for the pile, or no class
-inline constexpr int kMaterialAskMaker = -99999;  // price to be confirmed with the maker
+inline constexpr int kMaterialExcluded = -2;          // excluded by the material options
+inline constexpr int kMaterialNotAllowed = -3;        // not allowed for the pile, or no class
+inline constexpr int kMaterialAskMaker = -99999;      // price to be confirmed with the maker
 inline constexpr int kMaterialStandardOnly = -99998;  // only the standard is listed
 
 // The pile shown in one display row under sort modes 1-4 (cost per pile
@@ -98,13 +98,13 @@ public:
     virtual ~CNVPileInfo() = default;
 
     int m_nJointCount = -1;
-    int m_nMachineClass = -1;    // 0 22 kW, 1 30 kW
+    int m_nMachineClass = -1;                      // 0 22 kW, 1 30 kW
     double m_dDays[4] = {-1.0, -1.0, -1.0, -1.0};  // days per pile; mortar, concrete, stone volumes
-    double m_dTotalTime = -1.0;  // Tc (min)
+    double m_dTotalTime = -1.0;                    // Tc (min)
     double m_dHoursPerDay = -1.0;
     double m_dSubTotal = -1.0;
     double m_dTime[7] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
-    double m_dBlank = -1.0;      // shown as an empty cell
+    double m_dBlank = -1.0;  // shown as an empty cell
 };
 
 // Base of the detail-sheet builders: fills a sheet row by row and closes it
@@ -117,8 +117,8 @@ public:
     // Fills row m_nRows; the builder advances m_nRows after each row. FALSE,
     // and nothing changed, when the sheet has no room left for the row and
     // its total row.
-    bool SetLine(int flag, const std::string& name, const std::string& spec, const std::string& unit,
-                 int unitPrice, double quantity, int amount, const std::string& remark);
+    bool SetLine(int flag, const std::string& name, const std::string& spec, const std::string& unit, int unitPrice,
+                 double quantity, int amount, const std::string& remark);
     // Closes the sheet with the total of its rows; a -1 amount makes the
     // total -1. The caption becomes "(" + m_strUnit + "当り)".
     void AddTotalLine(const std::string& unit, double quantity);

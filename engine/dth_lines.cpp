@@ -48,10 +48,9 @@ int AddWelderLine(CNVSekisanKoukan& m, double crew, double days) {
 
 int AddScrewPipeLines(CNVSekisanKoukan& m, int flag) {
     const CNVPileData& p = m.m_Pile;
-    CNVScrewPipeResult r =
-        CNVSekisanBoring::CalcScrewPipe(m.m_nPileKind, m.m_dSteelLength, p.m_dGradeQty, p.m_dOuterDiameter,
-                                        p.m_dInnerDiameter, p.m_dOuterThickness, p.m_dInnerThickness, p.m_dLength,
-                                        p.m_dNull);
+    CNVScrewPipeResult r = CNVSekisanBoring::CalcScrewPipe(m.m_nPileKind, m.m_dSteelLength, p.m_dGradeQty,
+                                                           p.m_dOuterDiameter, p.m_dInnerDiameter, p.m_dOuterThickness,
+                                                           p.m_dInnerThickness, p.m_dLength, p.m_dNull);
     long long sum = 0;
     for (int i = 0; i < r.m_nCount; ++i) {
         double joints = r.m_dJoints[i];

@@ -237,9 +237,18 @@ void CNVMoneyWork::CalculateAll() {
     // (the simple estimate's) is computed under the simple kind only.
     switch (m_nSekisanKind) {
     case kSekisanKani: m_Kani.ComputeLayerBottom(); break;
-    case kSekisanBoring: m_Boring.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
-    case kSekisanSinso: m_Sinso.ComputeLayerBottom(); m_BH.ComputeLayerBottom(); break;
-    case kSekisanDown: m_Down.ComputeLayerBottom(); m_MDown.ComputeLayerBottom(); break;
+    case kSekisanBoring:
+        m_Boring.ComputeLayerBottom();
+        m_BH.ComputeLayerBottom();
+        break;
+    case kSekisanSinso:
+        m_Sinso.ComputeLayerBottom();
+        m_BH.ComputeLayerBottom();
+        break;
+    case kSekisanDown:
+        m_Down.ComputeLayerBottom();
+        m_MDown.ComputeLayerBottom();
+        break;
     default: break;
     }
     AdjustConditionsForPileKind();
@@ -297,8 +306,7 @@ void CNVMoneyWork::CalculateAll() {
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
             }
         }
         m_BreakdownArray.SetAt(m, std::move(bd));

@@ -141,8 +141,7 @@ private:
     // know (0 or 1).
     bool ConditionsPossible();
     // Takes over the results of the method that ran.
-    void TakeResults(const CNVSekisan& method, const std::string& title, CNVPileData* pile,
-                     CNVCostBreakdown* bd);
+    void TakeResults(const CNVSekisan& method, const std::string& title, CNVPileData* pile, CNVCostBreakdown* bd);
     void RunBH(CNVPileData* pile, CNVCostBreakdown* bd, CNVPileInfo* info);
     void RunBoring(CNVPileData* pile, CNVCostBreakdown* bd, CNVPileInfo* info);
 

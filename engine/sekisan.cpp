@@ -73,8 +73,8 @@ bool CNVSekisan::ScreenPileValues() {
             possible = false;
         }
     };
-    for (double* v : {&p.m_dOuterDiameter, &p.m_dInnerDiameter, &p.m_dOuterThickness, &p.m_dInnerThickness,
-                      &p.m_dT1, &p.m_dT2, &p.m_dVolumeOuter, &p.m_dVolumeH, &p.m_dVolumeInner, &p.m_dRebarMass,
+    for (double* v : {&p.m_dOuterDiameter, &p.m_dInnerDiameter, &p.m_dOuterThickness, &p.m_dInnerThickness, &p.m_dT1,
+                      &p.m_dT2, &p.m_dVolumeOuter, &p.m_dVolumeH, &p.m_dVolumeInner, &p.m_dRebarMass,
                       &p.m_dUnitMassOuter, &p.m_dUnitMassH, &p.m_dUnitMassInner})
         screen(*v, false);
     screen(p.m_dLength, true);
@@ -172,9 +172,7 @@ std::string CNVSekisan::GetMaterialLabel(signed char kind) {
     }
 }
 
-double CNVSekisan::RoundedDiagonal(double a, double b) const {
-    return f8_45(CNVGeometry().Diagonal(a, b), 0.1);
-}
+double CNVSekisan::RoundedDiagonal(double a, double b) const { return f8_45(CNVGeometry().Diagonal(a, b), 0.1); }
 
 double CNVSekisan::MassPerPile(double kgPerMetre) const {
     if (IsNull(kgPerMetre) || IsNull(m_Pile.m_dLength)) return m_Pile.m_dNull;
@@ -203,8 +201,7 @@ void CNVSekisan::CalcEffectiveDiameter() {
 }
 
 void CNVSekisan::ComputeDrillDiameter() {
-    m_Pile.m_dDrillDiameter =
-        m_dEffectiveSize != m_dNoValue ? LookupDrillDiameter(m_dEffectiveSize) : m_dNoValue;
+    m_Pile.m_dDrillDiameter = m_dEffectiveSize != m_dNoValue ? LookupDrillDiameter(m_dEffectiveSize) : m_dNoValue;
     m_dDrillDiameter = m_Pile.m_dDrillDiameter;
 }
 
@@ -273,8 +270,8 @@ int CNVSekisanKoukan::PricePipe(const int* allowed, double diameter, double thic
             // index -1: no regional extra, no price (never a wrapped index).
             const signed char region =
                 m_nRegion >= 1 && m_nRegion <= SCHAR_MAX ? static_cast<signed char>(m_nRegion - 1) : -1;
-            result = price_lookup::SteelPipePerTonne(static_cast<signed char>(k), static_cast<short>(grade),
-                                                     diameter, thickness, m_dSteelLength, region);
+            result = price_lookup::SteelPipePerTonne(static_cast<signed char>(k), static_cast<short>(grade), diameter,
+                                                     thickness, m_dSteelLength, region);
             if (result < 0 && k == 1) result = kMaterialAskMaker;
             if (result < 0 && k == 3) result = kMaterialStandardOnly;
         } else {
@@ -336,20 +333,19 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
     signed char outerKind = -1;
     int outerPrice = m_nNoPrice;
     if (g >= 0)
-        outerPrice = PricePipe(p.m_nOuterMaterial, p.m_dOuterDiameter, p.m_dOuterThickness, grade,
-                               bd.m_nOuterResult, &outerKind);
-    for (int k = 0; k < 7; ++k)
-        bd.m_nMaterialPrice[k] = bd.m_nOuterResult[k] >= 0 ? bd.m_nOuterResult[k] : m_nNoPrice;
+        outerPrice = PricePipe(p.m_nOuterMaterial, p.m_dOuterDiameter, p.m_dOuterThickness, grade, bd.m_nOuterResult,
+                               &outerKind);
+    for (int k = 0; k < 7; ++k) bd.m_nMaterialPrice[k] = bd.m_nOuterResult[k] >= 0 ? bd.m_nOuterResult[k] : m_nNoPrice;
     bd.m_strOuterLabel = label(outerKind);
 
     auto both = [](int a, int b) { return a > 0 && b > 0 ? SumOr(a, b, 0) : 0; };
     switch (m_nPileKind) {
     case kPileSinglePipe:
-        return AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
-                                   bd.m_strOuterLabel, 0, outerPrice, flag);
+        return AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness, bd.m_strOuterLabel,
+                                   0, outerPrice, flag);
     case kPilePipeWithH: {
-        int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
-                                    bd.m_strOuterLabel, 1, outerPrice, flag);
+        int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness, bd.m_strOuterLabel,
+                                    1, outerPrice, flag);
         int b = AddHSteelMaterialLine(p.m_dMassH, grade, p.m_nH, p.m_nB, p.m_dT1, p.m_dT2, 2, flag);
         return both(a, b);
     }
@@ -364,14 +360,13 @@ int CNVSekisanKoukan::AddPileMaterialCost(int flag) {
             bd.m_nMaterialPrice[k] = o >= 0 && i >= 0 ? SumOr(o, i, m_nNoPrice) : m_nNoPrice;
         }
         bd.m_strInnerLabel = label(innerKind);
-        int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness,
-                                    bd.m_strOuterLabel, 1, outerPrice, flag);
-        int b = AddPipeMaterialLine(p.m_dMassInner, grade, p.m_dInnerDiameter, p.m_dInnerThickness,
-                                    bd.m_strInnerLabel, 2, innerPrice, flag);
+        int a = AddPipeMaterialLine(p.m_dMassOuter, grade, p.m_dOuterDiameter, p.m_dOuterThickness, bd.m_strOuterLabel,
+                                    1, outerPrice, flag);
+        int b = AddPipeMaterialLine(p.m_dMassInner, grade, p.m_dInnerDiameter, p.m_dInnerThickness, bd.m_strInnerLabel,
+                                    2, innerPrice, flag);
         return both(a, b);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -400,8 +395,8 @@ int CNVSekisanKoukan::AddPipeMaterialLine(double mass, int grade, double diamete
     return amount;
 }
 
-int CNVSekisanKoukan::AddHSteelMaterialLine(double mass, int grade, int h, int b, double t1, double t2,
-                                            int prefix, int flag) {
+int CNVSekisanKoukan::AddHSteelMaterialLine(double mass, int grade, int h, int b, double t1, double t2, int prefix,
+                                            int flag) {
     int price = grade > 0 ? price_lookup::HSteelPerTonne(grade, h, b, t1, t2) : m_nNoPrice;
     if (price < 0) price = m_nNoPrice;
     auto whole = [this](int v) { return IsNullInt(v) ? std::string() : std::to_string(v); };

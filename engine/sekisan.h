@@ -42,9 +42,8 @@ public:
     void DeleteLines() { m_Breakdown.DeleteLines(); }
 
     // Appends a cost line; with a detail sheet the line gets a copy of it.
-    void AddLine(int flag, const std::string& name, const std::string& spec, const std::string& unit,
-                 int unitPrice, double quantity, const CNVUtiwakeList* detail, int amount,
-                 const std::string& remark);
+    void AddLine(int flag, const std::string& name, const std::string& spec, const std::string& unit, int unitPrice,
+                 double quantity, const CNVUtiwakeList* detail, int amount, const std::string& remark);
     // Closes the breakdown with the total line "計" and sets the cost per pile
     // and per unit width.
     void AddTotalLine();
@@ -117,10 +116,9 @@ public:
     // amount (0 when there is no material line or a part has no amount).
     int AddPileMaterialCost(int flag);
     // prefix: 0 none, 1 "外側：", 2 "内側：".
-    int AddPipeMaterialLine(double mass, int grade, double diameter, double thickness,
-                            const std::string& label, int prefix, int price, int flag);
-    int AddHSteelMaterialLine(double mass, int grade, int h, int b, double t1, double t2, int prefix,
-                              int flag);
+    int AddPipeMaterialLine(double mass, int grade, double diameter, double thickness, const std::string& label,
+                            int prefix, int price, int flag);
+    int AddHSteelMaterialLine(double mass, int grade, int h, int b, double t1, double t2, int prefix, int flag);
 
     double m_dSteelLength = 12.0;  // standard steel segment (m)
     int m_nRegion = 0;             // price region 0-12, 0 not set
@@ -129,6 +127,5 @@ public:
 private:
     // Fills the results of one pipe for the seven kinds and chooses the
     // cheapest; the price (-1 none) and the chosen kind (-1 none).
-    int PricePipe(const int* allowed, double diameter, double thickness, int grade, int* results,
-                  signed char* chosen);
+    int PricePipe(const int* allowed, double diameter, double thickness, int grade, int* results, signed char* chosen);
 };

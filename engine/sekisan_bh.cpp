@@ -25,14 +25,13 @@ constexpr int kNoDrillingRow = 7;
 // Drill diameters (mm) by effective size: the band holding the size;
 // outside the bands the base rule applies.
 constexpr CNVSekisanBH::DrillBand kSteelBands[] = {
-    {350, 400, 450},   {400, 450, 500},   {450, 500, 550},   {500, 550, 600},   {550, 600, 650},
-    {600, 650, 700},   {650, 750, 800},   {750, 850, 900},   {850, 950, 1000},  {950, 1050, 1100},
+    {350, 400, 450},    {400, 450, 500},    {450, 500, 550},    {500, 550, 600},    {550, 600, 650},
+    {600, 650, 700},    {650, 750, 800},    {750, 850, 900},    {850, 950, 1000},   {950, 1050, 1100},
     {1050, 1150, 1200}, {1150, 1250, 1300}, {1250, 1350, 1400}, {1350, 1450, 1500},
 };
 constexpr CNVSekisanBH::DrillBand kRCBands[] = {
-    {510, 600, 600},    {600, 700, 700},    {700, 800, 800},    {800, 900, 900},
-    {900, 1000, 1000},  {1000, 1100, 1100}, {1100, 1200, 1200}, {1200, 1300, 1300},
-    {1300, 1400, 1400}, {1400, 1500, 1500},
+    {510, 600, 600},    {600, 700, 700},    {700, 800, 800},    {800, 900, 900},    {900, 1000, 1000},
+    {1000, 1100, 1100}, {1100, 1200, 1200}, {1200, 1300, 1300}, {1300, 1400, 1400}, {1400, 1500, 1500},
 };
 
 // Values of the BH table that it keeps without a lookup of their own; -1 or
@@ -170,8 +169,7 @@ void CNVSekisanBH::SelectDrillClass() {
     m_bBeyondLimit = 0;
     m_nMachineClass = m_nNoClass;
     double length = m_dNetDrillLength;
-    if (length == m_dNoValue || m_dRequiredDepth == m_dNoValue || m_Pile.m_dDrillLength < m_dRequiredDepth)
-        return;
+    if (length == m_dNoValue || m_dRequiredDepth == m_dNoValue || m_Pile.m_dDrillLength < m_dRequiredDepth) return;
     double d = m_dDrillDiameter;
     int candidate;
     switch (m_nMachineSelect) {
@@ -487,8 +485,7 @@ void CNVSekisanBH::AddMortarFillLine() {
 }
 
 void CNVSekisanBH::AddConcreteFillLine() {
-    dth_lines::AddFillLine(*this, 0, true,
-                           m_dConcreteVolume == m_dNoVolume ? -1.0 : m_nPileCount * m_dConcreteVolume);
+    dth_lines::AddFillLine(*this, 0, true, m_dConcreteVolume == m_dNoVolume ? -1.0 : m_nPileCount * m_dConcreteVolume);
 }
 
 void CNVSekisanBH::AddScrewPipeLines() {

@@ -73,28 +73,28 @@ public:
     void AddTruckCraneLine();
     void AddSundriesLine();
 
-    int m_nJointCount = -1;         // welded joint places, set by the time calculation
-    int m_nMachineMoving = 0;       // 0 attached winch, 1 auxiliary truck crane
-    int m_nFilling = 0;             // 0 mortar, 1 concrete
-    double m_dRodLength = 3.0;      // m
-    double m_dHoursPerDay = 5.0;    // h
-    signed char m_byJointCount1 = 0;  // joints of the single, outer or only member
-    signed char m_byJointCount2 = 0;  // joints of the inner member
-    int m_nJointType = 0;           // 0 welded, 1 screw joint
-    int m_nMachineSelect = 0;       // 0 automatic, 1 22 kW, 2 30 kW
+    int m_nJointCount = -1;             // welded joint places, set by the time calculation
+    int m_nMachineMoving = 0;           // 0 attached winch, 1 auxiliary truck crane
+    int m_nFilling = 0;                 // 0 mortar, 1 concrete
+    double m_dRodLength = 3.0;          // m
+    double m_dHoursPerDay = 5.0;        // h
+    signed char m_byJointCount1 = 0;    // joints of the single, outer or only member
+    signed char m_byJointCount2 = 0;    // joints of the inner member
+    int m_nJointType = 0;               // 0 welded, 1 screw joint
+    int m_nMachineSelect = 0;           // 0 automatic, 1 22 kW, 2 30 kW
     unsigned char m_bRecalcJoints = 0;  // 1: the joint-type choice changed, joint counts to recompute
-    int m_nMachineClass = -1;       // 0 22 kW, 1 30 kW, m_nNoClass none
-    double m_dPileDays = -1.0;      // working days per pile
-    double m_dMortarVolume = -1.0;  // m^3
-    double m_dConcreteVolume = -1.0;  // m^3
-    double m_dStoneVolume = -1.0;   // no calculation sets it
-    int m_nPileCount = 1;           // piles every quantity is for
+    int m_nMachineClass = -1;           // 0 22 kW, 1 30 kW, m_nNoClass none
+    double m_dPileDays = -1.0;          // working days per pile
+    double m_dMortarVolume = -1.0;      // m^3
+    double m_dConcreteVolume = -1.0;    // m^3
+    double m_dStoneVolume = -1.0;       // no calculation sets it
+    int m_nPileCount = 1;               // piles every quantity is for
     int m_nNoClass = -1;
-    double m_dTotalTime = -1.0;     // Tc (min)
-    double m_dSubTotal = -1.0;      // T1 + T2 + T4 + T6 (min)
+    double m_dTotalTime = -1.0;                                      // Tc (min)
+    double m_dSubTotal = -1.0;                                       // T1 + T2 + T4 + T6 (min)
     double m_dTime[7] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0, -1.0};  // T1-T7 (min)
     double m_dWorkFactor = -1.0;
-    double m_dBlank = -1.0;         // a time or day value without a value
+    double m_dBlank = -1.0;  // a time or day value without a value
     double m_dNoVolume = -1.0;
 
 private:

@@ -224,8 +224,8 @@ double CNVSekisanBoring::CalcHBeamJointTime(double joints, int H, int B) {
     return joints * table->LookupHBeamWeldDays(H, B);
 }
 
-double CNVSekisanBoring::CalcPipeHBeamJointTime(int jointType, double joints, double diameter, double thickness,
-                                                int H, int B) {
+double CNVSekisanBoring::CalcPipeHBeamJointTime(int jointType, double joints, double diameter, double thickness, int H,
+                                                int B) {
     if (joints < 0.0) return -1.0;
     return CalcPipeJointTime(jointType, joints, diameter, thickness) + CalcHBeamJointTime(joints, H, B);
 }
@@ -238,8 +238,8 @@ double CNVSekisanBoring::CalcDoublePipeJointTime(int jointType, double joints, d
 }
 
 double CNVSekisanBoring::CalcJointTime(int kind, int jointType, int H, int B, double steelLength, double outerDia,
-                                       double innerDia, double outerThickness, double innerThickness,
-                                       double pileLength, int segmentMode) {
+                                       double innerDia, double outerThickness, double innerThickness, double pileLength,
+                                       int segmentMode) {
     if (!IsSteelPileKind(kind)) return 0.0;
     // A joint of no known type takes no known time.
     if (jointType != 0 && jointType != 1) return -1.0;
@@ -248,8 +248,7 @@ double CNVSekisanBoring::CalcJointTime(int kind, int jointType, int H, int B, do
     case kPileSinglePipe: return CalcPipeJointTime(jointType, joints, outerDia, outerThickness);
     case kPileHSection: return CalcHBeamJointTime(joints, H, B);  // always welded
     case kPilePipeWithH: return CalcPipeHBeamJointTime(jointType, joints, outerDia, outerThickness, H, B);
-    default:
-        return CalcDoublePipeJointTime(jointType, joints, outerDia, innerDia, outerThickness, innerThickness);
+    default: return CalcDoublePipeJointTime(jointType, joints, outerDia, innerDia, outerThickness, innerThickness);
     }
 }
 
@@ -336,9 +335,9 @@ int CNVSekisanBoring::AddFillingLines() {
 
 int CNVSekisanBoring::AddScrewPipeLines(double* maxJoints) {
     const CNVPileData& p = m_Pile;
-    CNVScrewPipeResult r = CalcScrewPipe(m_nPileKind, m_dSteelLength, p.m_dGradeQty, p.m_dOuterDiameter,
-                                         p.m_dInnerDiameter, p.m_dOuterThickness, p.m_dInnerThickness, p.m_dLength,
-                                         p.m_dNull);
+    CNVScrewPipeResult r =
+        CalcScrewPipe(m_nPileKind, m_dSteelLength, p.m_dGradeQty, p.m_dOuterDiameter, p.m_dInnerDiameter,
+                      p.m_dOuterThickness, p.m_dInnerThickness, p.m_dLength, p.m_dNull);
     long long sum = 0;
     bool all = true;
     *maxJoints = 0.0;
@@ -402,12 +401,13 @@ int CNVSekisanBoring::AddSundriesLine(int base) {
     ReadTable<CNVMBoringBuga> table;
     double rate = table->GetMiscRate() / 100.0;
     int amount = base < 0 ? m_nNoPrice : ToYen(RoundDown(base * rate, 1.0));
-    AddLine(1, "諸 雑 費", "", "式", m_nNoPrice, 1.0, nullptr, amount,
-            "労務費，機械運転費計の" + RateText(rate) + "%");
+    AddLine(1, "諸 雑 費", "", "式", m_nNoPrice, 1.0, nullptr, amount, "労務費，機械運転費計の" + RateText(rate) + "%");
     return amount;
 }
 
-void CNVSekisanBoring::AddBoringTotalLine(int total) { AddLine(1, "計", "", "本", m_nNoPrice, 1.0, nullptr, total, ""); }
+void CNVSekisanBoring::AddBoringTotalLine(int total) {
+    AddLine(1, "計", "", "本", m_nNoPrice, 1.0, nullptr, total, "");
+}
 
 // ---------------------------------------------------------------------------
 // Filling volumes

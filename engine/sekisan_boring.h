@@ -40,21 +40,20 @@ public:
     // type is neither welded (0) nor screwed (1). Reads the
     // productivity archives only, no member.
     static double CalcJointTime(int kind, int jointType, int H, int B, double steelLength, double outerDia,
-                                double innerDia, double outerThickness, double innerThickness,
-                                double pileLength, int segmentMode);
+                                double innerDia, double outerThickness, double innerThickness, double pileLength,
+                                int segmentMode);
     static double CalcPipeJointTime(int jointType, double joints, double diameter, double thickness);
     static double CalcHBeamJointTime(double joints, int H, int B);
-    static double CalcPipeHBeamJointTime(int jointType, double joints, double diameter, double thickness, int H,
-                                         int B);
+    static double CalcPipeHBeamJointTime(int jointType, double joints, double diameter, double thickness, int H, int B);
     static double CalcDoublePipeJointTime(int jointType, double joints, double outerDia, double innerDia,
                                           double outerThickness, double innerThickness);
 
     // The screw-joint sets of a pile (grade quantities in the order 400, 490,
     // 520, 570; the first positive one names the grade). Reads the steel-pipe
     // price table only, no member.
-    static CNVScrewPipeResult CalcScrewPipe(int kind, double steelLength, const double gradeQty[4],
-                                            double outerDia, double innerDia, double outerThickness,
-                                            double innerThickness, double pileLength, double nullValue);
+    static CNVScrewPipeResult CalcScrewPipe(int kind, double steelLength, const double gradeQty[4], double outerDia,
+                                            double innerDia, double outerThickness, double innerThickness,
+                                            double pileLength, double nullValue);
 
     // Line builders: each returns the amount it added (yen).
     int AddForemanLine(double days);
@@ -82,10 +81,10 @@ public:
     // The bit-wear rate as a fraction, rounded to 0.01.
     double CalcBitWearRate() const;
 
-    int m_nMachineMoving = 0;  // 0 attached winch, 1 auxiliary crane
+    int m_nMachineMoving = 0;   // 0 attached winch, 1 auxiliary crane
     double m_dRodLength = 3.0;  // kept for the conditions
-    int m_nFilling = 0;        // 0 mortar, 1 concrete
-    int m_nJointType = 0;      // 0 welded, 1 screw joints
+    int m_nFilling = 0;         // 0 mortar, 1 concrete
+    int m_nJointType = 0;       // 0 welded, 1 screw joints
     double m_dDaysDrilling = -1.0;
     double m_dDaysSetup = -1.0;
     double m_dDaysFilling = -1.0;

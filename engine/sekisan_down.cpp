@@ -170,8 +170,9 @@ void CNVSekisanDown::AddWelderLine() {
 
 void CNVSekisanDown::AddMortarFillLine() {
     ReadTable<CNVDownBuga> table;
-    double rate = m_nFilling == 0 ? table->GetMortarFillLossRate(m_dEffectiveSize, static_cast<signed char>(m_nPileKind))
-                                  : table->GetLossRate(m_dEffectiveSize, 0);
+    double rate = m_nFilling == 0
+                      ? table->GetMortarFillLossRate(m_dEffectiveSize, static_cast<signed char>(m_nPileKind))
+                      : table->GetLossRate(m_dEffectiveSize, 0);
     m_dMortarVolume = dth_lines::MortarVolume(*this, m_nFilling, rate, rate == table->m_dNoValue);
     dth_lines::AddFillLine(*this, 1, false, m_dMortarVolume);
 }

@@ -45,15 +45,15 @@ public:
     static constexpr double kLengthOutOfRange = -999.99;
     static constexpr double kSizeOutOfRange = -999.98;
 
-    int m_nJointCount = -1;     // site joints of the last welder line
-    int m_nMachineMoving = 0;   // kept for the conditions
-    int m_nCraneOnSite = 1;     // 1 = a crane is available on site
-    int m_nFilling = 0;         // 0 mortar, 1 concrete
-    double m_dRodLength = 3.0;  // kept for the conditions
-    signed char m_cMethod = -1;  // 0 crane method, 1 boring-machine method
-    double m_dPileDays = -1.0;   // days per pile, or a range answer of the table
-    signed char m_cMachineClass = -1;          // boring machine 0 19 kW, 1 30 kW
-    signed char m_cCompressorType[2] = {-1, -1};   // 0 7.5-7.6 m3/min, 2 18-19 m3/min
+    int m_nJointCount = -1;                       // site joints of the last welder line
+    int m_nMachineMoving = 0;                     // kept for the conditions
+    int m_nCraneOnSite = 1;                       // 1 = a crane is available on site
+    int m_nFilling = 0;                           // 0 mortar, 1 concrete
+    double m_dRodLength = 3.0;                    // kept for the conditions
+    signed char m_cMethod = -1;                   // 0 crane method, 1 boring-machine method
+    double m_dPileDays = -1.0;                    // days per pile, or a range answer of the table
+    signed char m_cMachineClass = -1;             // boring machine 0 19 kW, 1 30 kW
+    signed char m_cCompressorType[2] = {-1, -1};  // 0 7.5-7.6 m3/min, 2 18-19 m3/min
     signed char m_cCompressorCount[2] = {-1, -1};
     double m_dMortarVolume = -1.0;
     double m_dConcreteVolume = -1.0;

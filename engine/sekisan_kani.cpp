@@ -53,8 +53,8 @@ void CNVSekisanKani::AddDrillingLine(double top, double bottom, int code) {
     }
     int price = price_lookup::DrillPrice(m_dEffectiveSize, code - 1);
     double quantity = bottom - top > 0.0 ? f8_45(bottom - top, 0.01) : m_dNoQuantity;
-    AddLine(0, "削孔費", CNVDosituKind().GetSoilName(code), "m", price, quantity, nullptr,
-            CalcAmount(price, quantity), "");
+    AddLine(0, "削孔費", CNVDosituKind().GetSoilName(code), "m", price, quantity, nullptr, CalcAmount(price, quantity),
+            "");
 }
 
 void CNVSekisanKani::AddTemporaryLine() {
@@ -82,18 +82,15 @@ double CNVSekisanKani::GetWeldLength() const {
     auto circle = [n](double mm) { return mm * 0.001 * kPi * n; };
     auto hsection = [n](int h, int b) { return CNVGeometry().HSectionPerimeter(h * 0.001, b * 0.001) * n; };
     switch (m_nPileKind) {
-    case kPileSinglePipe:
-        return IsNull(p.m_dOuterDiameter) ? m_dNoWeldLength : circle(p.m_dOuterDiameter);
-    case kPileHSection:
-        return IsNullInt(p.m_nH) || IsNullInt(p.m_nB) ? m_dNoWeldLength : hsection(p.m_nH, p.m_nB);
+    case kPileSinglePipe: return IsNull(p.m_dOuterDiameter) ? m_dNoWeldLength : circle(p.m_dOuterDiameter);
+    case kPileHSection: return IsNullInt(p.m_nH) || IsNullInt(p.m_nB) ? m_dNoWeldLength : hsection(p.m_nH, p.m_nB);
     case kPilePipeWithH:
         if (IsNull(p.m_dOuterDiameter) || IsNullInt(p.m_nH) || IsNullInt(p.m_nB)) return m_dNoWeldLength;
         return circle(p.m_dOuterDiameter) + hsection(p.m_nH, p.m_nB);
     case kPileDoublePipe:
         if (IsNull(p.m_dOuterDiameter) || IsNull(p.m_dInnerDiameter)) return m_dNoWeldLength;
         return circle(p.m_dOuterDiameter) + circle(p.m_dInnerDiameter);
-    default:
-        return m_dNoWeldLength;
+    default: return m_dNoWeldLength;
     }
 }
 

@@ -36,11 +36,11 @@ public:
     void AddCrawlerCraneLine();
     void AddSundriesLine();
 
-    int m_nJointCount = -1;     // site joints of the last welder line
-    int m_nMachineMoving = 0;   // kept for the conditions
-    int m_nFilling = 0;         // 0 mortar, 1 concrete
-    double m_dRodLength = 3.0;  // kept for the conditions
-    double m_dPileDays = -1.0;  // working days per pile, -1.0 when not computed
+    int m_nJointCount = -1;                       // site joints of the last welder line
+    int m_nMachineMoving = 0;                     // kept for the conditions
+    int m_nFilling = 0;                           // 0 mortar, 1 concrete
+    double m_dRodLength = 3.0;                    // kept for the conditions
+    double m_dPileDays = -1.0;                    // working days per pile, -1.0 when not computed
     signed char m_cHammerClass = -1;              // 0-3 by drill diameter
     signed char m_cCompressorKind[2] = {-1, -1};  // 3 (20 m3/min class), 4 (35 m3/min class)
     signed char m_cCompressorCount[2] = {-1, -1};

@@ -46,10 +46,9 @@ int Amount(const CNVUtiwake& sheet, int price, double quantity) {
     return WholeYen(sheet, quantity * static_cast<double>(price));
 }
 
-void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec,
-            const std::string& unit, int price, double quantity, const std::string& remark) {
-    if (sheet.SetLine(flag, name, spec, unit, price, quantity, Amount(sheet, price, quantity), remark))
-        ++sheet.m_nRows;
+void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec, const std::string& unit,
+            int price, double quantity, const std::string& remark) {
+    if (sheet.SetLine(flag, name, spec, unit, price, quantity, Amount(sheet, price, quantity), remark)) ++sheet.m_nRows;
 }
 
 int SundriesBase(const CNVUtiwake& sheet) {

@@ -24,8 +24,8 @@ double Quantity(const CNVUtiwake& sheet, double tableValue, double tableNoValue,
 // missing or the amount does not fit.
 int Amount(const CNVUtiwake& sheet, int price, double quantity);
 // Adds a row with its amount and advances the row count.
-void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec,
-            const std::string& unit, int price, double quantity, const std::string& remark);
+void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec, const std::string& unit,
+            int price, double quantity, const std::string& remark);
 // The sum of the amounts of the rows flagged 1; the no-price marker when one
 // of them has no amount.
 int SundriesBase(const CNVUtiwake& sheet);

@@ -23,8 +23,8 @@ enum Labour { kForeman, kSpecialWorker, kOrdinaryWorker, kWelder, kSteeplejack, 
 // Excavation and earth retaining
 
 CNVSKussakuUtiwake::CNVSKussakuUtiwake(int type, double diameter, double drillLength, double netDrillLength,
-                                       const double layerDepth[10], const int soilKind[10], double noValue,
-                                       int noPrice, double noQuantity)
+                                       const double layerDepth[10], const int soilKind[10], double noValue, int noPrice,
+                                       double noQuantity)
     : CNVUtiwake(noPrice, noQuantity),
       m_nExcavationType(type),
       m_dDiameter(diameter),
@@ -76,8 +76,7 @@ void CNVSKussakuUtiwake::Build() {
     AddMachineRow(days, 0, "クラムシェル運転", "油圧ｸﾗﾑｼｪﾙﾃﾚｽｺﾋﾟｯｸ式ｸﾛｰﾗ型 平積0.4m＾3", 0, "");
     AddMachineRow(days, 1, "ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", 35, "");
     AddMachineRow(days, 2, "簡易やぐら", "鋼管φ70×5m×4本  0.5t吊  3.9kWﾓｰﾀｳｲﾝﾁ付", 1, "");
-    AddMachineRow(days, 3, "小型バックホウ運転", "排出ガス対策型 クローラ型       平積0.08m＾3", 11,
-                  "超小旋回型");
+    AddMachineRow(days, 3, "小型バックホウ運転", "排出ガス対策型 クローラ型       平積0.08m＾3", 11, "超小旋回型");
     if (m_nRows > 0) AddSundriesRow();
     AddTotalLine("本", 1.0);
 }
@@ -94,15 +93,27 @@ void CNVSKussakuUtiwake::AddLabourRow(const CNVSKussakuBuga& table, const char* 
     sheet_rows::AddRow(*this, 1, name, "", "人", sheet_rows::LabourPrice(labour, m_nNoPrice), quantity, "");
 }
 
-void CNVSKussakuUtiwake::AddMachineRow(const CNVSKussakuBuga& table, int machineRow, const char* name,
-                                       const char* spec, int item, const char* remark) {
+void CNVSKussakuUtiwake::AddMachineRow(const CNVSKussakuBuga& table, int machineRow, const char* name, const char* spec,
+                                       int item, const char* remark) {
     int used = 0;
     double value = table.m_dNoValue;
     switch (machineRow) {
-    case 0: used = table.UsesClamshell(); value = table.GetClamshellDays(); break;
-    case 1: used = table.UsesCrane(); value = table.GetCraneDays(); break;
-    case 2: used = table.UsesDerrick(); value = table.GetDerrickDays(); break;
-    case 3: used = table.UsesBackhoe(); value = table.GetBackhoeDays(); break;
+    case 0:
+        used = table.UsesClamshell();
+        value = table.GetClamshellDays();
+        break;
+    case 1:
+        used = table.UsesCrane();
+        value = table.GetCraneDays();
+        break;
+    case 2:
+        used = table.UsesDerrick();
+        value = table.GetDerrickDays();
+        break;
+    case 3:
+        used = table.UsesBackhoe();
+        value = table.GetBackhoeDays();
+        break;
     }
     // A machine that the method does not use has no row; without a method
     // the lookup answers -1 and the row shows without a quantity.
@@ -144,8 +155,7 @@ void CNVSKumitateUtiwake::Build() {
     };
     for (const Row& row : rows) {
         ReadTable<CNVSKumitateBuga> table;
-        double quantity = sheet_rows::Quantity(*this, ((*table).*row.value)(m_dDiameter),
-                                               table->m_dNoValue, 0.01);
+        double quantity = sheet_rows::Quantity(*this, ((*table).*row.value)(m_dDiameter), table->m_dNoValue, 0.01);
         int price = row.labour >= 0 ? sheet_rows::LabourPrice(row.labour, m_nNoPrice)
                                     : sheet_rows::MachinePrice(39, m_nNoPrice);
         sheet_rows::AddRow(*this, row.flag, row.name, row.spec, row.unit, price, quantity, "");

@@ -43,7 +43,7 @@ namespace table_scope {
 // Table T opened read-only.
 template <class T>
 std::unique_ptr<T> Open() {
-    if constexpr (requires(T& t) { t.LoadSave(0); }) {
+    if constexpr (requires(T & t) { t.LoadSave(0); }) {
         auto table = std::make_unique<T>();
         table->LoadSave(0);
         return table;

@@ -36,9 +36,7 @@ double CNVPileFillVolume::Fill(double lengthFactor, double deduction) const {
 
 double CNVPileFillVolume::FillVolume(double factor, double deduction) { return Fill(factor, deduction); }
 
-double CNVPileFillVolume::FillVolumeWithLoss(double factor, double deduction) {
-    return Fill(1.0 + factor, deduction);
-}
+double CNVPileFillVolume::FillVolumeWithLoss(double factor, double deduction) { return Fill(1.0 + factor, deduction); }
 
 double CNVPileFillVolume::FillVolumeLoss(double factor, double deduction) {
     return FillVolumeWithLoss(factor, deduction);

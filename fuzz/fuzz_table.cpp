@@ -40,15 +40,12 @@ struct TableFile {
 };
 
 const TableFile kTables[] = {
-    {CNVBHBuga::kFileName, false},        {CNVDownBuga::kFileName, false},
-    {CNVMBoringBuga::kFileName, false},   {CNVMDownBuga::kFileName, false},
-    {CNVMNejiBuga::kFileName, false},     {CNVSGrautBuga::kFileName, false},
-    {CNVSKumitateBuga::kFileName, false}, {CNVSKussakuBuga::kFileName, false},
-    {CNVTankaDirectZ14::kFileName, true}, {CNVTankaHKou14::kFileName, true},
-    {CNVTankaJinken14::kFileName, true},  {CNVTankaKani14::kFileName, true},
-    {CNVTankaKikaiSon14::kFileName, true}, {CNVTankaKoukan14::kFileName, true},
-    {CNVTankaLiner14::kFileName, true},   {CNVTankaSakkou14::kFileName, true},
-    {CNVTankaSupply14::kFileName, true},
+    {CNVBHBuga::kFileName, false},         {CNVDownBuga::kFileName, false},     {CNVMBoringBuga::kFileName, false},
+    {CNVMDownBuga::kFileName, false},      {CNVMNejiBuga::kFileName, false},    {CNVSGrautBuga::kFileName, false},
+    {CNVSKumitateBuga::kFileName, false},  {CNVSKussakuBuga::kFileName, false}, {CNVTankaDirectZ14::kFileName, true},
+    {CNVTankaHKou14::kFileName, true},     {CNVTankaJinken14::kFileName, true}, {CNVTankaKani14::kFileName, true},
+    {CNVTankaKikaiSon14::kFileName, true}, {CNVTankaKoukan14::kFileName, true}, {CNVTankaLiner14::kFileName, true},
+    {CNVTankaSakkou14::kFileName, true},   {CNVTankaSupply14::kFileName, true},
 };
 constexpr std::size_t kTableCount = std::size(kTables);
 const int kKinds[] = {0, 8, 9, 10};

@@ -208,7 +208,8 @@ public:
 
     template <class T, std::size_t N>
     bool Value(const std::string& key, const Json& v, T (&out)[N], const T* marker = nullptr) {
-        if (!v.is_array() || v.size() != N) return Fail(key, "expected an array of " + std::to_string(N) + " values", v);
+        if (!v.is_array() || v.size() != N)
+            return Fail(key, "expected an array of " + std::to_string(N) + " values", v);
         for (std::size_t i = 0; i < N; ++i) {
             if (marker && v[i].is_null()) {
                 out[i] = *marker;
@@ -277,10 +278,14 @@ public:
 private:
     template <class E>
     bool Marker(E& out) const {
-        if constexpr (std::is_same_v<E, double>) out = m_dNull;
-        else if constexpr (std::is_same_v<E, int>) out = m_nNull;
-        else if constexpr (std::is_same_v<E, std::string>) out.clear();
-        else out = 0;  // a one-byte member: 0, its "none"
+        if constexpr (std::is_same_v<E, double>)
+            out = m_dNull;
+        else if constexpr (std::is_same_v<E, int>)
+            out = m_nNull;
+        else if constexpr (std::is_same_v<E, std::string>)
+            out.clear();
+        else
+            out = 0;  // a one-byte member: 0, its "none"
         return true;
     }
     template <class T>

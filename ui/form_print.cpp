@@ -42,8 +42,8 @@ void Print(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info) {
 }
 
 std::string FormFailedMessage(const std::string& path, const std::string& reason, bool exportRun) {
-    return std::string("様式ファイルを読み込めないため、") + (exportRun ? "Word出力" : "印刷") + "できません。\n" + path +
-           "\n" + reason;
+    return std::string("様式ファイルを読み込めないため、") + (exportRun ? "Word出力" : "印刷") + "できません。\n" +
+           path + "\n" + reason;
 }
 
 namespace {

@@ -52,8 +52,7 @@ CNVHikakuDlg::CNVHikakuDlg(CWnd* parent)
     MapCommand(kCmdJouken, [this] { OnJouken(); });
     MapCommand(kCmdTankaHensyu, [this] { OnTankaHensyu(); });
     MapCommand(kCmdTankaKirikae, [this] { OnTankaKirikae(); });
-    for (UINT id : {kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga, kCmdBHBuga2, kCmdMDownBuga, kCmdSinsoBuga,
-                    kCmdNejiJikan})
+    for (UINT id : {kCmdBoringBuga, kCmdDownBuga, kCmdBHBuga, kCmdBHBuga2, kCmdMDownBuga, kCmdSinsoBuga, kCmdNejiJikan})
         MapCommand(id, [this, id] { OnProductivityEditor(id); });
     MapCommandRange(kCmdSortFirst, kCmdSortLast, [this](UINT id) { OnSortOrder(id); });
     MapCommand(kNarabekaeButtonId, [this] { OnNarabekae(); });
@@ -68,9 +67,8 @@ CNVHikakuDlg::CNVHikakuDlg(CWnd* parent)
     MapCommand(kCmdAbout, [this] { OnAbout(); });
     MapGridClick(kGridId, [this](long c, long r) { OnGridClick(c, r); });
     MapGridDblClick(kGridId, [this](long c, long r) { OnGridDblClick(c, r); });
-    MapGridLeaveCell(kGridId, [this](long c, long r, long nc, long nr, BOOL* cancel) {
-        OnGridLeaveCell(c, r, nc, nr, cancel);
-    });
+    MapGridLeaveCell(kGridId,
+                     [this](long c, long r, long nc, long nr, BOOL* cancel) { OnGridLeaveCell(c, r, nc, nr, cancel); });
 }
 
 CNVHikakuDlg::~CNVHikakuDlg() = default;
@@ -186,14 +184,16 @@ void CNVHikakuDlg::GetData() {
     if (m_nView == kViewAllRows || m_nView == kViewPrintTargets) {
         const bool all = m_nView == kViewAllRows;
         if (menu)
-            for (UINT id : kPrintTargetCommands) menu->EnableMenuItem(id, MF_BYCOMMAND | (all ? MF_ENABLED : MF_GRAYED));
+            for (UINT id : kPrintTargetCommands)
+                menu->EnableMenuItem(id, MF_BYCOMMAND | (all ? MF_ENABLED : MF_GRAYED));
         if (CWnd* button = GetDlgItem(kInsatuTaisyouButtonId)) button->EnableWindow(all ? TRUE : FALSE);
     }
     // Only a table filled with all rows holds every pile's flag.
     if (!m_pDoc || !m_bFilled || m_nSavedView != kViewAllRows) return;
     const int piles = PileCount();
     for (int i = 0; i < piles && i < m_Grid.GetMaxRows(); ++i)
-        if (CNVPileData* pile = PileOfDisplayRow(*m_pDoc, i)) pile->m_bPrint = TextToInt(m_Grid.GetCellText(1, i + 1), 0);
+        if (CNVPileData* pile = PileOfDisplayRow(*m_pDoc, i))
+            pile->m_bPrint = TextToInt(m_Grid.GetCellText(1, i + 1), 0);
 }
 
 void CNVHikakuDlg::SetupGridColumns(int pileKind) {
@@ -229,7 +229,8 @@ void CNVHikakuDlg::CheckSortMenu() {
     CMenu* menu = GetMenu();
     if (!menu || !m_pDoc) return;
     for (int mode = kSortHostOrder; mode <= kSortWidthCostDescending; ++mode)
-        menu->CheckMenuItem(SortModeToMenuID(mode), MF_BYCOMMAND | (mode == m_pDoc->m_nSortMode ? MF_CHECKED : MF_UNCHECKED));
+        menu->CheckMenuItem(SortModeToMenuID(mode),
+                            MF_BYCOMMAND | (mode == m_pDoc->m_nSortMode ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void CNVHikakuDlg::SetAllPrintFlags(BOOL on) {
@@ -326,8 +327,7 @@ void CNVHikakuDlg::OnProductivityEditor(UINT id) {
         result = dlg.DoModal();
         break;
     }
-    default:
-        return;
+    default: return;
     }
     if (result == IDOK) OnUpdateView();
 }

@@ -37,8 +37,7 @@ CMyPropertySheet::CMyPropertySheet(CWnd* parent, CNVMoneyWork* doc)
         AddWizardPage(m_pSinsoPage.get());
         AddWizardPage(m_pBashoPage.get());
         break;
-    default:
-        break;
+    default: break;
     }
     SetWizardMode();
 }

@@ -24,7 +24,8 @@ void ShowContextHelp(UINT templateId);
 std::string CutToBytes(const std::string& text, std::size_t maxBytes);
 
 // The message of a print run that could not start.
-inline constexpr const char* kPrintStartFailed = "印刷を開始できませんでした。\nプリンターの接続と設定を確認してください。";
+inline constexpr const char* kPrintStartFailed =
+    "印刷を開始できませんでした。\nプリンターの接続と設定を確認してください。";
 // The message of a print run whose page or end failed (the output is not
 // complete).
 inline constexpr const char* kPrintFailed =
@@ -122,12 +123,8 @@ protected:
     BOOL TranslateBaseKeys(MSG* pMsg, bool f1Consumed, bool escConsumed) {
         if (pMsg->message == WM_KEYDOWN) {
             switch (int(pMsg->wParam)) {
-            case VK_UP:
-                this->SendMessage(WM_NEXTDLGCTL, 1, 0);
-                return TRUE;
-            case VK_DOWN:
-                pMsg->wParam = VK_TAB;
-                break;
+            case VK_UP: this->SendMessage(WM_NEXTDLGCTL, 1, 0); return TRUE;
+            case VK_DOWN: pMsg->wParam = VK_TAB; break;
             case VK_F1:
                 nv::ShowContextHelp(m_nTemplateID);
                 if (f1Consumed) return TRUE;
@@ -135,8 +132,7 @@ protected:
             case VK_ESCAPE:
                 if (escConsumed) return TRUE;
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         return this->CDialog::PreTranslateMessage(pMsg);
@@ -157,8 +153,7 @@ BOOL CNVDialogCommon<TBase>::OnPreparePrinting(CPrintInfo* info) {
     } else {
         if (!pd.GetPrinterDevice()) {
             pd.m_device = platform::gui::Printing().DefaultPrinter();
-            if (!pd.m_device && platform::gui::Printing().RunPrintDialog(this->GetSafeHwnd(), pd) != IDOK)
-                return FALSE;
+            if (!pd.m_device && platform::gui::Printing().RunPrintDialog(this->GetSafeHwnd(), pd) != IDOK) return FALSE;
         }
         pd.m_pd.nFromPage = pd.m_pd.nMinPage;
         pd.m_pd.nToPage = pd.m_pd.nMaxPage;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 struct JointLabels {
     const char* first;
     const char* second;
@@ -45,15 +44,16 @@ BOOL CNVPropBasho14Dlg::OnInitDialog() {
         EnablePageItem(*this, wizard::kMortarRadio, false);
         EnablePageItem(*this, wizard::kConcreteRadio, false);
     } else if (pileKind == kPileRcShaft) {
-        for (int id : {wizard::kFillingGroup, wizard::kMortarRadio, wizard::kConcreteRadio}) EnablePageItem(*this, id, false);
+        for (int id : {wizard::kFillingGroup, wizard::kMortarRadio, wizard::kConcreteRadio})
+            EnablePageItem(*this, id, false);
     }
     if (IsPileKind(pileKind)) {
         m_Joint1Label.SetWindowText(kJointLabels[pileKind].first);
         m_Joint2Label.SetWindowText(kJointLabels[pileKind].second);
     }
     const bool second = IsTwoMemberPileKind(pileKind);
-    for (CWnd* w : {static_cast<CWnd*>(&m_Joint2Label), static_cast<CWnd*>(&m_Joint2Unit),
-                    static_cast<CWnd*>(&m_Joint2Edit)})
+    for (CWnd* w :
+         {static_cast<CWnd*>(&m_Joint2Label), static_cast<CWnd*>(&m_Joint2Unit), static_cast<CWnd*>(&m_Joint2Edit)})
         w->ShowWindow(second ? SW_SHOW : SW_HIDE);
     if (pileKind == kPileRcShaft) {
         m_MachineRange22.SetWindowText("( 22kW … 設計杭径φ 510.1～1000.0mm ,");

@@ -88,7 +88,7 @@ void CNVPropKoukan14Dlg::SetData() {
 
     const int pileKind = m_pDoc->GetPileKind();
     SetPageButtons(*this, pileKind == kPileHSection && m_nKindRadio == kRadioKani ? PSWIZB_BACK | PSWIZB_FINISH
-                                                                      : PSWIZB_BACK | PSWIZB_NEXT);
+                                                                                  : PSWIZB_BACK | PSWIZB_NEXT);
 
     EnablePageItem(*this, wizard::kDownGroup, m_nKindRadio == kRadioDown);
     EnablePageItem(*this, wizard::kCraneCheck, m_nKindRadio == kRadioDown);
@@ -166,8 +166,7 @@ BOOL CNVPropKoukan14Dlg::PreTranslateMessage(MSG* pMsg) {
 
 // Page 360.
 
-CNVPropKoukanSetteiDlg::CNVPropKoukanSetteiDlg(CMyPropertySheet* sheet)
-    : CNVPropertyPage(wizard::kSetteiPage, sheet) {
+CNVPropKoukanSetteiDlg::CNVPropKoukanSetteiDlg(CMyPropertySheet* sheet) : CNVPropertyPage(wizard::kSetteiPage, sheet) {
     MapCommand(wizard::kWeldRadio, [this] { OnRadioTsugite(); });
     MapCommand(wizard::kScrewRadio, [this] { OnRadioTsugite(); });
     MapGridLeaveCell(wizard::kMaterialGrid, [this](long, long, long, long, BOOL*) { OnUpdateView(); });
@@ -226,8 +225,8 @@ void CNVPropKoukanSetteiDlg::DoDataExchange(CDataExchange* pDX) {
 void CNVPropKoukanSetteiDlg::SetData() {
     if (!m_pDoc) return;
     const CNVSekisanKani& kani = m_pDoc->m_Kani;
-    const bool skk = kani.m_bMaterial[0] == 1 || kani.m_bMaterial[1] == 1 || kani.m_bMaterial[2] == 1 ||
-                     kani.m_bMaterial[3] == 1;
+    const bool skk =
+        kani.m_bMaterial[0] == 1 || kani.m_bMaterial[1] == 1 || kani.m_bMaterial[2] == 1 || kani.m_bMaterial[3] == 1;
     m_Grid.SetCellText(kTargetCol, kSkkRow, skk ? "1" : "0");
     m_Grid.SetCellText(kTargetCol, kScwRow, kani.m_bMaterial[4] == 1 ? "1" : "0");
     const bool kaniKind = m_pDoc->m_nSekisanKind == kSekisanKani;

@@ -66,8 +66,7 @@ void CNVSagyouTankaDlg::SetData() {
 }
 
 BOOL CNVSagyouTankaDlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE &&
-        pMsg->wParam != VK_F1)
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE && pMsg->wParam != VK_F1)
         return CDialog::PreTranslateMessage(pMsg);
     return NVBaseDlg::PreTranslateMessage(pMsg);
 }
@@ -110,7 +109,8 @@ void CNVSagyouTankaDlg::BuildPrintPages() {
     const int noPrice = doc->m_Kani.m_nNoPrice;
     m_pInsAll->SetSpace(1200, 720);
     m_pInsAll->SetStart(&texts, "");
-    const std::string total = AdjustPointStr(FormatIntComma(rowCount > 0 ? sheet->m_nTotal : noPrice, noPrice, 1.0), 13, 0);
+    const std::string total =
+        AdjustPointStr(FormatIntComma(rowCount > 0 ? sheet->m_nTotal : noPrice, noPrice, 1.0), 13, 0);
     texts[3] = "1";
     texts[4] = total;
     texts[12] = line ? line->m_strName : std::string();

@@ -26,9 +26,9 @@ public:
     int m_nGrade400 = 0;
     CNVT_Edit m_EditFirst;
     CNVT_Edit m_EditLast;
-    int m_nFirstRow = 0;    // 1-based display rows, read in OnOK
+    int m_nFirstRow = 0;  // 1-based display rows, read in OnOK
     int m_nLastRow = 0;
-    int m_nRowCount = 0;    // rows of the table (set by the opener; 0: the fields' limit)
+    int m_nRowCount = 0;  // rows of the table (set by the opener; 0: the fields' limit)
     int m_bFocusArrival = 0;
 };
 

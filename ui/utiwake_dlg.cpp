@@ -90,7 +90,8 @@ void CNVUtiwakeDlg::SetData() {
     const CNVSekisanKani& kani = GetDocument()->m_Kani;
     m_strTotal = FormatIntComma(bd->m_nCostPerPile, kani.m_nNoPrice, 1.0);
     if (m_Grid.GetMaxRows() < bd->GetSize()) m_Grid.SetMaxRows(bd->GetSize());
-    for (int i = 0; i < bd->GetSize(); ++i) ShowItem(m_Grid, i + 1, *bd->GetAt(i), 3, kani.m_nNoPrice, kani.m_dNoQuantity);
+    for (int i = 0; i < bd->GetSize(); ++i)
+        ShowItem(m_Grid, i + 1, *bd->GetAt(i), 3, kani.m_nNoPrice, kani.m_dNoQuantity);
     m_strMethodTitle = bd->m_strTitle;
 }
 
@@ -98,8 +99,8 @@ BOOL CNVUtiwakeDlg::OnInitDialog() {
     NVBaseDlg::OnInitDialog();
     UpdateButtons(0, 0);
     const CNVCostBreakdown* bd = GetBreakdown();
-    const BOOL infoKept = bd && (bd->m_strTitle == CNVMoneyWork::GetBoringTitle() ||
-                                 bd->m_strTitle == CNVMoneyWork::GetBHTitle());
+    const BOOL infoKept =
+        bd && (bd->m_strTitle == CNVMoneyWork::GetBoringTitle() || bd->m_strTitle == CNVMoneyWork::GetBHTitle());
     if (CWnd* info = GetDlgItem(kInfoId)) info->EnableWindow(infoKept);
     const int kind = GetDocument() ? GetDocument()->GetPileKind() : kPileSinglePipe;
     const bool noSteelPrice = kind == kPileHSection || kind == kPileRcShaft;
@@ -111,7 +112,8 @@ void CNVUtiwakeDlg::UpdateButtons(long, long) {
     const CNVCostBreakdown* bd = GetBreakdown();
     const CNVBreakdownLine* line = bd ? bd->GetAtOrNull(int(m_Grid.GetActiveRow()) - 1) : nullptr;
     const int rows = line ? line->m_Detail.m_nRowCount : 0;
-    if (CWnd* button = GetDlgItem(kWorkUnitPriceId)) button->EnableWindow(rows >= 1 && rows <= CNVUtiwakeList::kMaxRows);
+    if (CWnd* button = GetDlgItem(kWorkUnitPriceId))
+        button->EnableWindow(rows >= 1 && rows <= CNVUtiwakeList::kMaxRows);
 }
 
 void CNVUtiwakeDlg::OnGridLeaveCell(long col, long row, long, long, BOOL*) {

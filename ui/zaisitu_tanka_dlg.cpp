@@ -9,14 +9,10 @@ namespace zaisitu_tanka {
 
 ResultCell CellOfResult(int code, int noPrice) {
     switch (code) {
-    case kMaterialExcluded:
-        return {"積算対象外", true};
-    case kMaterialNotAllowed:
-        return {"製造範囲外", true};
-    case kMaterialAskMaker:
-        return {"メーカー確認", false};
-    case kMaterialStandardOnly:
-        return {"規格のみ", false};
+    case kMaterialExcluded: return {"積算対象外", true};
+    case kMaterialNotAllowed: return {"製造範囲外", true};
+    case kMaterialAskMaker: return {"メーカー確認", false};
+    case kMaterialStandardOnly: return {"規格のみ", false};
     default:
         if (code == noPrice) return {"単価未入力", true};
         return {FormatIntComma(code, -1, 1.0), false};

@@ -12,8 +12,7 @@ namespace platform {
 namespace {
 
 bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
                return lower(x) == lower(y);
            });
@@ -96,15 +95,13 @@ AppState& State() {
 
 }  // namespace
 
-std::string MemoryProfile::GetString(const std::string& section, const std::string& key,
-                                     const std::string& def) const {
+std::string MemoryProfile::GetString(const std::string& section, const std::string& key, const std::string& def) const {
     for (const auto& e : m_entries)
         if (SameName(e.section, section) && SameName(e.key, key)) return e.value;
     return def;
 }
 
-bool MemoryProfile::WriteString(const std::string& section, const std::string& key,
-                                const std::string& value) {
+bool MemoryProfile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     for (auto& e : m_entries)
         if (SameName(e.section, section) && SameName(e.key, key)) {
             e.value = value;
@@ -116,8 +113,7 @@ bool MemoryProfile::WriteString(const std::string& section, const std::string& k
 
 IniProfile::IniProfile(std::string path) : m_path(std::move(path)) {}
 
-std::string IniProfile::GetString(const std::string& section, const std::string& key,
-                                  const std::string& def) const {
+std::string IniProfile::GetString(const std::string& section, const std::string& key, const std::string& def) const {
     std::vector<std::string> lines;
     if (!ReadLines(m_path, lines)) return def;
     std::string current, k, v;
@@ -132,8 +128,7 @@ std::string IniProfile::GetString(const std::string& section, const std::string&
     return def;
 }
 
-bool IniProfile::WriteString(const std::string& section, const std::string& key,
-                             const std::string& value) {
+bool IniProfile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     // Only what reads back as written: one line, names without blanks at
     // their ends, a key that is not a comment.
     if (value.find_first_of("\r\n") != std::string::npos || key.find_first_of("=\r\n[]") != std::string::npos ||

@@ -12,23 +12,21 @@ namespace platform {
 class Profile {
 public:
     virtual ~Profile() = default;
-    virtual std::string GetString(const std::string& section, const std::string& key,
-                                  const std::string& def) const = 0;
+    virtual std::string GetString(const std::string& section, const std::string& key, const std::string& def) const = 0;
     // FALSE when the value could not be stored.
-    virtual bool WriteString(const std::string& section, const std::string& key,
-                             const std::string& value) = 0;
+    virtual bool WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
 };
 
 // A profile held in memory only (the default until a host sets its own).
 class MemoryProfile : public Profile {
 public:
-    std::string GetString(const std::string& section, const std::string& key,
-                          const std::string& def) const override;
-    bool WriteString(const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    std::string GetString(const std::string& section, const std::string& key, const std::string& def) const override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:
-    struct Entry { std::string section, key, value; };
+    struct Entry {
+        std::string section, key, value;
+    };
     std::vector<Entry> m_entries;
 };
 
@@ -44,10 +42,8 @@ class IniProfile : public Profile {
 public:
     explicit IniProfile(std::string path);
     const std::string& Path() const { return m_path; }
-    std::string GetString(const std::string& section, const std::string& key,
-                          const std::string& def) const override;
-    bool WriteString(const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    std::string GetString(const std::string& section, const std::string& key, const std::string& def) const override;
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:
     std::string m_path;

@@ -28,8 +28,7 @@ private:
 class ArchiveReader {
 public:
     ArchiveReader(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
-    explicit ArchiveReader(const std::vector<std::uint8_t>& bytes)
-        : m_data(bytes.data()), m_size(bytes.size()) {}
+    explicit ArchiveReader(const std::vector<std::uint8_t>& bytes) : m_data(bytes.data()), m_size(bytes.size()) {}
 
     // Reads a narrow or wide (0xFFFE tag, UTF-16LE) string; a wide string is
     // returned as UTF-8.

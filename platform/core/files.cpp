@@ -46,8 +46,7 @@ bool MakeFolders(const std::string& path) {
     return errno == EEXIST && FolderExists(path);
 }
 
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                   ReadFailure* why) {
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out, ReadFailure* why) {
     out.clear();
     auto fail = [&](ReadFailure reason) {
         if (why) *why = reason;
@@ -95,8 +94,8 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<st
 namespace {
 
 constexpr const char* kTempMark = ".mavo-tmp.";
-constexpr std::size_t kNameMax = 255;     // bytes in one file name
-constexpr std::size_t kRandomChars = 6;   // the XXXXXX of mkstemp
+constexpr std::size_t kNameMax = 255;    // bytes in one file name
+constexpr std::size_t kRandomChars = 6;  // the XXXXXX of mkstemp
 
 std::string FileNameOf(const std::string& path) {
     auto p = path.find_last_of('/');
@@ -122,8 +121,7 @@ std::string TempPrefix(const std::string& name) {
 bool MayReplace(const std::string& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // The file that a write of path replaces: the path itself, or the file that
@@ -160,7 +158,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
         int fd = ::openat(dfd, name.c_str(), O_RDONLY | flags);
         if (fd < 0 && errno == EACCES) fd = ::openat(dfd, name.c_str(), O_WRONLY | flags);  // a write-only file's
         if (fd < 0) continue;
-        struct stat held {}, now {};
+        struct stat held {
+        }, now{};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dfd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             now.st_dev == held.st_dev && now.st_ino == held.st_ino)
@@ -180,7 +179,8 @@ int CreateTemporary(const std::string& folder, const std::string& prefix, std::s
         }
         // Another write may have taken it for a stale one before it was
         // locked: then it is gone, and a new one is made.
-        struct stat held {}, now {};
+        struct stat held {
+        }, now{};
         if (::fstat(fd, &held) == 0 && ::lstat(tmpl.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
             now.st_ino == held.st_ino) {
             tmp = tmpl;

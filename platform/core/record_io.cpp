@@ -5,9 +5,7 @@
 
 namespace platform {
 
-std::int16_t GetI16(const std::uint8_t* p) {
-    return std::int16_t(std::uint16_t(p[0] | (p[1] << 8)));
-}
+std::int16_t GetI16(const std::uint8_t* p) { return std::int16_t(std::uint16_t(p[0] | (p[1] << 8))); }
 
 std::int32_t GetI32(const std::uint8_t* p) {
     return std::int32_t(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
@@ -52,8 +50,7 @@ void RecordIO::Field(T& v, Get get, Put put) {
     const std::size_t at = m_offset;
     m_offset += sizeof(T);
     switch (m_mode) {
-    case Mode::Measure:
-        break;
+    case Mode::Measure: break;
     case Mode::Load:
         if (m_offset <= m_inSize) v = get(m_in + at);
         break;

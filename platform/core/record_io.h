@@ -32,9 +32,15 @@ public:
     void I16(std::int16_t& v);
     void I32(std::int32_t& v);
     void F64(double& v);
-    void I16(std::int16_t* v, std::size_t n) { for (std::size_t i = 0; i < n; ++i) I16(v[i]); }
-    void I32(std::int32_t* v, std::size_t n) { for (std::size_t i = 0; i < n; ++i) I32(v[i]); }
-    void F64(double* v, std::size_t n) { for (std::size_t i = 0; i < n; ++i) F64(v[i]); }
+    void I16(std::int16_t* v, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) I16(v[i]);
+    }
+    void I32(std::int32_t* v, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) I32(v[i]);
+    }
+    void F64(double* v, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) F64(v[i]);
+    }
     // Bytes with no meaning (written as zeros).
     void Pad(std::size_t n);
 

@@ -86,20 +86,55 @@ auto CSpreadSheet::WithCurrent(F f, decltype(f(std::declval<GridWidget::Cell&>()
     return cell ? f(*cell) : def;
 }
 
-void CSpreadSheet::SetCol(long c) { if (auto* g = Grid()) g->col = c; }
-long CSpreadSheet::GetCol() const { auto* g = Grid(); return g ? g->col : 0; }
-void CSpreadSheet::SetRow(long r) { if (auto* g = Grid()) g->row = r; }
-long CSpreadSheet::GetRow() const { auto* g = Grid(); return g ? g->row : 0; }
-void CSpreadSheet::SetCol2(long c) { if (auto* g = Grid()) g->col2 = c; }
-void CSpreadSheet::SetRow2(long r) { if (auto* g = Grid()) g->row2 = r; }
-void CSpreadSheet::SetBlockMode(BOOL on) { if (auto* g = Grid()) g->blockMode = on; }
-BOOL CSpreadSheet::GetBlockMode() const { auto* g = Grid(); return g ? g->blockMode : FALSE; }
-long CSpreadSheet::GetActiveCol() const { auto* g = Grid(); return g ? g->ActiveCol() : 0; }
-long CSpreadSheet::GetActiveRow() const { auto* g = Grid(); return g ? g->ActiveRow() : 0; }
-long CSpreadSheet::GetMaxCols() const { auto* g = Grid(); return g ? g->MaxCols() : 0; }
-void CSpreadSheet::SetMaxCols(long cols) { if (auto* g = Grid()) g->Resize(int(cols), g->MaxRows()); }
-long CSpreadSheet::GetMaxRows() const { auto* g = Grid(); return g ? g->MaxRows() : 0; }
-void CSpreadSheet::SetMaxRows(long rows) { if (auto* g = Grid()) g->Resize(g->MaxCols(), int(rows)); }
+void CSpreadSheet::SetCol(long c) {
+    if (auto* g = Grid()) g->col = c;
+}
+long CSpreadSheet::GetCol() const {
+    auto* g = Grid();
+    return g ? g->col : 0;
+}
+void CSpreadSheet::SetRow(long r) {
+    if (auto* g = Grid()) g->row = r;
+}
+long CSpreadSheet::GetRow() const {
+    auto* g = Grid();
+    return g ? g->row : 0;
+}
+void CSpreadSheet::SetCol2(long c) {
+    if (auto* g = Grid()) g->col2 = c;
+}
+void CSpreadSheet::SetRow2(long r) {
+    if (auto* g = Grid()) g->row2 = r;
+}
+void CSpreadSheet::SetBlockMode(BOOL on) {
+    if (auto* g = Grid()) g->blockMode = on;
+}
+BOOL CSpreadSheet::GetBlockMode() const {
+    auto* g = Grid();
+    return g ? g->blockMode : FALSE;
+}
+long CSpreadSheet::GetActiveCol() const {
+    auto* g = Grid();
+    return g ? g->ActiveCol() : 0;
+}
+long CSpreadSheet::GetActiveRow() const {
+    auto* g = Grid();
+    return g ? g->ActiveRow() : 0;
+}
+long CSpreadSheet::GetMaxCols() const {
+    auto* g = Grid();
+    return g ? g->MaxCols() : 0;
+}
+void CSpreadSheet::SetMaxCols(long cols) {
+    if (auto* g = Grid()) g->Resize(int(cols), g->MaxRows());
+}
+long CSpreadSheet::GetMaxRows() const {
+    auto* g = Grid();
+    return g ? g->MaxRows() : 0;
+}
+void CSpreadSheet::SetMaxRows(long rows) {
+    if (auto* g = Grid()) g->Resize(g->MaxCols(), int(rows));
+}
 
 std::string CSpreadSheet::GetText() const {
     return WithCurrent([](GridWidget::Cell& c) { return ToStd(c.text); }, std::string());
@@ -134,12 +169,8 @@ void CSpreadSheet::SetAction(int action) {
     GridWidget* g = Grid();
     if (!g) return;
     switch (action) {
-    case SS_ACTION_ACTIVE_CELL:
-        g->SetActiveCell(g->col, g->row);
-        break;
-    case SS_ACTION_GOTO_CELL:
-        g->ShowCell(g->col, g->row);
-        break;
+    case SS_ACTION_ACTIVE_CELL: g->SetActiveCell(g->col, g->row); break;
+    case SS_ACTION_GOTO_CELL: g->ShowCell(g->col, g->row); break;
     case SS_ACTION_SELECT_BLOCK: {
         Range b = BlockOf(*g, true);
         g->SelectBlock(b.c0, b.r0, b.c1, b.r1);
@@ -194,8 +225,7 @@ void CSpreadSheet::SetAction(int action) {
         g->Changed();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -241,7 +271,9 @@ void CSpreadSheet::CopyAllToClipboard() {
     QApplication::clipboard()->setText(ToQt(BlockAsText(0, 0, g->MaxCols(), g->MaxRows())));
 }
 
-void CSpreadSheet::SetSortBy(int by) { if (auto* g = Grid()) g->sortBy = by; }
+void CSpreadSheet::SetSortBy(int by) {
+    if (auto* g = Grid()) g->sortBy = by;
+}
 
 void CSpreadSheet::SetSortKey(int key, long col) {
     GridWidget* g = Grid();
@@ -287,9 +319,15 @@ void CSpreadSheet::ModifyType(const std::function<void(CellType&)>& change) {
     }
 }
 
-void CSpreadSheet::SetFloatMin(double v) { ModifyType([v](CellType& t) { t.min = v; }); }
-void CSpreadSheet::SetFloatMax(double v) { ModifyType([v](CellType& t) { t.max = v; }); }
-void CSpreadSheet::SetFloatDecimals(int n) { ModifyType([n](CellType& t) { t.decimals = n; }); }
+void CSpreadSheet::SetFloatMin(double v) {
+    ModifyType([v](CellType& t) { t.min = v; });
+}
+void CSpreadSheet::SetFloatMax(double v) {
+    ModifyType([v](CellType& t) { t.max = v; });
+}
+void CSpreadSheet::SetFloatDecimals(int n) {
+    ModifyType([n](CellType& t) { t.decimals = n; });
+}
 double CSpreadSheet::GetFloatMin() const { return GetCellType().min; }
 double CSpreadSheet::GetFloatMax() const { return GetCellType().max; }
 int CSpreadSheet::GetFloatDecimals() const { return GetCellType().decimals; }
@@ -378,13 +416,20 @@ BOOL CSpreadSheet::GetRowHidden() const {
     return g && g->row >= 1 && g->row <= g->MaxRows() && g->isRowHidden(int(g->row - 1)) ? TRUE : FALSE;
 }
 
-void CSpreadSheet::SetColWidth(long col, double width) { if (auto* g = Grid()) g->SetColumnWidth(col, width); }
+void CSpreadSheet::SetColWidth(long col, double width) {
+    if (auto* g = Grid()) g->SetColumnWidth(col, width);
+}
 double CSpreadSheet::GetColWidth(long col) const {
     GridWidget* g = Grid();
     return g && col >= 0 && col <= g->MaxCols() ? g->ColumnAt(col).width : 0.0;
 }
-void CSpreadSheet::SetRowHeight(long row, double height) { if (auto* g = Grid()) g->SetRowHeightPoints(row, height); }
-double CSpreadSheet::GetRowHeight(long row) const { auto* g = Grid(); return g ? g->RowHeightPoints(row) : 0.0; }
+void CSpreadSheet::SetRowHeight(long row, double height) {
+    if (auto* g = Grid()) g->SetRowHeightPoints(row, height);
+}
+double CSpreadSheet::GetRowHeight(long row) const {
+    auto* g = Grid();
+    return g ? g->RowHeightPoints(row) : 0.0;
+}
 
 void CSpreadSheet::SetOperationMode(int mode) {
     if (auto* g = Grid()) {
@@ -392,11 +437,31 @@ void CSpreadSheet::SetOperationMode(int mode) {
         g->ApplyOperationMode();
     }
 }
-int CSpreadSheet::GetOperationMode() const { auto* g = Grid(); return g ? g->operationMode : 0; }
-void CSpreadSheet::SetVisibleCols(int n) { if (auto* g = Grid()) { g->visibleCols = n; g->updateGeometry(); } }
-void CSpreadSheet::SetVisibleRows(int n) { if (auto* g = Grid()) { g->visibleRows = n; g->updateGeometry(); } }
-void CSpreadSheet::SetScrollBars(int mode) { if (auto* g = Grid()) g->SetScrollBarMode(mode); }
-void CSpreadSheet::SetRowHeaderNumbers(BOOL on) { if (auto* g = Grid()) { g->rowHeaderNumbers = on != 0; g->Changed(); } }
+int CSpreadSheet::GetOperationMode() const {
+    auto* g = Grid();
+    return g ? g->operationMode : 0;
+}
+void CSpreadSheet::SetVisibleCols(int n) {
+    if (auto* g = Grid()) {
+        g->visibleCols = n;
+        g->updateGeometry();
+    }
+}
+void CSpreadSheet::SetVisibleRows(int n) {
+    if (auto* g = Grid()) {
+        g->visibleRows = n;
+        g->updateGeometry();
+    }
+}
+void CSpreadSheet::SetScrollBars(int mode) {
+    if (auto* g = Grid()) g->SetScrollBarMode(mode);
+}
+void CSpreadSheet::SetRowHeaderNumbers(BOOL on) {
+    if (auto* g = Grid()) {
+        g->rowHeaderNumbers = on != 0;
+        g->Changed();
+    }
+}
 
 void CSpreadSheet::Refresh() {
     if (auto* g = Grid()) {
@@ -486,15 +551,49 @@ void CT_Edit::SetTextValue(const std::string& text) {
     if (auto* e = Edit()) e->SetTextQuietly(ToQt(text));
 }
 
-double CT_Edit::GetNullValue() const { auto* e = Edit(); return e ? e->settings.nullValue : 0.0; }
-void CT_Edit::SetNullValue(double value) { if (auto* e = Edit()) e->settings.nullValue = value; }
-BOOL CT_Edit::IsBlank() const { auto* e = Edit(); return e && e->text().trimmed().isEmpty() ? TRUE : FALSE; }
-double CT_Edit::GetMinValue() const { auto* e = Edit(); return e ? e->settings.min : 0.0; }
-void CT_Edit::SetMinValue(double value) { if (auto* e = Edit()) { e->settings.min = value; e->ApplySettings(); } }
-double CT_Edit::GetMaxValue() const { auto* e = Edit(); return e ? e->settings.max : 0.0; }
-void CT_Edit::SetMaxValue(double value) { if (auto* e = Edit()) { e->settings.max = value; e->ApplySettings(); } }
-void CT_Edit::SetDecimals(int decimals) { if (auto* e = Edit()) { e->settings.decimals = decimals; e->ApplySettings(); } }
-void CT_Edit::SetMaxLength(int length) { if (auto* e = Edit()) { e->settings.maxLength = length; e->ApplySettings(); } }
+double CT_Edit::GetNullValue() const {
+    auto* e = Edit();
+    return e ? e->settings.nullValue : 0.0;
+}
+void CT_Edit::SetNullValue(double value) {
+    if (auto* e = Edit()) e->settings.nullValue = value;
+}
+BOOL CT_Edit::IsBlank() const {
+    auto* e = Edit();
+    return e && e->text().trimmed().isEmpty() ? TRUE : FALSE;
+}
+double CT_Edit::GetMinValue() const {
+    auto* e = Edit();
+    return e ? e->settings.min : 0.0;
+}
+void CT_Edit::SetMinValue(double value) {
+    if (auto* e = Edit()) {
+        e->settings.min = value;
+        e->ApplySettings();
+    }
+}
+double CT_Edit::GetMaxValue() const {
+    auto* e = Edit();
+    return e ? e->settings.max : 0.0;
+}
+void CT_Edit::SetMaxValue(double value) {
+    if (auto* e = Edit()) {
+        e->settings.max = value;
+        e->ApplySettings();
+    }
+}
+void CT_Edit::SetDecimals(int decimals) {
+    if (auto* e = Edit()) {
+        e->settings.decimals = decimals;
+        e->ApplySettings();
+    }
+}
+void CT_Edit::SetMaxLength(int length) {
+    if (auto* e = Edit()) {
+        e->settings.maxLength = length;
+        e->ApplySettings();
+    }
+}
 
 BOOL CT_Edit::CheckValue(BOOL showMessage, BOOL setFocus) {
     auto* e = Edit();

@@ -65,7 +65,7 @@ public:
 
     // Actions on the current cell or block: SS_ACTION_*.
     void SetAction(int action);
-    void ActivateCell(long col, long row);          // current := (col, row), action 0
+    void ActivateCell(long col, long row);  // current := (col, row), action 0
     void ClearBlockText(long col, long row, long col2, long row2);
     // The whole grid, header row and column included, as tab-separated lines
     // (hidden rows and columns left out), on the clipboard.

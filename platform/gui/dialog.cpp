@@ -284,8 +284,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
         OnCmdMsg(IDCANCEL, kCodeCommand);
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -323,7 +322,9 @@ void CDialog::MapGridClick(UINT id, std::function<void(long, long)> handler) { m
 void CDialog::MapGridDblClick(UINT id, std::function<void(long, long)> handler) {
     m_grids[id].dblClick = std::move(handler);
 }
-void CDialog::MapGridChange(UINT id, std::function<void(long, long)> handler) { m_grids[id].change = std::move(handler); }
+void CDialog::MapGridChange(UINT id, std::function<void(long, long)> handler) {
+    m_grids[id].change = std::move(handler);
+}
 void CDialog::MapGridLeaveCell(UINT id, std::function<void(long, long, long, long, BOOL*)> handler) {
     m_grids[id].leaveCell = std::move(handler);
 }
@@ -389,8 +390,7 @@ void CDialog::FireGridEvent(UINT id, int event, long col, long row, long newCol,
         if (h.leaveCell) h.leaveCell(col, row, newCol, newRow, cancel ? cancel : &dummy);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

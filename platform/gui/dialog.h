@@ -25,7 +25,7 @@ class CDialog;
 namespace platform::gui {
 class DialogFrame;
 class TemplateBuilder;
-}
+}  // namespace platform::gui
 
 class CDataExchange {
 public:
@@ -98,12 +98,13 @@ public:
     // The handlers of the window's controls.
     void MapCommand(UINT id, std::function<void()> handler);
     void MapCommandRange(UINT first, UINT last, std::function<void(UINT)> handler);
-    void MapSelChange(UINT id, std::function<void()> handler);        // combo selection by the user
-    void MapEditChange(UINT id, std::function<void()> handler);       // edit control: value committed
+    void MapSelChange(UINT id, std::function<void()> handler);   // combo selection by the user
+    void MapEditChange(UINT id, std::function<void()> handler);  // edit control: value committed
     void MapGridClick(UINT id, std::function<void(long col, long row)> handler);
     void MapGridDblClick(UINT id, std::function<void(long col, long row)> handler);
     void MapGridChange(UINT id, std::function<void(long col, long row)> handler);
-    void MapGridLeaveCell(UINT id, std::function<void(long col, long row, long newCol, long newRow, BOOL* cancel)> handler);
+    void MapGridLeaveCell(UINT id,
+                          std::function<void(long col, long row, long newCol, long newRow, BOOL* cancel)> handler);
     // List controls: a click (the item hit, -1 for none) and a key (virtual key code).
     void MapListClick(UINT id, std::function<void(int item)> handler);
     void MapListKeyDown(UINT id, std::function<void(int vk)> handler);

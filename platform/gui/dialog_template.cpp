@@ -44,8 +44,7 @@ int CharWidth(QWidget* w) { return std::max(4, w->fontMetrics().horizontalAdvanc
 
 }  // namespace
 
-Box::Box(DialogFrame* frame, QWidget* owner, QLayout* layout) : m_frame(frame), m_owner(owner), m_layout(layout) {
-}
+Box::Box(DialogFrame* frame, QWidget* owner, QLayout* layout) : m_frame(frame), m_owner(owner), m_layout(layout) {}
 
 void Box::Add(QWidget* widget, int id) {
     if (auto* grid = qobject_cast<QGridLayout*>(m_layout)) {

@@ -45,12 +45,12 @@ enum class Align { Left, Center, Right };
 struct EditSettings {
     enum class Mode { Text, Integer, Real };
     Mode mode = Mode::Text;
-    int decimals = 0;          // real mode: digits after the point (-1: as typed)
-    double min = -1e15;        // integer and real modes
+    int decimals = 0;    // real mode: digits after the point (-1: as typed)
+    double min = -1e15;  // integer and real modes
     double max = 1e15;
-    double nullValue = 0.0;    // the blank value (empty text)
-    int maxLength = 0;         // 0: no limit
-    int widthChars = 10;       // the field's width in characters
+    double nullValue = 0.0;  // the blank value (empty text)
+    int maxLength = 0;       // 0: no limit
+    int widthChars = 10;     // the field's width in characters
     // When set, a committed value outside min..max is refused: the field
     // goes back to its last value.
     bool enforceRange = false;
@@ -71,7 +71,7 @@ public:
     // Nested containers.
     Box& Column();
     Box& Row();
-    Box& Group(const std::string& title, int id = IDC_STATIC);   // items top to bottom
+    Box& Group(const std::string& title, int id = IDC_STATIC);  // items top to bottom
     Box& GroupRow(const std::string& title, int id = IDC_STATIC);
     Box& Table(int columns);
     // In a table: the next item spans this many columns.

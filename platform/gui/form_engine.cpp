@@ -230,7 +230,8 @@ void CInsAll3::EndPrinting() {
             if (WriteDocument(path)) {
                 m_exportPath = path;
                 if (!platform::gui::Desktop().OpenFile(path))
-                    AfxMessageBox("Word出力の文書を開くアプリケーションがありません。\n文書: " + path, MB_OK | MB_ICONEXCLAMATION);
+                    AfxMessageBox("Word出力の文書を開くアプリケーションがありません。\n文書: " + path,
+                                  MB_OK | MB_ICONEXCLAMATION);
             } else {
                 QFile::remove(file.fileName());
                 m_bFailed = true;

@@ -60,23 +60,35 @@ bool Number(const std::string& s, double& out) {
 bool Option(const std::string& word, FormItem& item, const Form& form) {
     auto eq = word.find('=');
     if (eq == std::string::npos) {
-        if (word == "left") item.align = FormAlign::Left;
-        else if (word == "center") item.align = FormAlign::Center;
-        else if (word == "right") item.align = FormAlign::Right;
-        else if (word == "bold") item.bold = true;
-        else if (word == "serif") item.font = FormFont::Serif;
-        else if (word == "sans") item.font = FormFont::Sans;
-        else if (word == "mono") item.font = FormFont::Mono;
-        else return false;
+        if (word == "left")
+            item.align = FormAlign::Left;
+        else if (word == "center")
+            item.align = FormAlign::Center;
+        else if (word == "right")
+            item.align = FormAlign::Right;
+        else if (word == "bold")
+            item.bold = true;
+        else if (word == "serif")
+            item.font = FormFont::Serif;
+        else if (word == "sans")
+            item.font = FormFont::Sans;
+        else if (word == "mono")
+            item.font = FormFont::Mono;
+        else
+            return false;
         return true;
     }
     std::string key = word.substr(0, eq);
     double v = 0;
     if (!Number(word.substr(eq + 1), v)) return false;
-    if (key == "size" && v > 0 && v <= 72) item.size = v;
-    else if (key == "w" && v >= 0 && v <= 5) item.width = v;
-    else if (key == "gray" && v >= 0 && v <= 1) item.gray = v;
-    else return false;
+    if (key == "size" && v > 0 && v <= 72)
+        item.size = v;
+    else if (key == "w" && v >= 0 && v <= 5)
+        item.width = v;
+    else if (key == "gray" && v >= 0 && v <= 1)
+        item.gray = v;
+    else
+        return false;
     (void)form;
     return true;
 }
@@ -104,24 +116,36 @@ bool ParseForm(const std::string& text, Form& form, std::string* error) {
         const std::string& k = w[0];
         if (k == "paper") {
             if (w.size() != 3) return fail("paper SIZE ORIENTATION");
-            if (w[1] == "A4") form.paper = DMPAPER_A4;
-            else if (w[1] == "A3") form.paper = DMPAPER_A3;
-            else if (w[1] == "B4") form.paper = DMPAPER_B4;
-            else if (w[1] == "B5") form.paper = DMPAPER_B5;
-            else return fail("unknown paper " + w[1]);
-            if (w[2] == "portrait") form.orientation = DMORIENT_PORTRAIT;
-            else if (w[2] == "landscape") form.orientation = DMORIENT_LANDSCAPE;
-            else return fail("unknown orientation " + w[2]);
+            if (w[1] == "A4")
+                form.paper = DMPAPER_A4;
+            else if (w[1] == "A3")
+                form.paper = DMPAPER_A3;
+            else if (w[1] == "B4")
+                form.paper = DMPAPER_B4;
+            else if (w[1] == "B5")
+                form.paper = DMPAPER_B5;
+            else
+                return fail("unknown paper " + w[1]);
+            if (w[2] == "portrait")
+                form.orientation = DMORIENT_PORTRAIT;
+            else if (w[2] == "landscape")
+                form.orientation = DMORIENT_LANDSCAPE;
+            else
+                return fail("unknown orientation " + w[2]);
         } else if (k == "height" || k == "size") {
             double v = 0;
             if (w.size() != 2 || !Number(w[1], v) || v <= 0) return fail(k + " VALUE");
             (k == "height" ? form.height : form.size) = v;
         } else if (k == "font") {
             if (w.size() != 2) return fail("font serif|sans|mono");
-            if (w[1] == "serif") form.font = FormFont::Serif;
-            else if (w[1] == "sans") form.font = FormFont::Sans;
-            else if (w[1] == "mono") form.font = FormFont::Mono;
-            else return fail("unknown font " + w[1]);
+            if (w[1] == "serif")
+                form.font = FormFont::Serif;
+            else if (w[1] == "sans")
+                form.font = FormFont::Sans;
+            else if (w[1] == "mono")
+                form.font = FormFont::Mono;
+            else
+                return fail("unknown font " + w[1]);
         } else if (k == "text" || k == "field" || k == "line" || k == "box" || k == "shade") {
             FormItem item;
             item.font = form.font;
@@ -134,10 +158,10 @@ bool ParseForm(const std::string& text, Form& form, std::string* error) {
                 item.entry = int(e);
                 i = 2;
             } else {
-                item.kind = k == "text" ? FormItem::Kind::Text
+                item.kind = k == "text"   ? FormItem::Kind::Text
                             : k == "line" ? FormItem::Kind::Line
-                            : k == "box" ? FormItem::Kind::Box
-                                         : FormItem::Kind::Shade;
+                            : k == "box"  ? FormItem::Kind::Box
+                                          : FormItem::Kind::Shade;
             }
             double* v[] = {&item.x, &item.y, &item.w, &item.h};
             for (double* p : v) {

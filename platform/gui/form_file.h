@@ -21,11 +21,11 @@ struct FormItem {
     std::string text;                   // Text
     int entry = -1;                     // Field: index into the text array
     FormAlign align = FormAlign::Left;
-    double size = 0;                    // points; 0: the form's
+    double size = 0;  // points; 0: the form's
     bool bold = false;
     FormFont font = FormFont::Serif;
-    double width = 0.2;                 // lines and boxes, mm
-    double gray = 0.9;                  // shades: 0 black .. 1 white
+    double width = 0.2;  // lines and boxes, mm
+    double gray = 0.9;   // shades: 0 black .. 1 white
 };
 
 struct Form {

@@ -109,11 +109,8 @@ void DialogFrame::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->ignore();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Escape: event->ignore(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -194,8 +191,7 @@ public:
                 message = WM_LBUTTONDBLCLK;
             break;
         }
-        default:
-            return false;
+        default: return false;
         }
         auto* target = qobject_cast<QWidget*>(watched);
         if (!target) return false;

@@ -65,9 +65,7 @@ namespace {
 
 QColor ToColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-bool IsNumeric(CellType::Kind k) {
-    return k == CellType::Float || k == CellType::Integer || k == CellType::Number;
-}
+bool IsNumeric(CellType::Kind k) { return k == CellType::Float || k == CellType::Integer || k == CellType::Number; }
 
 // The type carries limits of its own (not the defaults of every type).
 bool HasLimits(const CellType& t) {
@@ -116,22 +114,17 @@ public:
         if (!c) return {};
         const CellType& t = m_grid->TypeOf(*c);
         switch (role) {
-        case Qt::DisplayRole:
-            return t.kind == CellType::Check ? QVariant() : QVariant(c->text);
-        case Qt::EditRole:
-            return c->text;
+        case Qt::DisplayRole: return t.kind == CellType::Check ? QVariant() : QVariant(c->text);
+        case Qt::EditRole: return c->text;
         case Qt::CheckStateRole:
             if (t.kind != CellType::Check) return {};
             return c->text.trimmed() == "1" ? Qt::Checked : Qt::Unchecked;
-        case Qt::ForegroundRole:
-            return c->fore == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->fore)));
-        case Qt::BackgroundRole:
-            return c->back == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->back)));
+        case Qt::ForegroundRole: return c->fore == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->fore)));
+        case Qt::BackgroundRole: return c->back == CLR_DEFAULT ? QVariant() : QVariant(QBrush(ToColor(c->back)));
         case Qt::TextAlignmentRole:
             if (t.kind == CellType::Check) return int(Qt::AlignCenter);
             return int((IsNumeric(t.kind) || t.grouped ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        default:
-            return {};
+        default: return {};
         }
     }
 
@@ -188,7 +181,8 @@ class GridWidget::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(GridWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         const Cell* c = m_grid->At(index.column() + 1, index.row() + 1);
         if (!c) return nullptr;
         const CellType& t = m_grid->TypeOf(*c);
@@ -281,8 +275,10 @@ void GridWidget::Resize(int cols, int rows) {
     if (cols == m_cols) {
         // Rows only: the cells are row-major, so the kept rows stay where
         // they are and the view inserts or removes just the rows that change.
-        if (rows > oldRows) m_model->BeginInsert(oldRows, rows - 1);
-        else m_model->BeginRemove(rows, oldRows - 1);
+        if (rows > oldRows)
+            m_model->BeginInsert(oldRows, rows - 1);
+        else
+            m_model->BeginRemove(rows, oldRows - 1);
         // (Never more rows counted than cells held, at any moment.)
         if (rows < oldRows) m_rows = rows;
         m_cells.resize(std::size_t(rows + 1) * std::size_t(cols + 1));
@@ -298,8 +294,10 @@ void GridWidget::Resize(int cols, int rows) {
         m_rowHeights.resize(std::size_t(rows + 1), -1.0);
         for (int r = oldRows + 1; r <= rows; ++r) m_rowHeights[std::size_t(r)] = -1.0;
         m_rows = rows;
-        if (rows > oldRows) m_model->EndInsert();
-        else m_model->EndRemove();
+        if (rows > oldRows)
+            m_model->EndInsert();
+        else
+            m_model->EndRemove();
         updateGeometry();
         return;
     }
@@ -338,9 +336,7 @@ GridWidget::Cell* GridWidget::At(long c, long r) {
     return &m_cells[std::size_t(r) * std::size_t(m_cols + 1) + std::size_t(c)];
 }
 
-const GridWidget::Cell* GridWidget::At(long c, long r) const {
-    return const_cast<GridWidget*>(this)->At(c, r);
-}
+const GridWidget::Cell* GridWidget::At(long c, long r) const { return const_cast<GridWidget*>(this)->At(c, r); }
 
 int GridWidget::AddType(const CellType& type) {
     for (std::size_t i = 0; i < m_types.size(); ++i)
@@ -508,7 +504,8 @@ void GridWidget::FitColumns() {
 void GridWidget::ScheduleRefresh() {
     if (m_refreshScheduled) return;
     m_refreshScheduled = true;
-    QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Refresh(); }, Qt::QueuedConnection);
 }
 
 void GridWidget::Refresh() {
@@ -521,7 +518,8 @@ void GridWidget::SetRowHeightPoints(long r, double points) {
     if (r < 0 || r > m_rows) return;
     m_rowHeights[std::size_t(r)] = points;
     // Header texts wrap within the new height.
-    for (long c = (r == 0 ? 0 : -1); c >= 0 && c <= m_cols; ++c) m_columns[std::size_t(c)].refit = m_columns[std::size_t(c)].width > 0;
+    for (long c = (r == 0 ? 0 : -1); c >= 0 && c <= m_cols; ++c)
+        m_columns[std::size_t(c)].refit = m_columns[std::size_t(c)].width > 0;
     if (r > 0) m_columns[0].refit = m_columns[0].width > 0;
     ScheduleRefresh();
     if (r == 0) {

@@ -92,7 +92,10 @@ public:
     int sortBy = 0;
     std::vector<std::pair<long, int>> sortKeys;  // (column, 1 ascending / 2 descending)
     bool rowHeaderNumbers = true;
-    struct Block { long col = -1, row = -1, col2 = -1, row2 = -1; bool set = false; } selection;
+    struct Block {
+        long col = -1, row = -1, col2 = -1, row2 = -1;
+        bool set = false;
+    } selection;
 
     void SetColumnWidth(long col, double chars);
     double CharPixels() const;

@@ -55,7 +55,10 @@ std::string FontFaces() {
     std::string s = "<office:font-face-decls>";
     for (FormFont f : {FormFont::Serif, FormFont::Sans, FormFont::Mono}) {
         s += "<style:font-face style:name=\"" + std::string(Family(f)) + "\" svg:font-family=\"'" + Family(f) +
-             "'\" style:font-family-generic=\"" + (f == FormFont::Serif ? "roman" : f == FormFont::Mono ? "modern" : "swiss") +
+             "'\" style:font-family-generic=\"" +
+             (f == FormFont::Serif  ? "roman"
+              : f == FormFont::Mono ? "modern"
+                                    : "swiss") +
              "\"" + (f == FormFont::Mono ? " style:font-pitch=\"fixed\"" : " style:font-pitch=\"variable\"") + "/>";
     }
     return s + "</office:font-face-decls>";
@@ -123,7 +126,8 @@ double FormTextWidthMm(const std::string& text, FormFont font, double points, bo
     if (text.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
     QFontMetricsF fm(FormTextFont(font, points, bold));
     double width = 0;
-    for (const QString& line : QString::fromStdString(text).split('\n')) width = std::max(width, fm.horizontalAdvance(line));
+    for (const QString& line : QString::fromStdString(text).split('\n'))
+        width = std::max(width, fm.horizontalAdvance(line));
     return width / kTwipsPerMm;
 }
 
@@ -166,7 +170,8 @@ void OdtDocument::AddPage(const std::vector<OdtBand>& bands) {
             double cx = it.x + it.w / 2, cy = it.y + it.h / 2;
             bool border = false;
             for (const FormItem& b : f.items)
-                if (b.kind == FormItem::Kind::Box && cx > b.x && cx < b.x + b.w && cy > b.y && cy < b.y + b.h) border = true;
+                if (b.kind == FormItem::Kind::Box && cx > b.x && cx < b.x + b.w && cy > b.y && cy < b.y + b.h)
+                    border = true;
             items.push_back({std::round(it.x * 10) / 10, std::round((it.x + it.w) * 10) / 10,
                              std::round((y + it.y) * 2) / 2, it.h, text, border, StyleOf(it, f, text)});
         }
@@ -188,9 +193,8 @@ void OdtDocument::AddPage(const std::vector<OdtBand>& bands) {
         return int(best);
     };
     for (std::size_t i = 1; i < edges.size(); ++i) table.widths.push_back(edges[i] - edges[i - 1]);
-    std::stable_sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
-        return a.top != b.top ? a.top < b.top : a.x0 < b.x0;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Placed& a, const Placed& b) { return a.top != b.top ? a.top < b.top : a.x0 < b.x0; });
     int columns = int(table.widths.size());
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i;
@@ -226,8 +230,7 @@ std::string OdtDocument::ContentXml() const {
         for (double w : tab.widths) total += w;
         std::string name = "T" + std::to_string(t + 1);
         s += "<style:style style:name=\"" + name + "\" style:family=\"table\"><style:table-properties style:width=\"" +
-             Mm(total) + "\" table:align=\"left\"" + (t > 0 ? " fo:break-before=\"page\"" : "") +
-             "/></style:style>";
+             Mm(total) + "\" table:align=\"left\"" + (t > 0 ? " fo:break-before=\"page\"" : "") + "/></style:style>";
         for (std::size_t c = 0; c < tab.widths.size(); ++c)
             s += "<style:style style:name=\"" + name + "." + std::to_string(c + 1) +
                  "\" style:family=\"table-column\"><style:table-column-properties style:column-width=\"" +
@@ -238,15 +241,18 @@ std::string OdtDocument::ContentXml() const {
                  Mm(tab.rows[r].height) + "\"/></style:style>";
     }
     s += "<style:style style:name=\"CB\" style:family=\"table-cell\"><style:table-cell-properties "
-         "fo:border=\"0.5pt solid #000000\" " + Padding() + " style:vertical-align=\"middle\"/></style:style>";
+         "fo:border=\"0.5pt solid #000000\" " +
+         Padding() + " style:vertical-align=\"middle\"/></style:style>";
     s += "<style:style style:name=\"CN\" style:family=\"table-cell\"><style:table-cell-properties "
-         "fo:border=\"none\" " + Padding() + " style:vertical-align=\"middle\"/></style:style>";
+         "fo:border=\"none\" " +
+         Padding() + " style:vertical-align=\"middle\"/></style:style>";
     for (std::size_t i = 0; i < m_styles.size(); ++i) {
         const TextStyle& st = m_styles[i];
         const char* align = st.align == FormAlign::Right ? "end" : st.align == FormAlign::Center ? "center" : "start";
         s += "<style:style style:name=\"P" + std::to_string(i + 1) +
              "\" style:family=\"paragraph\" style:parent-style-name=\"Standard\"><style:paragraph-properties "
-             "fo:text-align=\"" + std::string(align) + "\" fo:margin-top=\"0mm\" fo:margin-bottom=\"0mm\"/>" +
+             "fo:text-align=\"" +
+             std::string(align) + "\" fo:margin-top=\"0mm\" fo:margin-bottom=\"0mm\"/>" +
              TextProperties(st.font, st.size, st.bold, st.scale) + "</style:style>";
     }
     s += "</office:automatic-styles><office:body><office:text>";
@@ -279,15 +285,15 @@ std::string OdtDocument::StylesXml() const {
     PaperSize(m_paper, m_orientation, &w, &h);
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles";
     s += kNamespaces;
-    s += ">" + FontFaces() +
-         "<office:styles><style:default-style style:family=\"paragraph\">" +
+    s += ">" + FontFaces() + "<office:styles><style:default-style style:family=\"paragraph\">" +
          TextProperties(FormFont::Serif, 9.0, false) +
          "</style:default-style><style:style style:name=\"Standard\" style:family=\"paragraph\" "
          "style:class=\"text\"/></office:styles><office:automatic-styles><style:page-layout style:name=\"pm1\">"
-         "<style:page-layout-properties fo:page-width=\"" + Mm(w) + "\" fo:page-height=\"" + Mm(h) +
-         "\" style:print-orientation=\"" + (m_orientation == DMORIENT_LANDSCAPE ? "landscape" : "portrait") +
-         "\" fo:margin-left=\"" + Mm(leftMarginMm) + "\" fo:margin-right=\"" + Mm(leftMarginMm) +
-         "\" fo:margin-top=\"" + Mm(topMarginMm) + "\" fo:margin-bottom=\"" + Mm(topMarginMm) +
+         "<style:page-layout-properties fo:page-width=\"" +
+         Mm(w) + "\" fo:page-height=\"" + Mm(h) + "\" style:print-orientation=\"" +
+         (m_orientation == DMORIENT_LANDSCAPE ? "landscape" : "portrait") + "\" fo:margin-left=\"" + Mm(leftMarginMm) +
+         "\" fo:margin-right=\"" + Mm(leftMarginMm) + "\" fo:margin-top=\"" + Mm(topMarginMm) +
+         "\" fo:margin-bottom=\"" + Mm(topMarginMm) +
          "\"/></style:page-layout></office:automatic-styles><office:master-styles><style:master-page "
          "style:name=\"Standard\" style:page-layout-name=\"pm1\"/></office:master-styles></office:document-styles>\n";
     return s;

@@ -102,7 +102,9 @@ void QPrinterDevice::ResetDC(const DEVMODE& mode) {
     m_printer->setPageLayout(layout);
 }
 
-QPainter* QPrinterDevice::Painter() { return m_inPage && m_painter && m_painter->isActive() ? m_painter.get() : nullptr; }
+QPainter* QPrinterDevice::Painter() {
+    return m_inPage && m_painter && m_painter->isActive() ? m_painter.get() : nullptr;
+}
 
 int MemoryDevice::GetDeviceCaps(int index) const {
     switch (index) {

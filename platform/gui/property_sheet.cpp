@@ -116,8 +116,8 @@ BOOL CPropertySheet::SetActivePage(int index) {
     // the sheet ("< 戻る") as the page is hidden, and Enter would go back.
     QWidget* focus = QApplication::focusWidget();
     CPropertyPage* old = GetActivePage();
-    const bool focusOnOldPage = old && old != page && old->GetSafeHwnd() && focus &&
-                                old->GetSafeHwnd()->isAncestorOf(focus);
+    const bool focusOnOldPage =
+        old && old != page && old->GetSafeHwnd() && focus && old->GetSafeHwnd()->isAncestorOf(focus);
     if (old && old != page) old->ShowWindow(SW_HIDE);
     m_nActive = index;
     if (!page->GetSafeHwnd()) {
@@ -131,7 +131,8 @@ BOOL CPropertySheet::SetActivePage(int index) {
         QSize keep = f->pageArea->minimumSize();
         // (Room of a few pixels for pages whose texts set at their first
         // showing take a little more than their templates.)
-        QSize need = keep.isEmpty() ? LargestPageSize() + QSize(8, 8) : keep.expandedTo(page->GetSafeHwnd()->sizeHint());
+        QSize need =
+            keep.isEmpty() ? LargestPageSize() + QSize(8, 8) : keep.expandedTo(page->GetSafeHwnd()->sizeHint());
         if (need != keep) {
             f->pageArea->setMinimumSize(need);
             platform::gui::AdjustToScreen(f);

@@ -174,7 +174,8 @@ bool RecordingDesktop::MoveToTrash(const std::string& path) {
     std::error_code ec;
     std::filesystem::path from(path);
     std::filesystem::create_directories(trashFolder, ec);
-    std::filesystem::path to = std::filesystem::path(trashFolder) / (from.filename().string() + "." + std::to_string(trashed.size()));
+    std::filesystem::path to =
+        std::filesystem::path(trashFolder) / (from.filename().string() + "." + std::to_string(trashed.size()));
     std::filesystem::rename(from, to, ec);
     return !ec;
 }

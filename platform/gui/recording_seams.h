@@ -41,7 +41,7 @@ public:
     // dialog is recorded in `mismatches` and the dialog is cancelled.
     void Push(UINT templateId, Script script);
     void RunModalLoop(CDialog& dialog) override;
-    std::vector<UINT> runs;        // template ids in the order they ran
+    std::vector<UINT> runs;  // template ids in the order they ran
     std::vector<UINT> unscripted;
     std::vector<UINT> mismatches;
 

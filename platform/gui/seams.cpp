@@ -38,7 +38,10 @@ public:
         case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
         default: break;
         }
-        struct B { QMessageBox::StandardButton b; int id; };
+        struct B {
+            QMessageBox::StandardButton b;
+            int id;
+        };
         std::vector<B> buttons;
         switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
@@ -130,8 +133,8 @@ public:
         if (!QFileInfo::exists(source)) return false;
         QString inTrash;
         if (!QFile::moveToTrash(source, &inTrash)) return false;
-        return !inTrash.isEmpty() && QFileInfo(inTrash).isAbsolute() && QFileInfo(inTrash).absolutePath() != QDir::currentPath() &&
-               !QFileInfo::exists(source);
+        return !inTrash.isEmpty() && QFileInfo(inTrash).isAbsolute() &&
+               QFileInfo(inTrash).absolutePath() != QDir::currentPath() && !QFileInfo::exists(source);
     }
 };
 
@@ -173,8 +176,8 @@ std::shared_ptr<BindingSeam> SetBindings(std::shared_ptr<BindingSeam> seam) {
 }
 
 std::string UnboundMessage(UINT templateId, int controlId, const char* binding) {
-    return "dialog " + std::to_string(templateId) + " has no control " + std::to_string(controlId) + " (" +
-           binding + ")";
+    return "dialog " + std::to_string(templateId) + " has no control " + std::to_string(controlId) + " (" + binding +
+           ")";
 }
 
 }  // namespace platform::gui

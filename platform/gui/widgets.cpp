@@ -100,8 +100,7 @@ double EditWidget::HighLimit() const {
 }
 
 std::string EditWidget::RangeText() const {
-    return RangeMessage(LowLimit(), HighLimit(),
-                        settings.mode == EditSettings::Mode::Integer ? 0 : settings.decimals);
+    return RangeMessage(LowLimit(), HighLimit(), settings.mode == EditSettings::Mode::Integer ? 0 : settings.decimals);
 }
 
 bool EditWidget::IsValidText() const {
@@ -176,10 +175,14 @@ QString LabelCaptionText(const QString& caption) {
         const qsizetype close = caption.indexOf('}', i);
         if (caption.mid(i, 2) == "{^" && close > i + 2) {
             for (QChar c : caption.mid(i + 2, close - i - 2)) {
-                if (c >= '0' && c <= '9') out += digits[c.unicode() - '0'];
-                else if (c == '+') out += QChar(0x207A);
-                else if (c == '-') out += QChar(0x207B);
-                else out += c;
+                if (c >= '0' && c <= '9')
+                    out += digits[c.unicode() - '0'];
+                else if (c == '+')
+                    out += QChar(0x207A);
+                else if (c == '-')
+                    out += QChar(0x207B);
+                else
+                    out += c;
             }
             i = close;
             continue;

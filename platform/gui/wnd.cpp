@@ -436,7 +436,8 @@ int AfxMessageBox(const std::string& text, UINT type) {
         UINT kind = type & MB_TYPEMASK;
         type |= (kind == MB_YESNO || kind == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
     }
-    QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget* owner =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     return platform::gui::MessageBoxes().Show(owner, text, platform::AppName(), type);
 }
 

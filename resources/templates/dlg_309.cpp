@@ -14,8 +14,8 @@ MAVO_DIALOG_TEMPLATE(kani::kTemplate) {
     top.Text("(円/m)");
     top.Stretch();
     editor_cells::StoredGrid grid(b.Grid(kani::kGrid, 5, CNVTankaSakkou14::kEditedSoilCount));
-    grid.SetColHeaders({"190.0～220.0 φ250", "220.1～320.0 φ350", "320.1～425.0 φ450", "425.1～475.0 φ500",
-                        "475.1～510.0 φ550"});
+    grid.SetColHeaders(
+        {"190.0～220.0 φ250", "220.1～320.0 φ350", "320.1～425.0 φ450", "425.1～475.0 φ500", "475.1～510.0 φ550"});
     std::vector<std::string> soils;
     for (int s = 0; s < CNVTankaSakkou14::kEditedSoilCount; ++s) soils.push_back(CNVTankaSakkou14::GetSoilName(s));
     grid.SetRowHeaders(soils);

@@ -9,7 +9,7 @@ using platform::gui::EditSettings;
 
 namespace {
 
-const std::vector<std::string> kDiameterRows = {"", "", "450", "500", "550", "600", "650", "700",
+const std::vector<std::string> kDiameterRows = {"",    "",    "450",  "500",  "550",  "600",  "650",  "700",
                                                 "800", "900", "1000", "1100", "1200", "1300", "1400", "1500"};
 
 }  // namespace
@@ -38,9 +38,9 @@ MAVO_DIALOG_TEMPLATE(nakazume::kTemplate) {
     steel.Text("補正係数表(&G)");
     auto* s = steel.Grid(nakazume::kSteelFactor, 3, 16);
     StoreGrid(s, {"", "", ""}, kDiameterRows, CellType::Real(2, 0.01, 9.99), 12.0, 15.0);
-    StoreFixedCells(s, 1, 1, 3, 2,
-                    {"モルタル使用", "コンクリート", "使用", "モルタル  補正係数", "モルタル  補正係数",
-                     "コンクリート 補正係数"});
+    StoreFixedCells(
+        s, 1, 1, 3, 2,
+        {"モルタル使用", "コンクリート", "使用", "モルタル  補正係数", "モルタル  補正係数", "コンクリート 補正係数"});
     auto& rc = factors.Group("鉄筋コンクリート杭");
     rc.Text("補正係数表(&H)");
     auto* r = rc.Grid(nakazume::kRCFactor, 1, 16);

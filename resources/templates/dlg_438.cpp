@@ -20,7 +20,8 @@ MAVO_DIALOG_TEMPLATE(wizard::kKoukanPage) {
                 "大口径ボーリングマシン工 →大口径ボーリング協会  BH工\n\t\t\t\t\t   積算範囲 外径510.1～1450.0mm");
     kind.Radio(wizard::kKindDownRadio, "ダウンザホールハンマ工       H20年度 (&E)        積算範囲 外径170～580mm");
     kind.Static(wizard::kDownRangeText,
-                "ダウンザホールハンマ工   →日本建設機械化協会 ダウンザホールハンマ工\n\t\t\t\t\t   積算範囲 外径580.1～1000.0mm");
+                "ダウンザホールハンマ工   →日本建設機械化協会 ダウンザホールハンマ工\n\t\t\t\t\t   積算範囲 "
+                "外径580.1～1000.0mm");
     auto& down = kind.Group("ダウンザホールハンマ工", wizard::kDownGroup);
     down.Check(wizard::kCraneCheck, "クレーンを現場へ搬入・据付ができる(&F)");
     kind.Check(wizard::kOtherMethodCheck, "積算範囲外の場合、他の協会の積算方法で積算する(&G)");

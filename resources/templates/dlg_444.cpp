@@ -20,10 +20,13 @@ struct FactorRow {
 };
 
 const FactorRow kFactorRows[4] = {
-    {"f1 作業の難易\n(現場の広さ)", {"著しく狭い", "狭い", "やや狭い", "―", "普通", "広い"}, "作業ヤードの\n広さによる"},
+    {"f1 作業の難易\n(現場の広さ)",
+     {"著しく狭い", "狭い", "やや狭い", "―", "普通", "広い"},
+     "作業ヤードの\n広さによる"},
     {"f2 足場の影響", {"著しく大きい", "大きい", "やや大きい", "小さい", "なし", "―"}, "仮設足場上の\n作業"},
     {"f3 1現場当りの\n杭本数", {"―", "―", "―", "10本未満", "10～20本", "20本超"}, "1現場の\n施工本数"},
-    {"f4 空頭", {"3.2m以上\n4.5m未満", "4.5m以上\n6.0m未満", "6.0m以上\n7.5m未満", "7.5m以上\n9.0m未満", "9.0m以上", "―"},
+    {"f4 空頭",
+     {"3.2m以上\n4.5m未満", "4.5m以上\n6.0m未満", "6.0m以上\n7.5m未満", "7.5m以上\n9.0m未満", "9.0m以上", "―"},
      "空頭制限の\nある場合"},
 };
 
@@ -47,8 +50,7 @@ QPixmap FactorPicture() {
     const char* head[] = {"作業条件", "-0.30", "-0.20", "-0.10", "-0.05", "0", "+0.05", "備考"};
     const int bottom = top + headH + 4 * rowH;
     p.fillRect(QRect(left, top, cols[8] - left, headH), QColor(224, 224, 224));
-    for (int c = 0; c < 8; ++c)
-        p.drawText(QRect(cols[c], top, cols[c + 1] - cols[c], headH), Qt::AlignCenter, head[c]);
+    for (int c = 0; c < 8; ++c) p.drawText(QRect(cols[c], top, cols[c + 1] - cols[c], headH), Qt::AlignCenter, head[c]);
     for (int r = 0; r <= 4; ++r) {
         const int y = r == 0 ? top : top + headH + (r - 1) * rowH;
         p.drawLine(left, y, cols[8], y);

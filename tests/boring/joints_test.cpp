@@ -17,9 +17,9 @@ TEST(SiteJoints, CountsJointsBetweenSegments) {
     struct Case {
         double length, segment, joints;
     } cases[] = {
-        {24.0, 12.0, 1.0}, {25.0, 12.0, 2.0}, {12.0, 12.0, 0.0}, {5.0, 12.0, 0.0},  {20.0, 10.0, 1.0},
-        {4.5, 1.5, 2.0},   {0.0, 12.0, 0.0},  {-3.0, 12.0, 0.0}, {24.0, -1.0, -1.0}, {24.0, 0.0, -1.0},
-        {24.0, nan, -1.0}, {nan, 12.0, -1.0},
+        {24.0, 12.0, 1.0},  {25.0, 12.0, 2.0}, {12.0, 12.0, 0.0}, {5.0, 12.0, 0.0},
+        {20.0, 10.0, 1.0},  {4.5, 1.5, 2.0},   {0.0, 12.0, 0.0},  {-3.0, 12.0, 0.0},
+        {24.0, -1.0, -1.0}, {24.0, 0.0, -1.0}, {24.0, nan, -1.0}, {nan, 12.0, -1.0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CNVSekisanBoring::SiteJoints(c.length, c.segment), c.joints) << c.length << " / " << c.segment;
@@ -60,8 +60,8 @@ TEST(JointTime, ByPileKindJointTypeAndSegment) {
         {4, 0, -1, -1, 12.0, 318.5, -1.0, 10.0, -1.0, 25.0, 0, 0.0},
     };
     for (const Case& c : cases) {
-        double days = CNVSekisanBoring::CalcJointTime(c.kind, c.jointType, c.H, c.B, c.steel, c.outerDia,
-                                                      c.innerDia, c.outerT, c.innerT, c.length, c.mode);
+        double days = CNVSekisanBoring::CalcJointTime(c.kind, c.jointType, c.H, c.B, c.steel, c.outerDia, c.innerDia,
+                                                      c.outerT, c.innerT, c.length, c.mode);
         EXPECT_NEAR(days, c.days, 1e-12) << "kind " << c.kind << " type " << c.jointType << " L " << c.length;
     }
 }
@@ -144,7 +144,8 @@ TEST(ScrewPipe, GradesWithoutSetPricesAndMissingSizes) {
     // quantity counts, even when a later one has a price.
     for (const auto& qty : {std::array<double, 4>{1.0, 0, 0, 1.0}, std::array<double, 4>{0, 0, 1.0, 0},
                             std::array<double, 4>{0, 0, 0, 0}}) {
-        CNVScrewPipeResult r = CNVSekisanBoring::CalcScrewPipe(3, 12.0, qty.data(), 609.6, 400.0, 12.0, 9.0, 24.0, -1.0);
+        CNVScrewPipeResult r =
+            CNVSekisanBoring::CalcScrewPipe(3, 12.0, qty.data(), 609.6, 400.0, 12.0, 9.0, 24.0, -1.0);
         for (int p = 0; p < 2; ++p) {
             EXPECT_EQ(r.m_nPrice[p], -1);
             EXPECT_EQ(r.m_nAmount[p], -1);

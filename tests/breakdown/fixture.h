@@ -18,9 +18,8 @@ inline std::string TextOf(const CDialog& d, int id) {
     return w ? w->GetWindowText() : std::string("<none>");
 }
 
-inline std::unique_ptr<CNVBreakdownLine> Line(const std::string& name, const std::string& spec,
-                                              const std::string& unit, double qty, int price, int amount,
-                                              const std::string& remark = "") {
+inline std::unique_ptr<CNVBreakdownLine> Line(const std::string& name, const std::string& spec, const std::string& unit,
+                                              double qty, int price, int amount, const std::string& remark = "") {
     auto l = std::make_unique<CNVBreakdownLine>();
     l->m_strName = name;
     l->m_strSpec = spec;

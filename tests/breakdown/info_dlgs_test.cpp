@@ -30,9 +30,7 @@ protected:
     Fixture fx;
     CNVUtiwakeDlg owner{&fx.main};
 
-    void SetUp() override {
-        owner.m_nSelRow = 1;
-    }
+    void SetUp() override { owner.m_nSelRow = 1; }
     template <class Dlg>
     void Run(Dlg& dlg, std::function<void(CDialog&)> script) {
         seams.modal->Push(dlg.GetTemplateID(), std::move(script));
@@ -186,8 +184,12 @@ TEST(SteelPriceCell, EveryResultCodeHasItsTextAndColour) {
         int code;
         const char* text;
         bool grey;
-    } cases[] = {{-2, "積算対象外", true},      {-3, "製造範囲外", true}, {-1, "単価未入力", true},
-                 {-99999, "メーカー確認", false}, {-99998, "規格のみ", false}, {1234567, "1,234,567", false},
+    } cases[] = {{-2, "積算対象外", true},
+                 {-3, "製造範囲外", true},
+                 {-1, "単価未入力", true},
+                 {-99999, "メーカー確認", false},
+                 {-99998, "規格のみ", false},
+                 {1234567, "1,234,567", false},
                  {0, "0", false}};
     for (const Case& c : cases) {
         const auto cell = zaisitu_tanka::CellOfResult(c.code, -1);

@@ -88,9 +88,9 @@ TEST_F(Printing, BreakdownOfTwentyNineLinesPrintsThreePages) {
     EXPECT_EQ(Forms(pages[0]), first);
     EXPECT_EQ(Forms(pages[1]).front(), "UtiwakeNextTop.gfm");
     EXPECT_EQ(Names(pages[1], "SekisanData3.gfm").size(), 13u);
-    EXPECT_EQ(Forms(pages[2]), (std::vector<std::string>{"UtiwakeNextTop.gfm", "SekisanHead.gfm", "SekisanData3.gfm",
-                                                         "SekisanData3.gfm", "SekisanData3.gfm", "SekisanEnd.gfm",
-                                                         "SekisanData3.gfm", "SekisanEnd.gfm"}));
+    EXPECT_EQ(Forms(pages[2]),
+              (std::vector<std::string>{"UtiwakeNextTop.gfm", "SekisanHead.gfm", "SekisanData3.gfm", "SekisanData3.gfm",
+                                        "SekisanData3.gfm", "SekisanEnd.gfm", "SekisanData3.gfm", "SekisanEnd.gfm"}));
     EXPECT_EQ(Names(pages[2], "SekisanData3.gfm"),
               (std::vector<std::string>{"行27", "行28", "行29", utiwake::kPrintTotalLabel}));
     EXPECT_EQ(Entry(pages[0][0], 3), "1");

@@ -93,8 +93,8 @@ TEST_F(Utiwake, InformationAndSteelPriceButtonsFollowMethodAndPileKind) {
     struct Case {
         int row, pileKind;
         BOOL info, steel;
-    } cases[] = {{0, 0, FALSE, TRUE}, {1, 0, TRUE, TRUE}, {1, 1, TRUE, FALSE}, {0, 4, FALSE, FALSE},
-                 {0, 3, FALSE, TRUE}};
+    } cases[] = {
+        {0, 0, FALSE, TRUE}, {1, 0, TRUE, TRUE}, {1, 1, TRUE, FALSE}, {0, 4, FALSE, FALSE}, {0, 3, FALSE, TRUE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " kind " << c.pileKind);
         fx.doc.m_PileArray.m_nPileKind = c.pileKind;

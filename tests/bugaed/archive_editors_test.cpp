@@ -158,10 +158,8 @@ TEST_F(ArchiveEditorTest, NejiWritesOnlyAfterAChange) {
         double time0;
     };
     const Case cases[] = {
-        {"ok without change", {}, IDOK, false, 0},
-        {"cancel after change", {"12.5"}, IDCANCEL, false, 0},
-        {"ok after change", {"12.5"}, IDOK, true, 12.5},
-        {"old value typed back", {"12.5", "30"}, IDOK, true, 30.0},
+        {"ok without change", {}, IDOK, false, 0},       {"cancel after change", {"12.5"}, IDCANCEL, false, 0},
+        {"ok after change", {"12.5"}, IDOK, true, 12.5}, {"old value typed back", {"12.5", "30"}, IDOK, true, 30.0},
         {"emptied cell", {"-"}, IDOK, true, 0.0},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ TEST(HikakuProductivityEditors, EveryMenuCommandOpensItsEditorAndOkRecalculates)
         UINT command;
         UINT templateId;
     };
-    const Case cases[] = {{hikaku::kCmdBoringBuga, 333}, {hikaku::kCmdDownBuga, 441}, {hikaku::kCmdBHBuga, 387},
+    const Case cases[] = {{hikaku::kCmdBoringBuga, 333}, {hikaku::kCmdDownBuga, 441},  {hikaku::kCmdBHBuga, 387},
                           {hikaku::kCmdBHBuga2, 387},    {hikaku::kCmdMDownBuga, 386}, {hikaku::kCmdSinsoBuga, 426},
                           {hikaku::kCmdNejiJikan, 442}};
     testing_support::TestHost host("set");
@@ -28,7 +28,8 @@ TEST(HikakuProductivityEditors, EveryMenuCommandOpensItsEditorAndOkRecalculates)
             EXPECT_EQ(menu->GetMenuState(c.command) & MF_GRAYED, 0u);
             for (int button : {IDCANCEL, IDOK}) {
                 dlg.m_Grid.SetCellText(7, 1, "sentinel");
-                seams.modal->Push(c.templateId, [button](CDialog& d) { gui_test::Click(gui_test::Control(d, button)); });
+                seams.modal->Push(c.templateId,
+                                  [button](CDialog& d) { gui_test::Click(gui_test::Control(d, button)); });
                 ASSERT_TRUE(menu->Trigger(c.command));
                 EXPECT_EQ(dlg.m_Grid.GetCellText(7, 1), button == IDOK ? shown : "sentinel");
             }

@@ -143,8 +143,8 @@ TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
                     EXPECT_LE(l->height(), 2 * l->fontMetrics().height()) << e.name << " " << l->text().toStdString();
                 }
                 EXPECT_LE(d.GetSafeHwnd()->frameGeometry().height(), 768) << e.name;
-                const std::string path = gui_test::Render(d.GetSafeHwnd(), std::string("buga_") + e.name + "_" +
-                                                                                std::to_string(i + 1));
+                const std::string path =
+                    gui_test::Render(d.GetSafeHwnd(), std::string("buga_") + e.name + "_" + std::to_string(i + 1));
                 EXPECT_GT(QFileInfo(QString::fromStdString(path)).size(), 0);
             }
         });

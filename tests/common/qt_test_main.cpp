@@ -26,7 +26,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // desktop the windows are laid out for (its own default is 800 x 800).
 QString UseLaptopScreen() {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return {};
-    const QString path = QDir::temp().filePath(QString("mavo_test_screen_%1.json").arg(QCoreApplication::applicationPid()));
+    const QString path =
+        QDir::temp().filePath(QString("mavo_test_screen_%1.json").arg(QCoreApplication::applicationPid()));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     f.write(R"({"screens":[{"name":"laptop","x":0,"y":0,"width":1366,"height":768,)"

@@ -360,15 +360,15 @@ TEST(IniProfile, MissingFileAndFolderAreCreated) {
 TEST(IniProfile, ValuesReadBackAsWritten) {
     TempDir dir;
     platform::IniProfile p(dir.Sub("host.ini"));
-    for (const std::string value : {"abc ", " abc", "  ", "\t x \t", "", "\"q\"", "\"", "\" q \"", "a\"b\"",
-                                     "\"\"", "x=y", "; no comment", "/data/TANKA/初期単価", "全角　", "  \"  "}) {
+    for (const std::string value : {"abc ", " abc", "  ", "\t x \t", "", "\"q\"", "\"", "\" q \"", "a\"b\"", "\"\"",
+                                    "x=y", "; no comment", "/data/TANKA/初期単価", "全角　", "  \"  "}) {
         ASSERT_TRUE(p.WriteString("Path", "MavoPath", value)) << "[" << value << "]";
         EXPECT_EQ(p.GetString("Path", "MavoPath", "def"), value) << "[" << value << "]";
         EXPECT_EQ(platform::IniProfile(dir.Sub("host.ini")).GetString("path", "mavopath", "def"), value);
     }
-    const std::pair<std::string, std::string> refused[] = {
-        {"Path", " K"}, {"Path", "K "}, {"Path", ""}, {"Path", ";K"}, {"Path", "#K"}, {"Path", "a=b"},
-        {" Path", "K"}, {"Path ", "K"}, {"a]", "K"}};
+    const std::pair<std::string, std::string> refused[] = {{"Path", " K"}, {"Path", "K "}, {"Path", ""},
+                                                           {"Path", ";K"}, {"Path", "#K"}, {"Path", "a=b"},
+                                                           {" Path", "K"}, {"Path ", "K"}, {"a]", "K"}};
     for (const auto& [section, key] : refused) {
         EXPECT_FALSE(p.WriteString(section, key, "v")) << "[" << section << "] [" << key << "]";
     }
@@ -380,8 +380,9 @@ TEST(IniProfile, ValuesReadBackAsWritten) {
 TEST(IniProfile, OtherProgramsFilesStayReadable) {
     TempDir dir;
     const std::string path = dir.Sub("host.ini");
-    platform::WriteFileAtomic(path, std::string("[Path]\n  Plain =  value with  inner  blanks \t\nQuoted = \" padded \"\n"
-                                                "Half=\"open\nSingle='kept'\n"));
+    platform::WriteFileAtomic(path,
+                              std::string("[Path]\n  Plain =  value with  inner  blanks \t\nQuoted = \" padded \"\n"
+                                          "Half=\"open\nSingle='kept'\n"));
     platform::IniProfile p(path);
     EXPECT_EQ(p.GetString("Path", "Plain", ""), "value with  inner  blanks");
     EXPECT_EQ(p.GetString("Path", "Quoted", ""), " padded ");

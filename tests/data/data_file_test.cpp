@@ -79,7 +79,10 @@ TEST(TableFile, MissingOrEmptyFileGivesDefaultsAndWritableCreatesIt) {
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     WriteAll(path, {});
-    { CNVTankaSample t(TRUE); EXPECT_EQ(t.m_dRate, 0.5); }
+    {
+        CNVTankaSample t(TRUE);
+        EXPECT_EQ(t.m_dRate, 0.5);
+    }
     auto bytes = ReadAll(path);
     ASSERT_EQ(bytes.size(), 20u);
     EXPECT_EQ(bytes[4], 200);  // second price at offset 4, little-endian
@@ -103,14 +106,20 @@ TEST(TableFile, LongFileIsCutToTheRecordOnSave) {
     std::vector<unsigned char> bytes(40, 0);
     bytes[0] = 7;
     WriteAll(path, bytes);
-    { CNVTankaSample t(TRUE); EXPECT_EQ(t.m_nPrice[0], 7); }
+    {
+        CNVTankaSample t(TRUE);
+        EXPECT_EQ(t.m_nPrice[0], 7);
+    }
     EXPECT_EQ(ReadAll(path).size(), 20u);
 }
 
 TEST(TableFile, ReadOnlyNeverWritesAndWritableRewritesUnchanged) {
     TestHost host;
     std::string path = host.SetFolder("test") + "/Sample14.TNK";
-    { CNVTankaSample t(TRUE); t.m_nPrice[0] = 5; }
+    {
+        CNVTankaSample t(TRUE);
+        t.m_nPrice[0] = 5;
+    }
     auto before = ReadAll(path);
     {
         CNVTankaSample t(FALSE);
@@ -127,10 +136,16 @@ TEST(TableFile, UnreadableFileKeepsDefaultsAndUnwritableSaveFails) {
     TestHost host;
     std::string folder = host.SetFolder("test");
     std::string path = folder + "/Sample14.TNK";
-    { CNVTankaSample t(TRUE); t.m_nPrice[0] = 5; }
+    {
+        CNVTankaSample t(TRUE);
+        t.m_nPrice[0] = 5;
+    }
     RunWithPermissions(folder, [&] {
         std::filesystem::permissions(path, std::filesystem::perms::none);
-        { CNVTankaSample t(FALSE); EXPECT_EQ(t.m_nPrice[0], 100); }
+        {
+            CNVTankaSample t(FALSE);
+            EXPECT_EQ(t.m_nPrice[0], 100);
+        }
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         {
@@ -166,7 +181,10 @@ TEST(TableFile, PipesAndReadOnlyFilesKeepDefaultsAndAreNotReplaced) {
     for (const std::string& path : {tanka, buga}) EXPECT_TRUE(std::filesystem::is_fifo(path));
 
     std::filesystem::remove(tanka);
-    { CNVTankaSample t(TRUE); t.m_nPrice[0] = 5; }
+    {
+        CNVTankaSample t(TRUE);
+        t.m_nPrice[0] = 5;
+    }
     RunWithPermissions(folder, [&] {
         std::filesystem::permissions(tanka, std::filesystem::perms::owner_read);
         TakeFailedWrites();
@@ -207,9 +225,15 @@ TEST(TableFile, EmptyProfileValueReadsAndWritesNothing) {
 
 TEST(TableFile, ProfileSwitchBetweenConstructionsReadsTheNewSet) {
     TestHost host("a");
-    { CNVTankaSample t(TRUE); t.m_nPrice[0] = 11; }
+    {
+        CNVTankaSample t(TRUE);
+        t.m_nPrice[0] = 11;
+    }
     host.UseSet("b");
-    { CNVTankaSample t(TRUE); t.m_nPrice[0] = 22; }
+    {
+        CNVTankaSample t(TRUE);
+        t.m_nPrice[0] = 22;
+    }
     host.UseSet("a");
     EXPECT_EQ(CNVTankaSample(FALSE).m_nPrice[0], 11);
     host.UseSet("b");
@@ -218,7 +242,10 @@ TEST(TableFile, ProfileSwitchBetweenConstructionsReadsTheNewSet) {
 
 TEST(TableFile, ProductivityTablesLiveInTheDataFolder) {
     TestHost host;
-    { CNVBugaSample t(TRUE); t.m_dValue = 2.5; }
+    {
+        CNVBugaSample t(TRUE);
+        t.m_dValue = 2.5;
+    }
     EXPECT_EQ(ReadAll(host.DataFolder() + "/Sample14.bgk").size(), 8u);
     CNVBugaSample t(FALSE);
     EXPECT_EQ(t.m_dValue, 2.5);

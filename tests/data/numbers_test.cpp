@@ -15,11 +15,25 @@ struct ParseCase {
 
 TEST(StrToDouble, StrictDecimalTexts) {
     const ParseCase cases[] = {
-        {"12", true, 12},     {"-12", true, -12},  {"12.5", true, 12.5}, {"-.5", true, -0.5},
-        {"5.", true, 5},      {".", true, 0},      {" 2.5 \t", true, 2.5}, {"", false, 0},
-        {"   ", false, 0},    {"-", false, 0},     {"1-2", false, 0},   {"1.2.3", false, 0},
-        {"+1", false, 0},     {"1e3", false, 0},   {"1,000", false, 0}, {"2 .5", false, 0},
-        {"１２", false, 0},   {"--1", false, 0},   {"0x10", false, 0},
+        {"12", true, 12},
+        {"-12", true, -12},
+        {"12.5", true, 12.5},
+        {"-.5", true, -0.5},
+        {"5.", true, 5},
+        {".", true, 0},
+        {" 2.5 \t", true, 2.5},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {"1-2", false, 0},
+        {"1.2.3", false, 0},
+        {"+1", false, 0},
+        {"1e3", false, 0},
+        {"1,000", false, 0},
+        {"2 .5", false, 0},
+        {"１２", false, 0},
+        {"--1", false, 0},
+        {"0x10", false, 0},
         {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
@@ -38,10 +52,22 @@ TEST(StrToDouble, StrictDecimalTexts) {
 }
 
 TEST(StrToInt, IntegerTexts) {
-    struct C { const char* text; bool ok; int value; } cases[] = {
-        {"12", true, 12},  {"-", true, 0},    {"7.9", true, 7},   {"-7.9", true, -7},
-        {".5", true, 0},   {"", false, 0},    {"1,0", false, 0},  {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483648LL}, {"2147483648", false, 0}, {"99999999999999999999", false, 0},
+    struct C {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"12", true, 12},
+        {"-", true, 0},
+        {"7.9", true, 7},
+        {"-7.9", true, -7},
+        {".5", true, 0},
+        {"", false, 0},
+        {"1,0", false, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483648LL},
+        {"2147483648", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const auto& c : cases) {
         int out = 99;
@@ -53,13 +79,21 @@ TEST(StrToInt, IntegerTexts) {
 }
 
 TEST(ParseComma, OnlyCorrectlyGroupedTexts) {
-    struct C { const char* text; int def; double scale; int expected; } cases[] = {
-        {"20,100", -1, 1.0, 20100},   {"1,250,000", -1, 1.0, 1250000}, {"20100", -1, 1.0, 20100},
-        {"1,000", -1, 1.0, 1000},     {"", 5, 1000.0, 5},             {"  ", 5, 2.0, 5},
-        {"abc", 5, 2.0, 10},          {"1234,567", -1, 1.0, -1},       {"1,0000", -1, 1.0, -1},
-        {",100", -1, 1.0, -1},        {"1,00", -1, 1.0, -1},           {"1,000,", -1, 1.0, -1},
-        {"1,,000", -1, 1.0, -1},      {"-1,000", 0, 1.0, -1000},       {"12", 0, 1000.0, 12000},
-        {"3000000", -1, 1000.0, -1000}, {"99999999999", 0, 1.0, 0},   {"1,000.9", 0, 1.0, 1000},
+    struct C {
+        const char* text;
+        int def;
+        double scale;
+        int expected;
+    } cases[] = {
+        {"20,100", -1, 1.0, 20100}, {"1,250,000", -1, 1.0, 1250000},
+        {"20100", -1, 1.0, 20100},  {"1,000", -1, 1.0, 1000},
+        {"", 5, 1000.0, 5},         {"  ", 5, 2.0, 5},
+        {"abc", 5, 2.0, 10},        {"1234,567", -1, 1.0, -1},
+        {"1,0000", -1, 1.0, -1},    {",100", -1, 1.0, -1},
+        {"1,00", -1, 1.0, -1},      {"1,000,", -1, 1.0, -1},
+        {"1,,000", -1, 1.0, -1},    {"-1,000", 0, 1.0, -1000},
+        {"12", 0, 1000.0, 12000},   {"3000000", -1, 1000.0, -1000},
+        {"99999999999", 0, 1.0, 0}, {"1,000.9", 0, 1.0, 1000},
         {"1.000,5", 0, 1.0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseComma(c.text, c.def, c.scale), c.expected) << c.text;
@@ -70,7 +104,7 @@ TEST(Formatting, FixedAndBlank) {
     EXPECT_EQ(FormatDouble(-1.0, -1.0, 4, 1), "");
     EXPECT_EQ(FormatDouble(-1.0, 0.0, 1, 1), "-1.0");
     EXPECT_EQ(FormatDouble(123456.0, -1.0, 1, 2), "123456.00");  // never cut
-    EXPECT_EQ(FormatFixed(2.345, 1, 2), "2.35");  // as the C library rounds the binary value
+    EXPECT_EQ(FormatFixed(2.345, 1, 2), "2.35");                 // as the C library rounds the binary value
     EXPECT_EQ(FormatDoubleExp(12345678.0, -1.0, 8, 0, 7), "1e+07");
     EXPECT_EQ(FormatDoubleExp(123.0, -1.0, 4, 1, 7), " 123.0");
     std::string s;
@@ -121,8 +155,11 @@ TEST(Helpers, TextsPathsAndArithmetic) {
 }
 
 TEST(Helpers, AxisSteps) {
-    struct C { double x, step, step5; } cases[] = {
-        {3, 0.5, 1.0}, {7, 1.0, 5.0}, {10, 1.0, 5.0}, {1, 0.1, 0.5}, {250, 50.0, 100.0}, {700, 100.0, 500.0}, {0, 1.0, 1.0},
+    struct C {
+        double x, step, step5;
+    } cases[] = {
+        {3, 0.5, 1.0},      {7, 1.0, 5.0},       {10, 1.0, 5.0}, {1, 0.1, 0.5},
+        {250, 50.0, 100.0}, {700, 100.0, 500.0}, {0, 1.0, 1.0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(AxisStep(c.x), c.step) << c.x;
@@ -131,10 +168,13 @@ TEST(Helpers, AxisSteps) {
 }
 
 TEST(Helpers, IsMultipleOfTerminatesForEveryInput) {
-    struct C { double a, b; bool expected; } cases[] = {
-        {4.5, 1.5, true},    {4.0, 1.5, false},  {0, 1.5, false},     {4.5, 0, false},
-        {24.6, 8.2, true},   {4.5, -1.5, false}, {-3, 1.5, false},    {INFINITY, 1, false},
-        {NAN, 1, false},     {3, NAN, false},    {1e300, 1e-300, false}, {3e12, 1.0, true},
+    struct C {
+        double a, b;
+        bool expected;
+    } cases[] = {
+        {4.5, 1.5, true},  {4.0, 1.5, false},  {0, 1.5, false},        {4.5, 0, false},
+        {24.6, 8.2, true}, {4.5, -1.5, false}, {-3, 1.5, false},       {INFINITY, 1, false},
+        {NAN, 1, false},   {3, NAN, false},    {1e300, 1e-300, false}, {3e12, 1.0, true},
     };
     for (const auto& c : cases) EXPECT_EQ(bool(IsMultipleOf(c.a, c.b, 1e-8)), c.expected) << c.a << " / " << c.b;
 }

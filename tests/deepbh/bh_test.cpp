@@ -164,8 +164,8 @@ TEST_F(BH, LayerTableAbovePileBottomLeavesNothingPriced) {
     EXPECT_EQ(m.m_dTotalTime, -1.0);
     EXPECT_EQ(m.m_dPileDays, -1.0);
     for (const char* name : {"世話役", "特殊作業員", "特殊運転手", "普通作業員", "溶接工", "大口径ボーリングマシン損料",
-                             "グラウトポンプ損料", "サンドポンプ損料", "サイクロンスクリーン損料", "ベントナイトミキサ損料",
-                             "給水ポンプ損料", "発動発電機損料", "バックホウ賃料", "諸雑費"})
+                             "グラウトポンプ損料", "サンドポンプ損料", "サイクロンスクリーン損料",
+                             "ベントナイトミキサ損料", "給水ポンプ損料", "発動発電機損料", "バックホウ賃料", "諸雑費"})
         EXPECT_EQ(FindLine(m.m_Breakdown, name)->m_nAmount, -1) << name;
     const CNVBreakdownLine* wear = FindLine(m.m_Breakdown, "ビット等損耗費");
     ASSERT_NE(wear, nullptr);
@@ -315,8 +315,8 @@ TEST(BHDrillDiameter, ByEffectiveSize) {
         double size, drill;
     };
     const Case cases[] = {
-        {0, 300.0, 350},   {0, 350.0, 450},   {0, 350.1, 450},   {0, 400.1, 500},   {0, 650.0, 700},
-        {0, 650.1, 800},   {0, 1450.0, 1500}, {0, 1500.1, 1550}, {4, 510.0, 550},   {4, 510.1, 600},
+        {0, 300.0, 350},   {0, 350.0, 450},   {0, 350.1, 450},   {0, 400.1, 500},    {0, 650.0, 700},
+        {0, 650.1, 800},   {0, 1450.0, 1500}, {0, 1500.1, 1550}, {4, 510.0, 550},    {4, 510.1, 600},
         {4, 1000.0, 1000}, {4, 1500.0, 1500}, {4, 1500.1, 1550}, {0, -9999.0, -1.0}, {4, 180.0, -1.0},
     };
     testing_support::TestHost host;
@@ -340,9 +340,9 @@ TEST(BHMachineClass, ByDiameterLengthAndChoice) {
         unsigned char beyond;
     };
     const Case cases[] = {
-        {0, 450, 20, 0, 0, 0},    {0, 449, 20, 0, -1, 0},   {0, 1000, 20, 0, 0, 0},   {0, 1100, 20, 0, 1, 0},
-        {0, 1500, 20, 0, 1, 0},   {0, 1550, 20, 0, -1, 0},  {0, 1000, 30.0, 0, 0, 0}, {0, 1000, 30.1, 0, -1, 0},
-        {0, 1000, 30.1, 1, 0, 1}, {2, 600, 20, 0, 1, 0},    {1, 1200, 20, 0, 0, 0},   {3, 600, 20, 0, -1, 0},
+        {0, 450, 20, 0, 0, 0},    {0, 449, 20, 0, -1, 0},  {0, 1000, 20, 0, 0, 0},   {0, 1100, 20, 0, 1, 0},
+        {0, 1500, 20, 0, 1, 0},   {0, 1550, 20, 0, -1, 0}, {0, 1000, 30.0, 0, 0, 0}, {0, 1000, 30.1, 0, -1, 0},
+        {0, 1000, 30.1, 1, 0, 1}, {2, 600, 20, 0, 1, 0},   {1, 1200, 20, 0, 0, 0},   {3, 600, 20, 0, -1, 0},
         {-1, 600, 20, 0, -1, 0},
     };
     CNVSekisanBH m;
@@ -378,10 +378,16 @@ TEST(BHExchangeTime, RodJointsAndBitExchanges) {
         double time;
     };
     const Case cases[] = {
-        {3.0, 20.0, 0, 6 * 25 + 3 * 25},  {2.2, 6.6, 0, 3 * 25 + 2 * 25},  // an exact multiple counts fully
-        {1.5, 12.0, 0, 8 * 15 + 3 * 25},  {1.6, 3.0, 0, 1 * 25 + 1 * 25}, {9.9, 11.9, 0, 1 * 25 + 2 * 25},
-        {3.0, 35.0, 0, -1},               {3.0, 35.0, 1, 11 * 25 + 3 * 25},
-        {0.0, 12.0, 0, -1},               {-3.0, 12.0, 0, -1},              {10.0, 12.0, 0, -1},
+        {3.0, 20.0, 0, 6 * 25 + 3 * 25},
+        {2.2, 6.6, 0, 3 * 25 + 2 * 25},  // an exact multiple counts fully
+        {1.5, 12.0, 0, 8 * 15 + 3 * 25},
+        {1.6, 3.0, 0, 1 * 25 + 1 * 25},
+        {9.9, 11.9, 0, 1 * 25 + 2 * 25},
+        {3.0, 35.0, 0, -1},
+        {3.0, 35.0, 1, 11 * 25 + 3 * 25},
+        {0.0, 12.0, 0, -1},
+        {-3.0, 12.0, 0, -1},
+        {10.0, 12.0, 0, -1},
     };
     for (const Case& c : cases) {
         CNVSekisanBH m;
@@ -416,10 +422,12 @@ TEST(BHFailures, UnpricedPiles) {
     const Case cases[] = {
         {"hours per day 0", [](CNVPileData&, CNVSekisanBH& m) { m.m_dHoursPerDay = 0.0; }, kSteelLayers},
         {"hours per day negative", [](CNVPileData&, CNVSekisanBH& m) { m.m_dHoursPerDay = -5.0; }, kSteelLayers},
-        {"work factor 0", [](CNVPileData&, CNVSekisanBH&) {
+        {"work factor 0",
+         [](CNVPileData&, CNVSekisanBH&) {
              CNVBHBuga table(TRUE);
              table.m_dWorkFactor = 0.0;
-         }, kSteelLayers},
+         },
+         kSteelLayers},
         {"rod length 0", [](CNVPileData&, CNVSekisanBH& m) { m.m_dRodLength = 0.0; }, kSteelLayers},
         {"rod length above 9.9", [](CNVPileData&, CNVSekisanBH& m) { m.m_dRodLength = 10.0; }, kSteelLayers},
         {"no such machine", [](CNVPileData&, CNVSekisanBH& m) { m.m_nMachineSelect = 3; }, kSteelLayers},
@@ -431,32 +439,41 @@ TEST(BHFailures, UnpricedPiles) {
         {"boulders at 700 mm", [](CNVPileData&, CNVSekisanBH&) {}, {{5.0, 1}, {15.0, 9}}},
         {"wall thickness not given", [](CNVPileData& p, CNVSekisanBH&) { p.m_dOuterThickness = p.m_dNull; },
          kSteelLayers},
-        {"foreman without a wage", [](CNVPileData&, CNVSekisanBH&) {
+        {"foreman without a wage",
+         [](CNVPileData&, CNVSekisanBH&) {
              CNVTankaJinken14 table(TRUE);
              table.m_nForeman = -1;
          },
          kSteelLayers},
-        {"concrete filling at 650 mm", [](CNVPileData& p, CNVSekisanBH& m) {
+        {"concrete filling at 650 mm",
+         [](CNVPileData& p, CNVSekisanBH& m) {
              p.m_dOuterDiameter = 600.0;
              m.m_nFilling = 1;
-         }, kSteelLayers},
-        {"reinforced concrete at 600 mm", [](CNVPileData& p, CNVSekisanBH& m) {
+         },
+         kSteelLayers},
+        {"reinforced concrete at 600 mm",
+         [](CNVPileData& p, CNVSekisanBH& m) {
              p.m_dOuterDiameter = 550.0;
              m.m_nPileKind = 4;
-         }, kSteelLayers},
-        {"rebar not given", [](CNVPileData& p, CNVSekisanBH& m) {
+         },
+         kSteelLayers},
+        {"rebar not given",
+         [](CNVPileData& p, CNVSekisanBH& m) {
              m.m_nPileKind = 4;
              p.m_dRebarMass = p.m_dNull;
-         }, kSteelLayers},
-        {"rebar at the module's marker", [](CNVPileData& p, CNVSekisanBH& m) {
+         },
+         kSteelLayers},
+        {"rebar at the module's marker",
+         [](CNVPileData& p, CNVSekisanBH& m) {
              m.m_nPileKind = 4;
              p.m_dRebarMass = -1.0;
-         }, kSteelLayers},
+         },
+         kSteelLayers},
     };
     for (const Case& c : cases) {
         testing_support::TestHost host;
         CNVSekisanBH m;
-    SteelConditions(m);
+        SteelConditions(m);
         m.m_nPileKind = 0;
         CNVPileData p = SteelPipe();
         p.m_dRebarMass = 1.0;

@@ -39,8 +39,8 @@ inline CNVPileData HostPile() {
     CNVPileData p;
     p.m_dNull = -9999.0;
     p.m_nNull = -9999;
-    for (double* v : {&p.m_dOuterDiameter, &p.m_dInnerDiameter, &p.m_dOuterThickness, &p.m_dInnerThickness,
-                      &p.m_dT1, &p.m_dT2, &p.m_dVolumeOuter, &p.m_dVolumeH, &p.m_dVolumeInner, &p.m_dRebarMass,
+    for (double* v : {&p.m_dOuterDiameter, &p.m_dInnerDiameter, &p.m_dOuterThickness, &p.m_dInnerThickness, &p.m_dT1,
+                      &p.m_dT2, &p.m_dVolumeOuter, &p.m_dVolumeH, &p.m_dVolumeInner, &p.m_dRebarMass,
                       &p.m_dUnitMassOuter, &p.m_dUnitMassH, &p.m_dUnitMassInner})
         *v = p.m_dNull;
     p.m_nH = p.m_nNull;

@@ -118,18 +118,19 @@ TEST_F(Sinso, MachineExcavationUsesCraneAndBackhoe) {
     Run(Shaft(3000.0, 25.0), {{30.0, 1}});
     EXPECT_EQ(m.m_nExcavationType, 1);
     // Method B, diameter class 0, depth class 4: 1.04 x 0.57 x 25 = 14.82 days.
-    ExpectSheet(m.m_Breakdown.GetAt(0)->m_Detail, "(杭1本当り)",
-                {
-                    {"世話役", "", "人", 14.82, 20100, 297882, ""},
-                    {"トンネル特殊工", "", "人", 59.28, 18100, 1072968, ""},
-                    {"特殊作業員", "", "人", 14.82, 17100, 253422, ""},
-                    {"普通作業員", "", "人", 14.82, 14000, 207480, ""},
-                    {"ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", "日", 14.82, 40000, 592800, ""},
-                    {"小型バックホウ運転", "排出ガス対策型 クローラ型       平積0.08m＾3", "日", 14.82, 11498, 170400,
-                     "超小旋回型"},
-                    {"諸雑費", "", "式", 1.0, -1, 348032, " 19%"},
-                    {"計", "", "本", 1.0, -1, 2942984, ""},
-                });
+    ExpectSheet(
+        m.m_Breakdown.GetAt(0)->m_Detail, "(杭1本当り)",
+        {
+            {"世話役", "", "人", 14.82, 20100, 297882, ""},
+            {"トンネル特殊工", "", "人", 59.28, 18100, 1072968, ""},
+            {"特殊作業員", "", "人", 14.82, 17100, 253422, ""},
+            {"普通作業員", "", "人", 14.82, 14000, 207480, ""},
+            {"ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", "日", 14.82, 40000, 592800, ""},
+            {"小型バックホウ運転", "排出ガス対策型 クローラ型       平積0.08m＾3", "日", 14.82, 11498, 170400,
+             "超小旋回型"},
+            {"諸雑費", "", "式", 1.0, -1, 348032, " 19%"},
+            {"計", "", "本", 1.0, -1, 2942984, ""},
+        });
 }
 
 TEST_F(Sinso, UndrilledTopLayerIsLeftOutOfTheDepth) {
@@ -181,12 +182,12 @@ TEST(SinsoExcavationType, ByDiameterDepthAndAccess) {
         unsigned char beyond;
     };
     const Case cases[] = {
-        {1, 2000, 15, 0, 0, 0},   {1, 1500, 20, 0, 0, 0},   {1, 2000, 25, 1, 0, 1},   {1, 2000, 25, 0, -1, 0},
-        {1, 2000, 0, 1, 0, 1},    {1, 2000, 0, 0, -1, 0},   {1, 2500, 20, 0, 0, 0},   {1, 3000, 25, 0, 1, 0},
-        {1, 4000, 20, 0, 0, 0},   {1, 4000, 20.1, 0, 1, 0}, {1, 3000, 45, 1, 1, 1},   {1, 3000, 45, 0, -1, 0},
-        {1, 4500, 10, 0, 1, 0},   {1, 7500, 40, 0, 1, 0},   {1, 8000, 10, 0, -1, 0},  {0, 2000, 10, 0, 2, 0},
-        {0, 2000, 25, 1, 2, 1},   {0, 2000, 25, 0, -1, 0},  {0, 3000, 35, 0, 2, 0},   {0, 4500, 40, 0, 2, 0},
-        {0, 5000, 10, 0, -1, 0},  {0, 5000, 10, 1, -1, 0},  {2, 3000, 35, 0, 2, 0},   {1, -1.0, 10, 1, -1, 0},
+        {1, 2000, 15, 0, 0, 0},  {1, 1500, 20, 0, 0, 0},   {1, 2000, 25, 1, 0, 1},  {1, 2000, 25, 0, -1, 0},
+        {1, 2000, 0, 1, 0, 1},   {1, 2000, 0, 0, -1, 0},   {1, 2500, 20, 0, 0, 0},  {1, 3000, 25, 0, 1, 0},
+        {1, 4000, 20, 0, 0, 0},  {1, 4000, 20.1, 0, 1, 0}, {1, 3000, 45, 1, 1, 1},  {1, 3000, 45, 0, -1, 0},
+        {1, 4500, 10, 0, 1, 0},  {1, 7500, 40, 0, 1, 0},   {1, 8000, 10, 0, -1, 0}, {0, 2000, 10, 0, 2, 0},
+        {0, 2000, 25, 1, 2, 1},  {0, 2000, 25, 0, -1, 0},  {0, 3000, 35, 0, 2, 0},  {0, 4500, 40, 0, 2, 0},
+        {0, 5000, 10, 0, -1, 0}, {0, 5000, 10, 1, -1, 0},  {2, 3000, 35, 0, 2, 0},  {1, -1.0, 10, 1, -1, 0},
     };
     CNVSekisanSinso m;
     for (const Case& c : cases) {
@@ -213,8 +214,12 @@ TEST(SinsoShaftDiameter, NextLinerClass) {
     testing_support::TestHost host;
     CNVSekisanSinso m;
     m.m_nPileKind = 4;
-    for (auto [size, shaft] : {std::pair{1200.0, 1500.0}, {1500.0, 1500.0}, {1500.1, 2000.0}, {7500.0, 7500.0},
-                               {7500.1, -1.0}, {-9999.0, -1.0}}) {
+    for (auto [size, shaft] : {std::pair{1200.0, 1500.0},
+                               {1500.0, 1500.0},
+                               {1500.1, 2000.0},
+                               {7500.0, 7500.0},
+                               {7500.1, -1.0},
+                               {-9999.0, -1.0}}) {
         m.m_Pile = Shaft(size);
         m.PrepareCalculation();
         EXPECT_EQ(m.m_Pile.m_dDrillDiameter, shaft) << size;
@@ -229,35 +234,32 @@ TEST(SinsoFailures, UnpricedPiles) {
         std::initializer_list<Layer> layers;
     };
     const Case cases[] = {
-        {"liner thickness not set", [](CNVPileData&, CNVSekisanSinso& s) {
-             s.m_nLinerThickness = 0;
-         }, {{20.0, 1}}},
-        {"layer table shorter than the pile", [](CNVPileData&, CNVSekisanSinso&) {},
-         {{8.0, 1}}},
-        {"rebar mass not given", [](CNVPileData& p, CNVSekisanSinso&) {
-             p.m_dRebarMass = p.m_dNull;
-         }, {{20.0, 1}}},
-        {"pile length not given", [](CNVPileData& p, CNVSekisanSinso&) {
-             p.m_dLength = p.m_dNull;
-         }, {{20.0, 1}}},
-        {"grout mortar without a price", [](CNVPileData&, CNVSekisanSinso&) {
+        {"liner thickness not set", [](CNVPileData&, CNVSekisanSinso& s) { s.m_nLinerThickness = 0; }, {{20.0, 1}}},
+        {"layer table shorter than the pile", [](CNVPileData&, CNVSekisanSinso&) {}, {{8.0, 1}}},
+        {"rebar mass not given", [](CNVPileData& p, CNVSekisanSinso&) { p.m_dRebarMass = p.m_dNull; }, {{20.0, 1}}},
+        {"pile length not given", [](CNVPileData& p, CNVSekisanSinso&) { p.m_dLength = p.m_dNull; }, {{20.0, 1}}},
+        {"grout mortar without a price",
+         [](CNVPileData&, CNVSekisanSinso&) {
              CNVTankaDirectZ14 t(TRUE);
              t.m_nMortarRC = -1;
-         }, {{20.0, 1}}},
-        {"foreman without a wage", [](CNVPileData&, CNVSekisanSinso&) {
+         },
+         {{20.0, 1}}},
+        {"foreman without a wage",
+         [](CNVPileData&, CNVSekisanSinso&) {
              CNVTankaJinken14 t(TRUE);
              t.m_nForeman = -1;
-         }, {{20.0, 1}}},
-        {"shaft above every liner class", [](CNVPileData& p, CNVSekisanSinso&) {
-             p.m_dOuterDiameter = 7600.0;
-         }, {{20.0, 1}}},
-        {"no excavator for a wide shaft", [](CNVPileData& p, CNVSekisanSinso& s) {
+         },
+         {{20.0, 1}}},
+        {"shaft above every liner class",
+         [](CNVPileData& p, CNVSekisanSinso&) { p.m_dOuterDiameter = 7600.0; },
+         {{20.0, 1}}},
+        {"no excavator for a wide shaft",
+         [](CNVPileData& p, CNVSekisanSinso& s) {
              p.m_dOuterDiameter = 5000.0;
              s.m_nExcavatorAccess = 0;
-         }, {{20.0, 1}}},
-        {"deeper than the type allows", [](CNVPileData& p, CNVSekisanSinso&) {
-             p.m_dLength = 25.0;
-         }, {{30.0, 1}}},
+         },
+         {{20.0, 1}}},
+        {"deeper than the type allows", [](CNVPileData& p, CNVSekisanSinso&) { p.m_dLength = 25.0; }, {{30.0, 1}}},
         {"no soil set", [](CNVPileData&, CNVSekisanSinso&) {}, {{20.0, 11}}},
         {"pile of no known kind", [](CNVPileData&, CNVSekisanSinso& s) { s.m_nPileKind = 5; }, {{20.0, 1}}},
     };

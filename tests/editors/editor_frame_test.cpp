@@ -210,8 +210,12 @@ TEST_F(EditorFrameTest, TheGridRefusesATypedValueOutsideTheCellLimitsHoweverItIs
             gui_test::Click(Control(dlg, IDOK));
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
-        if (c.copyPage && c.col == 1) { EXPECT_EQ(dlg.copyPage->saved, before); }
-        if (!c.copyPage) { EXPECT_EQ(CNVTankaJinken14(FALSE).m_nForeman, 21000); }
+        if (c.copyPage && c.col == 1) {
+            EXPECT_EQ(dlg.copyPage->saved, before);
+        }
+        if (!c.copyPage) {
+            EXPECT_EQ(CNVTankaJinken14(FALSE).m_nForeman, 21000);
+        }
     }
 }
 

@@ -217,7 +217,8 @@ TEST(RangeDialog, SortsSwapsReversedPairsRemovesRepeatsAndKeepsSourceIndexes) {
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     // Sorted by lower bound, the repeated range once, empty rows last.
-    const short sorted[6][3] = {{46, 3185, -1}, {100, 500, 1}, {300, 400, 4}, {1000, 2000, 0}, {-1, -1, -1}, {-1, -1, -1}};
+    const short sorted[6][3] = {{46, 3185, -1},  {100, 500, 1}, {300, 400, 4},
+                                {1000, 2000, 0}, {-1, -1, -1},  {-1, -1, -1}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(dlg.m_Records[i].lower, sorted[i][0]) << i;
         EXPECT_EQ(dlg.m_Records[i].upper, sorted[i][1]) << i;

@@ -52,14 +52,14 @@ protected:
     }
     void ClickNoItem() {
         QTreeWidget* list = List(dlg);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(5, list->viewport()->height() - 3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 3));
         QCoreApplication::processEvents();
     }
     std::vector<std::string> Items() {
         std::vector<std::string> items;
         QTreeWidget* list = List(dlg);
-        for (int i = 0; i < list->topLevelItemCount(); ++i) items.push_back(list->topLevelItem(i)->text(0).toStdString());
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            items.push_back(list->topLevelItem(i)->text(0).toStdString());
         return items;
     }
     bool Enabled(int id) { return Control(dlg, id)->isEnabled(); }
@@ -181,9 +181,9 @@ TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
         gui_test::Click(Control(n, IDOK));
     });
     dlg.DoModal();
-    EXPECT_EQ(Texts(), (std::vector<std::string>{kCannotRenameCurrent, kEnterFileName, kInvalidFolderName,
-                                                 kInvalidFolderName, kInvalidFolderName, kInvalidFolderName,
-                                                 kInvalidFolderName, kRenameFailed}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{kCannotRenameCurrent, kEnterFileName, kInvalidFolderName, kInvalidFolderName,
+                                        kInvalidFolderName, kInvalidFolderName, kInvalidFolderName, kRenameFailed}));
     EXPECT_FALSE(fs::exists(Sets() + "/C "));
     EXPECT_FALSE(fs::exists(Sets() + "/ C"));
     EXPECT_TRUE(tanka_sets::IsCompleteSet(Sets() + "/C"));

@@ -372,21 +372,28 @@ TEST(IkkatsuDialog, NameModesShowTheNameAndEnterMovesOnInsteadOfClosing) {
 // thousands separators, as soon as it is committed; a text that is no whole
 // number stays as typed for the page's own check.
 TEST_F(PagesTest, TypedPricesShowGroupedAndRightAligned) {
-    Run<CNVTankaJinkenDlg>(kJinken, [&](CNVTankaJinkenDlg& page, CDialog&) {
-        const struct {
-            const char* typed;
-            const char* shown;
-        } cases[] = {{"23456", "23,456"}, {"123456", "123,456"}, {"0999999", "999,999"}, {"12,345", "12,345"}, {"980", "980"}};
-        for (const auto& c : cases) {
-            gui_test::TypeInCell(page.m_Grid.Grid(), 1, 2, c.typed);
-            EXPECT_EQ(page.m_Grid.GetCellText(1, 2), c.shown) << c.typed;
-        }
-        GridWidget* g = page.m_Grid.Grid();
-        const int align = g->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt();
-        EXPECT_TRUE(align & Qt::AlignRight);
-        gui_test::TypeInCell(g, 1, 3, "1,0000");
-        EXPECT_EQ(page.m_Grid.GetCellText(1, 3), "1,0000");
-    }, IDCANCEL);
+    Run<CNVTankaJinkenDlg>(
+        kJinken,
+        [&](CNVTankaJinkenDlg& page, CDialog&) {
+            const struct {
+                const char* typed;
+                const char* shown;
+            } cases[] = {{"23456", "23,456"},
+                         {"123456", "123,456"},
+                         {"0999999", "999,999"},
+                         {"12,345", "12,345"},
+                         {"980", "980"}};
+            for (const auto& c : cases) {
+                gui_test::TypeInCell(page.m_Grid.Grid(), 1, 2, c.typed);
+                EXPECT_EQ(page.m_Grid.GetCellText(1, 2), c.shown) << c.typed;
+            }
+            GridWidget* g = page.m_Grid.Grid();
+            const int align = g->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt();
+            EXPECT_TRUE(align & Qt::AlignRight);
+            gui_test::TypeInCell(g, 1, 3, "1,0000");
+            EXPECT_EQ(page.m_Grid.GetCellText(1, 3), "1,0000");
+        },
+        IDCANCEL);
 }
 
 // Every grid of the nine pages shows the texts put in it: the H-section
@@ -397,8 +404,8 @@ TEST_F(PagesTest, EveryColumnIsAsWideAsItsTexts) {
         for (int page = 0; page < 9; ++page) {
             gui_test::Click(Control(dlg, kRadios[page]));
             for (GridWidget* g : dlg.GetPage(page)->GetSafeHwnd()->findChildren<GridWidget*>())
-                gui_test::ExpectColumnsShowTheirTexts(g, "page " + std::to_string(page) + " grid " +
-                                                             std::to_string(DialogFrame::ControlIdOf(g)));
+                gui_test::ExpectColumnsShowTheirTexts(
+                    g, "page " + std::to_string(page) + " grid " + std::to_string(DialogFrame::ControlIdOf(g)));
         }
         EXPECT_LE(d.GetSafeHwnd()->frameGeometry().height(), 768);
         gui_test::Click(Control(dlg, IDCANCEL));

@@ -21,7 +21,10 @@ TEST(TankaSetFolders, UnsafeNamesAndNamesWithBlankEndsAreRefused) {
         EXPECT_FALSE(tanka_sets::IsSafeSetName(bad)) << bad;
         EXPECT_FALSE(tanka_sets::IsSetFolderName(bad)) << bad;
     }
-    for (const char* blankEnds : {"abc ", " abc", " ", "abc\xE3\x80\x80", "\xE3\x80\x80" "abc", "\xE3\x80\x80"}) {
+    for (const char* blankEnds : {"abc ", " abc", " ", "abc\xE3\x80\x80",
+                                  "\xE3\x80\x80"
+                                  "abc",
+                                  "\xE3\x80\x80"}) {
         EXPECT_FALSE(tanka_sets::IsSafeSetName(blankEnds)) << "[" << blankEnds << "]";
         EXPECT_TRUE(tanka_sets::IsSetFolderName(blankEnds)) << "[" << blankEnds << "]";
     }

@@ -71,14 +71,21 @@ TEST_F(KaniTest, HSectionPileWorkedByHand) {
 
     const CNVCostBreakdown& bd = k.m_Breakdown;
     ASSERT_EQ(bd.GetSize(), 7);
-    struct Want { const char* name; const char* spec; const char* unit; int price; double qty; int amount; };
+    struct Want {
+        const char* name;
+        const char* spec;
+        const char* unit;
+        int price;
+        double qty;
+        int amount;
+    };
     const Want want[] = {
         {"杭材費", "400材 H300×B300", "t", 133500, 1.41, 188235},  // 94 kg/m × 15 m; 130000 + 3500
-        {"削孔費", "粘性土", "m", 24000, 6.0, 144000},              // diagonal 424.3: class 450
-        {"削孔費", "礫質土", "m", 58000, 10.0, 580000},             // down to 15 + 1 m
+        {"削孔費", "粘性土", "m", 24000, 6.0, 144000},             // diagonal 424.3: class 450
+        {"削孔費", "礫質土", "m", 58000, 10.0, 580000},            // down to 15 + 1 m
         {"仮設費", "", "本", 50000, 1.0, 50000},
-        {"溶接費", "", "m", 3600, 1.8, 6480},                       // one joint, 2H + 4B
-        {"充填費", "", "m^3", 30000, 2.4, 72000},                   // 0.45² / 4 × π × 15 = 2.386
+        {"溶接費", "", "m", 3600, 1.8, 6480},      // one joint, 2H + 4B
+        {"充填費", "", "m^3", 30000, 2.4, 72000},  // 0.45² / 4 × π × 15 = 2.386
         {"計", "", "本", -1, 1.0, 1040715},
     };
     for (int i = 0; i < 7; ++i) {
@@ -101,10 +108,15 @@ TEST_F(KaniTest, HSectionPileWorkedByHand) {
 
 TEST_F(KaniTest, WeldingOfAPipeJoint) {
     Layers({{30.0, 1}});
-    struct Case { double length; int joints; double qty; int amount; } cases[] = {
+    struct Case {
+        double length;
+        int joints;
+        double qty;
+        int amount;
+    } cases[] = {
         {18.0, 1, 1.60, 5760},  // 0.508 × π = 1.5959
         {24.0, 1, 1.60, 5760},
-        {24.1, 2, 3.19, 11484}, // 3.1918
+        {24.1, 2, 3.19, 11484},  // 3.1918
         {12.0, 0, 0, 0},
     };
     for (const Case& c : cases) {

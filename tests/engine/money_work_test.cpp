@@ -274,13 +274,30 @@ TEST(MoneyWork, MethodChoiceByKindAndEffectiveSize) {
     const std::string boring = CNVMoneyWork::GetBoringTitle(), bh = CNVMoneyWork::GetBHTitle(),
                       down = CNVMoneyWork::GetDownTitle(), mdown = CNVMoneyWork::GetMDownTitle(),
                       sinso = CNVMoneyWork::GetSinsoTitle();
-    struct Case { int kind, pileKind; double size; int other; std::string title; } cases[] = {
-        {8, 0, 510.0, 1, boring}, {8, 0, 510.1, 1, bh}, {8, 0, 1450.0, 1, bh}, {8, 0, 1450.1, 1, boring},
-        {8, 0, 800.0, 0, boring}, {8, 0, -1.0, 1, boring},
-        {9, 0, 580.0, 1, down}, {9, 0, 580.1, 1, mdown}, {9, 0, 900.0, 1, mdown}, {9, 0, 900.1, 1, down},
-        {9, 0, 700.0, 0, down}, {9, 0, -1.0, 1, down},
-        {10, 4, 1199.9, 1, bh}, {10, 4, 1200.0, 1, sinso}, {10, 4, -1.0, 1, bh}, {10, 4, 800.0, 0, sinso},
-        {0, 0, 508.0, 1, CNVMoneyWork::GetKaniTitle()}, {5, 0, 508.0, 1, ""},
+    struct Case {
+        int kind, pileKind;
+        double size;
+        int other;
+        std::string title;
+    } cases[] = {
+        {8, 0, 510.0, 1, boring},
+        {8, 0, 510.1, 1, bh},
+        {8, 0, 1450.0, 1, bh},
+        {8, 0, 1450.1, 1, boring},
+        {8, 0, 800.0, 0, boring},
+        {8, 0, -1.0, 1, boring},
+        {9, 0, 580.0, 1, down},
+        {9, 0, 580.1, 1, mdown},
+        {9, 0, 900.0, 1, mdown},
+        {9, 0, 900.1, 1, down},
+        {9, 0, 700.0, 0, down},
+        {9, 0, -1.0, 1, down},
+        {10, 4, 1199.9, 1, bh},
+        {10, 4, 1200.0, 1, sinso},
+        {10, 4, -1.0, 1, bh},
+        {10, 4, 800.0, 0, sinso},
+        {0, 0, 508.0, 1, CNVMoneyWork::GetKaniTitle()},
+        {5, 0, 508.0, 1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TitleFor(c.kind, c.pileKind, c.size, c.other), c.title) << c.kind << " " << c.size;
@@ -321,10 +338,8 @@ TEST(MoneyWork, LayerBottomComputedForTheMethodsOfTheKindOnly) {
         int kind;
         double back, kani, boring, down, mdown, sinso, bh;
     } cases[] = {
-        {0, 12.0, 12.0, 99.0, 99.0, 99.0, 99.0, 99.0},
-        {8, 99.0, 99.0, 12.0, 99.0, 99.0, 99.0, 12.0},
-        {9, 99.0, 99.0, 99.0, 12.0, 12.0, 99.0, 99.0},
-        {10, 99.0, 99.0, 99.0, 99.0, 99.0, 12.0, 12.0},
+        {0, 12.0, 12.0, 99.0, 99.0, 99.0, 99.0, 99.0}, {8, 99.0, 99.0, 12.0, 99.0, 99.0, 99.0, 12.0},
+        {9, 99.0, 99.0, 99.0, 12.0, 12.0, 99.0, 99.0}, {10, 99.0, 99.0, 99.0, 99.0, 99.0, 12.0, 12.0},
         {5, 99.0, 99.0, 99.0, 99.0, 99.0, 99.0, 99.0},
     };
     for (const Case& c : cases) {

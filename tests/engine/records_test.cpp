@@ -87,9 +87,12 @@ TEST(CostBreakdown, CopyIsDeepAndResetForgetsEverything) {
 }
 
 TEST(Geometry, JointCount) {
-    struct Case { double length, segment; int joints; } cases[] = {
-        {12.0, 12.0, 0}, {12.1, 12.0, 1}, {24.0, 12.0, 1}, {24.5, 12.0, 2}, {36.0, 12.0, 2},
-        {24.6, 8.2, 2}, {5.0, 12.0, 0}, {12.0, 0.0, -1}, {12.0, -12.0, -1},
+    struct Case {
+        double length, segment;
+        int joints;
+    } cases[] = {
+        {12.0, 12.0, 0}, {12.1, 12.0, 1}, {24.0, 12.0, 1}, {24.5, 12.0, 2},   {36.0, 12.0, 2},
+        {24.6, 8.2, 2},  {5.0, 12.0, 0},  {12.0, 0.0, -1}, {12.0, -12.0, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CNVJointCount().Count(c.length, c.segment), c.joints) << c.length << " / " << c.segment;

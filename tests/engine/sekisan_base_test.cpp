@@ -104,15 +104,15 @@ TEST(SekisanBase, HostMarkersAreTheHostsOwn) {
 }
 
 TEST(SekisanBase, TotalLineAndCostPerWidth) {
-    struct Case { std::vector<int> amounts; double spacing; int perPile, perWidth; } cases[] = {
-        {{1000, 2000}, 2.0, 3000, 1500},
-        {{1000, 1500}, 2.0, 2500, 1000},  // thousands first, then per metre
-        {{1000, 1500}, 3.0, 2500, 666},
-        {{0, 0}, 2.0, -1, -1},            // nothing to pay is no price
-        {{1000, -1, 500}, 2.0, -1, -1},
-        {{1000}, 0.0, 1000, -1},          // no usable spacing
-        {{1000}, -2.0, 1000, -1},
-        {{1000}, -1.0, 1000, -1},         // the host's null marker
+    struct Case {
+        std::vector<int> amounts;
+        double spacing;
+        int perPile, perWidth;
+    } cases[] = {
+        {{1000, 2000}, 2.0, 3000, 1500}, {{1000, 1500}, 2.0, 2500, 1000},  // thousands first, then per metre
+        {{1000, 1500}, 3.0, 2500, 666},  {{0, 0}, 2.0, -1, -1},            // nothing to pay is no price
+        {{1000, -1, 500}, 2.0, -1, -1},  {{1000}, 0.0, 1000, -1},          // no usable spacing
+        {{1000}, -2.0, 1000, -1},        {{1000}, -1.0, 1000, -1},         // the host's null marker
     };
     for (const Case& c : cases) {
         Method m;

@@ -203,10 +203,8 @@ TEST_F(BaseTest, PrintRunPagesAndRanges) {
         UINT from, to;
         std::vector<UINT> pages;
     } cases[] = {
-        {"cancel prints nothing", IDCANCEL, 0, 0, {}},
-        {"all pages", IDOK, 0, 0, {1, 2, 3, 4, 5}},
-        {"pages 2 to 3", IDOK, 2, 3, {2, 3}},
-        {"backwards", IDOK, 4, 2, {4, 3, 2}},
+        {"cancel prints nothing", IDCANCEL, 0, 0, {}}, {"all pages", IDOK, 0, 0, {1, 2, 3, 4, 5}},
+        {"pages 2 to 3", IDOK, 2, 3, {2, 3}},          {"backwards", IDOK, 4, 2, {4, 3, 2}},
         {"clamped to the layout", IDOK, 4, 9, {4, 5}},
     };
     for (const auto& c : cases) {

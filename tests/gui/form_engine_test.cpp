@@ -26,13 +26,13 @@ using namespace platform::gui;
 namespace {
 
 const char* const kForms[] = {
-    "Hikaku1KHead.gfm", "Hikaku1KData.gfm", "Hikaku1KEnd.gfm", "Hikaku1KHeadNext.gfm",
-    "Hikaku1HHead.gfm", "Hikaku1HData.gfm", "Hikaku1HEnd.gfm", "Hikaku1HHeadNext.gfm",
-    "HikakuKHHead.gfm", "HikakuKHData.gfm", "HikakuKHEnd.gfm", "HikakuKHHeadNext.gfm",
-    "Hikaku2KHead.gfm", "Hikaku2KData.gfm", "Hikaku2KEnd.gfm", "Hikaku2KHeadNext.gfm",
-    "HikakuTCHead.gfm", "HikakuTCData.gfm", "HikakuTCEnd.gfm", "HikakuTCHeadNext.gfm",
-    "UtiwakeTop.gfm", "UtiwakeNextTop.gfm", "STankaTop.gfm", "STankaNextTop.gfm",
-    "SekisanData4.gfm", "SekisanHead.gfm", "SekisanEnd.gfm", "SekisanData3.gfm",
+    "Hikaku1KHead.gfm", "Hikaku1KData.gfm",   "Hikaku1KEnd.gfm", "Hikaku1KHeadNext.gfm",
+    "Hikaku1HHead.gfm", "Hikaku1HData.gfm",   "Hikaku1HEnd.gfm", "Hikaku1HHeadNext.gfm",
+    "HikakuKHHead.gfm", "HikakuKHData.gfm",   "HikakuKHEnd.gfm", "HikakuKHHeadNext.gfm",
+    "Hikaku2KHead.gfm", "Hikaku2KData.gfm",   "Hikaku2KEnd.gfm", "Hikaku2KHeadNext.gfm",
+    "HikakuTCHead.gfm", "HikakuTCData.gfm",   "HikakuTCEnd.gfm", "HikakuTCHeadNext.gfm",
+    "UtiwakeTop.gfm",   "UtiwakeNextTop.gfm", "STankaTop.gfm",   "STankaNextTop.gfm",
+    "SekisanData4.gfm", "SekisanHead.gfm",    "SekisanEnd.gfm",  "SekisanData3.gfm",
 };
 
 std::string FormPath(const char* name) { return std::string(MAVO_DATA_DIR) + "/" + name; }
@@ -305,9 +305,9 @@ std::string WordProcessorText(const std::string& odt, const testing_support::Tem
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) return {};
     QProcess p;
-    p.start(soffice, {"-env:UserInstallation=file://" + QString::fromStdString(dir.Sub("profile")), "--headless",
-                      "--convert-to", "pdf", "--outdir", QString::fromStdString(dir.Path()),
-                      QString::fromStdString(odt)});
+    p.start(soffice,
+            {"-env:UserInstallation=file://" + QString::fromStdString(dir.Sub("profile")), "--headless", "--convert-to",
+             "pdf", "--outdir", QString::fromStdString(dir.Path()), QString::fromStdString(odt)});
     if (!p.waitForFinished(180000) || p.exitCode() != 0) return "\x01";
     return PdfText(dir.Sub(std::filesystem::path(odt).stem().string() + ".pdf"));
 }
@@ -334,7 +334,8 @@ TEST(FormEngine, ExportedCellsKeepTheirTextOnOneLine) {
         const char* form;
         double quantity;
         int before, after;
-    } rows[] = {{"SekisanData3.gfm", 3.1, 8, 4}, {"SekisanData4.gfm", 0.007, 10, 5}, {"SekisanData3.gfm", 1234.5678, 8, 4}};
+    } rows[] = {
+        {"SekisanData3.gfm", 3.1, 8, 4}, {"SekisanData4.gfm", 0.007, 10, 5}, {"SekisanData3.gfm", 1234.5678, 8, 4}};
     for (const auto& r : rows) {
         texts[5] = "ボーリングマシン運転";
         texts[6] = "φ400";
@@ -357,8 +358,8 @@ TEST(FormEngine, ExportedCellsKeepTheirTextOnOneLine) {
     QFile::remove(QString::fromStdString(engine.ExportedPath()));
     if (text.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     ASSERT_NE(text, "\x01") << "soffice could not convert the document";
-    for (const char* whole : {"3.1000", "0.00700", "1234.5678", "1,234,567", "12,345,678", "ボーリングマシン運転",
-                              "大谷地区地すべり対策"})
+    for (const char* whole :
+         {"3.1000", "0.00700", "1234.5678", "1,234,567", "12,345,678", "ボーリングマシン運転", "大谷地区地すべり対策"})
         EXPECT_NE(text.find(whole), std::string::npos) << whole << " in\n" << text;
 }
 

@@ -154,13 +154,14 @@ inline void ExpectColumnsShowTheirTexts(platform::gui::GridWidget* g, const std:
         for (long r = 1; r <= g->MaxRows(); ++r) {
             if (g->isRowHidden(int(r - 1))) continue;
             for (const QString& line : g->DisplayText(c, r).split('\n'))
-                EXPECT_LE(fm.horizontalAdvance(line) + margins, width) << where << " cell " << c << "," << r << " "
-                                                             << line.toStdString();
+                EXPECT_LE(fm.horizontalAdvance(line) + margins, width)
+                    << where << " cell " << c << "," << r << " " << line.toStdString();
         }
         if (c == 0) continue;
         const QString head = g->DisplayText(c, 0);
         if (head.isEmpty() || g->horizontalHeader()->isHidden()) continue;
-        const QRect wrapped = heads.boundingRect(QRect(0, 0, width - 4, 100000), int(Qt::AlignCenter | Qt::TextWordWrap), head);
+        const QRect wrapped =
+            heads.boundingRect(QRect(0, 0, width - 4, 100000), int(Qt::AlignCenter | Qt::TextWordWrap), head);
         EXPECT_LE(wrapped.height(), headHeight) << where << " header " << c << " " << head.toStdString();
         EXPECT_LE(wrapped.width(), width) << where << " header " << c << " " << head.toStdString();
     }

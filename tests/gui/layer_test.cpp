@@ -134,8 +134,8 @@ TEST_F(LayerTest, ABindingOfAControlThatTheWindowLacksIsReportedAndOkSavesNothin
         {"DDX_Text", 1003, [&](CDataExchange* pDX) { DDX_Text(pDX, 1003, text); }},
         {"DDX_Text", 1004, [&](CDataExchange* pDX) { DDX_Text(pDX, 1004, number); }},
         {"DDX_Text", 1005, [&](CDataExchange* pDX) { DDX_Text(pDX, 1005, real); }},
-        {"DDX_Radio", 1011, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1011, number); }},  // not the group's first
-        {"DDX_Check", 1030, [&](CDataExchange* pDX) { DDX_Check(pDX, 1030, number); }},   // a combo box
+        {"DDX_Radio", 1011, [&](CDataExchange* pDX) { DDX_Radio(pDX, 1011, number); }},      // not the group's first
+        {"DDX_Check", 1030, [&](CDataExchange* pDX) { DDX_Check(pDX, 1030, number); }},      // a combo box
         {"DDX_CBIndex", 1020, [&](CDataExchange* pDX) { DDX_CBIndex(pDX, 1020, number); }},  // a check box
     };
     for (const Case& c : cases) {
@@ -311,12 +311,14 @@ TEST_F(LayerTest, IntegerEditWithoutLimitsRefusesValuesBeyondTheIntRange) {
 TEST_F(LayerTest, GridCommitsTheTypedTextBeforeLeaveCellFires) {
     TestDlg dlg;
     std::vector<std::string> events;
-    dlg.MapGridChange(1040, [&](long c, long r) { events.push_back("Change " + std::to_string(c) + "," + std::to_string(r)); });
+    dlg.MapGridChange(
+        1040, [&](long c, long r) { events.push_back("Change " + std::to_string(c) + "," + std::to_string(r)); });
     dlg.MapGridLeaveCell(1040, [&](long c, long r, long nc, long nr, BOOL*) {
         events.push_back("LeaveCell " + std::to_string(c) + "," + std::to_string(r) + "->" + std::to_string(nc) + "," +
                          std::to_string(nr) + " " + dlg.grid.GetCellText(c, r));
     });
-    dlg.MapGridClick(1040, [&](long c, long r) { events.push_back("Click " + std::to_string(c) + "," + std::to_string(r)); });
+    dlg.MapGridClick(1040,
+                     [&](long c, long r) { events.push_back("Click " + std::to_string(c) + "," + std::to_string(r)); });
     seams.modal->Push(9001, [&](CDialog&) {
         auto* g = dlg.grid.Grid();
         dlg.grid.ActivateCell(2, 1);
@@ -357,8 +359,7 @@ TEST_F(LayerTest, GridCellTypesLocksColoursAndTheClipboardCopy) {
         g.SetRow(-1);
         g.SetColHidden(TRUE);
         g.CopyAllToClipboard();
-        EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
-                  "角\t数量\t金額\n1\t1.50\t\n2\t\t\n3\t\t\n4\t\t\n");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "角\t数量\t金額\n1\t1.50\t\n2\t\t\n3\t\t\n4\t\t\n");
         // Typing into a locked cell changes nothing.
         gui_test::TypeInCell(g.Grid(), 3, 1, "9");
         EXPECT_EQ(g.GetCellText(3, 1), "");
@@ -436,7 +437,8 @@ public:
         m_log.push_back(std::to_string(GetTemplateID()) + (pDX->m_bSaveAndValidate ? " save" : " load"));
         DDX_Text(pDX, m_edit, value);
         if (!pDX->m_bSaveAndValidate)
-            static_cast<CPropertySheet*>(GetSheet())->SetWizardButtons(m_edit == 1101 ? PSWIZB_NEXT : PSWIZB_BACK | PSWIZB_FINISH);
+            static_cast<CPropertySheet*>(GetSheet())
+                ->SetWizardButtons(m_edit == 1101 ? PSWIZB_NEXT : PSWIZB_BACK | PSWIZB_FINISH);
     }
     BOOL OnInitDialog() override {
         m_log.push_back(std::to_string(GetTemplateID()) + " created");

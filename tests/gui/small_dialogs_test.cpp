@@ -114,8 +114,8 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
         bool accepted;
     };
     const Case cases[] = {
-        {"3", "", false}, {"", "2", false}, {"3", "7", false}, {"6", "1", false}, {"0", "2", false},
-        {"2", "4", true}, {"5", "1", true},
+        {"3", "", false},  {"", "2", false}, {"3", "7", false}, {"6", "1", false},
+        {"0", "2", false}, {"2", "4", true}, {"5", "1", true},
     };
     auto type = [](CDialog& d, int id, const char* text) {
         gui_test::Focus(Control(d, id));
@@ -153,7 +153,9 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
                 dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
                 first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
-                if (r == IDOK) { EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows); }
+                if (r == IDOK) {
+                    EXPECT_EQ(dlg.m_nChoice, CNVInsatuTaisyouDlg::kByRows);
+                }
             }
             EXPECT_EQ(r, c.accepted ? IDOK : IDCANCEL);
             if (c.accepted) {

@@ -13,7 +13,7 @@ TEST(WrapperLifetime, ANewWidgetAtAnOldAddressGetsAWrapperOfItsOwn) {
         auto* first = new QWidget;
         wrapper->Attach(first);
         const void* address = first;
-        delete first;        // the widget goes first ...
+        delete first;                    // the widget goes first ...
         if (round % 2) wrapper.reset();  // ... and, every other round, its wrapper too
         auto* second = new QWidget;
         CWnd* found = CWnd::FromHandle(second);

@@ -97,9 +97,7 @@ struct Case {
 };
 
 // The unit mass of the member the pile is priced by.
-double& OwnUnitMass(Site& s, CNVPileData& p) {
-    return s.array.m_nPileKind == 1 ? p.m_dUnitMassH : p.m_dUnitMassOuter;
-}
+double& OwnUnitMass(Site& s, CNVPileData& p) { return s.array.m_nPileKind == 1 ? p.m_dUnitMassH : p.m_dUnitMassOuter; }
 
 std::vector<Case> Cases() {
     auto kind = [](int k) { return [k](Site& s, CNVPileData&) { s.array.m_nPileKind = k; }; };

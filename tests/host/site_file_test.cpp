@@ -71,7 +71,10 @@ TEST(SiteFile, MissingConditionsTakeAFreshDocumentsValues) {
 }
 
 TEST(SiteFile, BadInputNamesTheKeyAndThePile) {
-    struct Case { const char* text; const char* error; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
         {R"({"piles": [{}, {"m_dLenght": 1}]})", "piles[1].m_dLenght: unknown key"},
         {R"({"piles": [{"m_dLength": "12"}]})", "piles[0].m_dLength: expected a number"},
         {R"({"piles": [{"m_nH": 1.5}]})", "piles[0].m_nH: expected a whole number"},
@@ -84,10 +87,12 @@ TEST(SiteFile, BadInputNamesTheKeyAndThePile) {
         {R"({"piles": [3]})", "piles[0]: expected an object"},
         {R"({"m_nPileKind": "0"})", "m_nPileKind: expected a whole number"},
         {R"({"extra": 1})", "extra: unknown key"},
-        {R"({"conditions": {"m_bCraneOnSite": 128}})", "conditions.m_bCraneOnSite: expected a whole number from -128 to 127"},
+        {R"({"conditions": {"m_bCraneOnSite": 128}})",
+         "conditions.m_bCraneOnSite: expected a whole number from -128 to 127"},
         {R"({"conditions": {"m_nRegion": null}})", "conditions.m_nRegion: expected a whole number"},
         {R"({"conditions": {"m_strMemo": 5}})", "conditions.m_strMemo: expected a text"},
-        {R"({"conditions": {"m_bMaterial": [1,1,1,1,1,1,1,0,0,0,0,-1]}})", "conditions.m_bMaterial[11]: expected a whole number from 0 to 255"},
+        {R"({"conditions": {"m_bMaterial": [1,1,1,1,1,1,1,0,0,0,0,-1]}})",
+         "conditions.m_bMaterial[11]: expected a whole number from 0 to 255"},
         {R"({"conditions": {"m_nSoilKind": [1]}})", "conditions.m_nSoilKind: expected an array of 10 values"},
         {R"({"conditions": {"m_nSpare": 1}})", "conditions.m_nSpare: unknown key"},
         {R"([1, 2])", "the site must be a JSON object"},
@@ -105,16 +110,22 @@ TEST(SiteFile, RefusedTextSaysWhere) {
         for (int i = 1; i < levels; ++i) s += close;
         return s + "}";
     };
-    struct Case { std::string text, error; } cases[] = {
+    struct Case {
+        std::string text, error;
+    } cases[] = {
         {"{\n  \"piles\": [\n    {\"m_dLength\": tru}\n  ]\n}",
          "not a JSON document: line 3, column 22: syntax error while parsing value - invalid literal"},
         {R"({"piles": [)", "not a JSON document: line 1, column 12: syntax error while parsing value - unexpected end"},
-        {"{\"m_strBikou\": \"現場\" \"x\"}", "not a JSON document: line 1, column 23: syntax error while parsing object"},
+        {"{\"m_strBikou\": \"現場\" \"x\"}",
+         "not a JSON document: line 1, column 23: syntax error while parsing object"},
         {"", "not a JSON document: line 1, column 1: syntax error while parsing value - unexpected end of input"},
         {R"({"m_nPileKind": 0, "m_nPileKind": 4})", "m_nPileKind: duplicate key, line 1, column 20"},
-        {"{\"piles\": [{}, {\"m_dLength\": 1,\n \"m_dLength\": 2}]}", "piles[1].m_dLength: duplicate key, line 2, column 2"},
-        {R"({"conditions": {"m_nRegion": 1, "m_nRegion": 1}})", "conditions.m_nRegion: duplicate key, line 1, column 33"},
-        {R"({"m_strBikou": {"a": [0, {"\"b\\": 1, "b": 2, "\"b\\": 3}]}})", R"(m_strBikou.a[1]."b\: duplicate key, line 1, column 47)"},
+        {"{\"piles\": [{}, {\"m_dLength\": 1,\n \"m_dLength\": 2}]}",
+         "piles[1].m_dLength: duplicate key, line 2, column 2"},
+        {R"({"conditions": {"m_nRegion": 1, "m_nRegion": 1}})",
+         "conditions.m_nRegion: duplicate key, line 1, column 33"},
+        {R"({"m_strBikou": {"a": [0, {"\"b\\": 1, "b": 2, "\"b\\": 3}]}})",
+         R"(m_strBikou.a[1]."b\: duplicate key, line 1, column 47)"},
         {nested(32, "[", "]"), "m_strBikou: expected a text"},  // deep, but the parser may read it
         {nested(33, "[", "]"), "line 1, column 47: nested more than 32 levels deep"},
         {nested(33, R"({"k": )", "}"), "line 1, column 202: nested more than 32 levels deep"},
@@ -157,8 +168,9 @@ HostRun Host(const std::string& args, const TempDir& dir) {
     std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
     // No display: the window path must never start a modal loop here.
     // A run that hangs is ended.
-    std::string cmd = std::string("timeout -s KILL 60 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") + MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" +
-                      dir.Sub("profile.ini") + "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
+    std::string cmd = std::string("timeout -s KILL 60 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") +
+                      MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" + dir.Sub("profile.ini") +
+                      "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
     int rc = std::system(cmd.c_str());
     auto text = [](const std::string& p) {
         auto b = ReadAll(p);
@@ -268,7 +280,9 @@ TEST(HostProgram, ImpossibleValuesLeaveThePileUnpriced) {
 
 TEST(HostProgram, ABadSiteWritesNothing) {
     const std::string deep = R"({"piles": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
-    struct Case { std::string text, error; } cases[] = {
+    struct Case {
+        std::string text, error;
+    } cases[] = {
         {R"({"piles": [{"m_dLength": 12}, {"m_dSpacing": true}]})", "piles[1].m_dSpacing: expected a number"},
         {deep, ": line 1, column 42: nested more than 32 levels deep\n"},
         {R"({"m_nPileKind": 0, "m_nPileKind": 4})", ": m_nPileKind: duplicate key, line 1, column 20\n"},
@@ -350,7 +364,7 @@ TEST(HostProgram, PipesNeverHoldItUp) {
 TEST(HostProgram, UsageErrors) {
     TempDir dir;
     EXPECT_EQ(Host("--report", dir).status, 2);  // an output option needs a site
-    HostRun plain = Host("", dir);  // the window path, without a display
+    HostRun plain = Host("", dir);               // the window path, without a display
     EXPECT_EQ(plain.status, 2);
     EXPECT_NE(plain.err.find("no display"), std::string::npos) << plain.err;
     EXPECT_EQ(Host("--report --json", dir).status, 2);

@@ -71,18 +71,15 @@ TEST(TableExtremes, ValuesThatDoNotFitLeaveThePileUnpriced) {
          }},
         {"BH14.bgk cleaning time 3e9", "single_pipe", 10, 0,
          [](const TestHost& h) {
-             Put<CNVBHBuga>(h.DataFolder() + "/" + CNVBHBuga::kFileName,
-                            [](CNVBHBuga& t) { t.m_dCleanTime = 3e9; });
+             Put<CNVBHBuga>(h.DataFolder() + "/" + CNVBHBuga::kFileName, [](CNVBHBuga& t) { t.m_dCleanTime = 3e9; });
          }},
         {"HKou14.tnk price INT_MAX", "h_section", 8, 0,
          [](const TestHost& h) {
              Put<CNVTankaHKou14>(h.SetFolder("test") + "/" + CNVTankaHKou14::kFileName,
                                  [](CNVTankaHKou14& t) { std::fill_n(t.m_nPrice, 11, INT_MAX); });
          }},
-        {"Koukan14.tnk outer and inner prices near INT_MAX", "double_pipe", 9, 0,
-         pipePricesNearMax},
-        {"Koukan14.tnk the same, simple estimate", "double_pipe", 0, 0,
-         pipePricesNearMax},
+        {"Koukan14.tnk outer and inner prices near INT_MAX", "double_pipe", 9, 0, pipePricesNearMax},
+        {"Koukan14.tnk the same, simple estimate", "double_pipe", 0, 0, pipePricesNearMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

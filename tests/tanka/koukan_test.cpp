@@ -13,7 +13,6 @@ namespace {
 
 using K = CNVTankaKoukan14;
 
-
 class Koukan14 : public ::testing::Test {
 protected:
     TestHost host;
@@ -38,37 +37,37 @@ TEST_F(Koukan14, PricePerTonneOfAPipe) {
         {0, 520, 609.6, 12.0, 15.0, 3, 172500},  // kind 0 adds no grade extra: priced as 400
         {0, 400, 216.3, 6.0, 10.0, 0, 194000},
         {0, 490, 216.3, 6.0, 10.0, 0, 208000},
-        {0, 570, 216.3, 6.0, 10.0, 0, -1},      // no grade-570 price in that cell
+        {0, 570, 216.3, 6.0, 10.0, 0, -1},  // no grade-570 price in that cell
         {0, 520, 216.3, 6.0, 10.0, 0, 194000},
-        {0, 400, 650.0, 12.0, 10.0, 0, -1},     // 650.0 mm only in grade 490
+        {0, 400, 650.0, 12.0, 10.0, 0, -1},  // 650.0 mm only in grade 490
         {0, 490, 650.0, 12.0, 10.0, 0, 169000},
-        {0, 400, 609.6, 12.0, 0.5, 0, 173000},  // 0.1-0.9 m: 18000
+        {0, 400, 609.6, 12.0, 0.5, 0, 173000},   // 0.1-0.9 m: 18000
         {0, 400, 609.6, 12.0, 80.0, 0, 171000},  // 70.1-80.0 m: 16000
         {0, 400, 609.6, 12.0, 0.05, 0, -3},
         {0, 400, 609.6, 12.0, 80.1, 0, -3},
-        {0, 400, 609.6, 12.0, 15.0, 12, -1},    // no region 12
+        {0, 400, 609.6, 12.0, 15.0, 12, -1},  // no region 12
         {0, 400, 609.6, 12.0, 15.0, 15, -1},
         {0, 400, 609.6, 12.0, 15.0, -1, -1},
-        {0, 400, 610.0, 12.0, 15.0, 0, -1},     // no such diameter
+        {0, 400, 610.0, 12.0, 15.0, 0, -1},  // no such diameter
         {0, 400, 609.6, 5.9, 15.0, 0, -1},
-        {4, 400, 400.0, 25.0, 10.0, 0, -1},     // SCW-CF has no grade-400 extra
+        {4, 400, 400.0, 25.0, 10.0, 0, -1},  // SCW-CF has no grade-400 extra
         {4, 570, 400.0, 25.0, 10.0, 0, 255000},
         {4, 570, 400.0, 25.0, 10.0, 3, 262000},
-        {4, 490, 609.6, 17.0, 13.0, 11, -1},    // empty cell
+        {4, 490, 609.6, 17.0, 13.0, 11, -1},  // empty cell
         {4, 490, 609.6, 45.0, 13.0, 11, 242000},
         {4, 490, 609.6, 45.0, 16.1, 11, -3},
-        {1, 490, 609.6, 12.0, 15.0, 3, -1},     // kinds 1 and 3 only through kind 0
+        {1, 490, 609.6, 12.0, 15.0, 3, -1},  // kinds 1 and 3 only through kind 0
         {3, 570, 609.6, 12.0, 15.0, 3, -1},
-        {5, 490, 609.6, 12.0, 15.0, 3, -3},     // screw joints have no length classes
+        {5, 490, 609.6, 12.0, 15.0, 3, -3},  // screw joints have no length classes
         {6, 570, 609.6, 12.0, 15.0, 3, -3},
         {2, 400, 609.6, 12.0, 15.0, 3, -3},
-        {7, 400, 609.6, 12.0, 15.0, 3, -1},     // no such kind: no data, whatever the length
+        {7, 400, 609.6, 12.0, 15.0, 3, -1},  // no such kind: no data, whatever the length
         {-1, 400, 609.6, 12.0, 0.0, 3, -1},
         {0, 400, nan, 12.0, 15.0, 3, -1},
         {0, 400, 609.6, inf, 15.0, 3, -1},
         {0, 400, 609.6, 12.0, nan, 3, -3},
         {0, 400, 609.6, 12.0, 1e6, 3, -3},
-        {0, 400, 1e6, 12.0, 15.0, 3, -1},       // beyond the 16-bit bounds
+        {0, 400, 1e6, 12.0, 15.0, 3, -1},  // beyond the 16-bit bounds
         {0, 400, -1e6, 12.0, 15.0, 3, -1},
     };
     for (const auto& c : cases)
@@ -231,20 +230,20 @@ TEST(Koukan14File, BuiltInTableAtItsOffsets) {
     EXPECT_EQ(price(5, 11, 6), 155000);
     EXPECT_EQ(price(6, 11, 6), 190000);
     EXPECT_EQ(price(6, 34, 119), -1);
-    EXPECT_EQ(I16At(bytes, 2632 + 4 * 11), 6096);                // diameter class 11 of kind 0, low
-    EXPECT_EQ(I16At(bytes, 2632 + 4 * 11 + 2), 6096);            // and high
-    EXPECT_EQ(I16At(bytes, 2632 + 140 * 4 + 4 * 1 + 2), 4572);   // kind 4 class 1 high
-    EXPECT_EQ(I16At(bytes, 2632 + 140 * 0 + 4 * 22), -1);        // after the 22 diameters
-    EXPECT_EQ(I16At(bytes, 3612 + 480 * 5 + 4 * 40), 450);       // band 40 of kind 5
-    EXPECT_EQ(I16At(bytes, 3612 + 480 * 0 + 4 * 36), -1);        // kind 0 ends at band 35
+    EXPECT_EQ(I16At(bytes, 2632 + 4 * 11), 6096);               // diameter class 11 of kind 0, low
+    EXPECT_EQ(I16At(bytes, 2632 + 4 * 11 + 2), 6096);           // and high
+    EXPECT_EQ(I16At(bytes, 2632 + 140 * 4 + 4 * 1 + 2), 4572);  // kind 4 class 1 high
+    EXPECT_EQ(I16At(bytes, 2632 + 140 * 0 + 4 * 22), -1);       // after the 22 diameters
+    EXPECT_EQ(I16At(bytes, 3612 + 480 * 5 + 4 * 40), 450);      // band 40 of kind 5
+    EXPECT_EQ(I16At(bytes, 3612 + 480 * 0 + 4 * 36), -1);       // kind 0 ends at band 35
     EXPECT_EQ(I16At(bytes, 3612 + 480 * 0 + 4 * 7), 127);
-    EXPECT_EQ(I16At(bytes, 952 + 80 * 4 + 4 * 2 + 2), 160);      // kind 4 length 12.1-16.0
-    EXPECT_EQ(I16At(bytes, 952 + 80 * 3 + 4 * 14 + 2), 800);     // kind 3 shares the lengths
+    EXPECT_EQ(I16At(bytes, 952 + 80 * 4 + 4 * 2 + 2), 160);   // kind 4 length 12.1-16.0
+    EXPECT_EQ(I16At(bytes, 952 + 80 * 3 + 4 * 14 + 2), 800);  // kind 3 shares the lengths
     EXPECT_EQ(I32At(bytes, 1512 + 80 * 0 + 4 * 0), 18000);
     EXPECT_EQ(I32At(bytes, 1512 + 80 * 1 + 4 * 14), 16000);
-    EXPECT_EQ(I32At(bytes, 1512 + 80 * 5), -1);                  // kind 5 has no lengths
-    EXPECT_EQ(I32At(bytes, 16 * 4 + 4 * 3), 30000);              // kind 4 grade 570
-    EXPECT_EQ(I32At(bytes, 16 * 3 + 4 * 1), 14000);              // kind 3 grade 490
+    EXPECT_EQ(I32At(bytes, 1512 + 80 * 5), -1);      // kind 5 has no lengths
+    EXPECT_EQ(I32At(bytes, 16 * 4 + 4 * 3), 30000);  // kind 4 grade 570
+    EXPECT_EQ(I32At(bytes, 16 * 3 + 4 * 1), 14000);  // kind 3 grade 490
     EXPECT_EQ(I32At(bytes, 112 + 60 * 0 + 4 * 3), 15500);
     EXPECT_EQ(I32At(bytes, 112 + 60 * 0 + 4 * 11), 17000);
     EXPECT_EQ(I32At(bytes, 112 + 60 * 0 + 4 * 12), -1);

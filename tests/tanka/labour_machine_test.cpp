@@ -87,8 +87,8 @@ TEST(KikaiSon14, ItemNumbersOutsideTheTable) {
     CNVTankaKikaiSon14 t(TRUE);
     EXPECT_EQ(t.GetPrice(-1), -1);
     EXPECT_EQ(t.GetPrice(40), -1);
-    t.SetPrice(40, 1);   // no item: nothing changes,
-    t.SetPrice(-1, 1);   // not even the reserved tail
+    t.SetPrice(40, 1);  // no item: nothing changes,
+    t.SetPrice(-1, 1);  // not even the reserved tail
     for (int r : t.m_nReserved) EXPECT_EQ(r, 0);
     EXPECT_EQ(t.GetPrice(39), 24800);
 }

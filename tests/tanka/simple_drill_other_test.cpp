@@ -67,11 +67,10 @@ TEST(Sakkou14, DrillPriceByDiameter) {
         int price;
     };
     const Case cases[] = {
-        {190.0, 0, 19000}, {220.0, 0, 19000}, {220.1, 0, 22000}, {320.0, 2, 47000}, {320.1, 2, 58000},
-        {425.0, 8, 133000}, {475.0, 8, 171000}, {510.0, 8, 196000}, {189.9, 0, -1}, {300.0, 9, 0},
-        {300.0, 11, -1}, {300.0, -1, -1},
-        {600.0, 0, 39107},   // 28000 x (650 / 550)^2 = 39107.44
-        {800.0, 8, 468132},  // 196000 x (850 / 550)^2
+        {190.0, 0, 19000},  {220.0, 0, 19000},  {220.1, 0, 22000},  {320.0, 2, 47000}, {320.1, 2, 58000},
+        {425.0, 8, 133000}, {475.0, 8, 171000}, {510.0, 8, 196000}, {189.9, 0, -1},    {300.0, 9, 0},
+        {300.0, 11, -1},    {300.0, -1, -1},    {600.0, 0, 39107},  // 28000 x (650 / 550)^2 = 39107.44
+        {800.0, 8, 468132},                                         // 196000 x (850 / 550)^2
     };
     for (const auto& c : cases) EXPECT_EQ(t.GetDrillPrice(c.d, c.soil), c.price) << c.d << " mm, soil " << c.soil;
 }
@@ -131,7 +130,7 @@ TEST(Sakkou14, LargeDiameterWithAnEmptiedReferenceCellHasNoPrice) {
     EXPECT_EQ(t.GetDrillPrice(800.0, 2), -1);
     t.m_nRefClass = -1;
     EXPECT_EQ(t.GetDrillPrice(800.0, 2), -1);
-    t.m_nRefClass = 2;  // another reference class: its price and diameter
+    t.m_nRefClass = 2;                            // another reference class: its price and diameter
     EXPECT_EQ(t.GetDrillPrice(600.0, 0), 50074);  // 24000 x (650 / 450)^2 = 50074.07
 }
 
@@ -141,7 +140,7 @@ TEST(Sakkou14, HSectionDiagonal) {
     // 300 x 300: diagonal 424.26 -> 424.3, class 450; 400 x 400: 565.7 -> large.
     EXPECT_EQ(t.GetDrillPriceForHBeam(300, 300, 0), 24000);
     EXPECT_EQ(t.GetDrillPriceForHBeam(400, 400, 0), 35088);  // 28000 x (615.7 / 550)^2 = 35088.997
-    EXPECT_EQ(t.GetDrillPriceForHBeam(100, 100, 0), -1);  // 141.4 mm: below every class
+    EXPECT_EQ(t.GetDrillPriceForHBeam(100, 100, 0), -1);     // 141.4 mm: below every class
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ TEST(Supply14, NewFileLayout) {
     EXPECT_EQ(I32At(bytes, 0), 435000);
     EXPECT_EQ(I32At(bytes, 4 * 4), 727500);
     EXPECT_EQ(I32At(bytes, 52), 1250000);
-    EXPECT_EQ(I32At(bytes, 56), 1150000);   // tricone bit 450
-    EXPECT_EQ(I32At(bytes, 72), 1240000);   // collar 450
-    EXPECT_EQ(I32At(bytes, 88), 215000);    // socket 450
-    EXPECT_EQ(I32At(bytes, 100), 260000);   // socket 600
-    EXPECT_EQ(I32At(bytes, 104), 120000);   // rod φ101
-    EXPECT_EQ(I32At(bytes, 108), 260000);   // rod φ150
-    EXPECT_EQ(I32At(bytes, 112), 665);      // bentonite
+    EXPECT_EQ(I32At(bytes, 56), 1150000);  // tricone bit 450
+    EXPECT_EQ(I32At(bytes, 72), 1240000);  // collar 450
+    EXPECT_EQ(I32At(bytes, 88), 215000);   // socket 450
+    EXPECT_EQ(I32At(bytes, 100), 260000);  // socket 600
+    EXPECT_EQ(I32At(bytes, 104), 120000);  // rod φ101
+    EXPECT_EQ(I32At(bytes, 108), 260000);  // rod φ150
+    EXPECT_EQ(I32At(bytes, 112), 665);     // bentonite
 }
 
 TEST(Supply14, PricesByDiameter) {

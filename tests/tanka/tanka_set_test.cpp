@@ -21,9 +21,9 @@ TEST(TankaSet, NewSetHoldsNineFullFiles) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(WriteTankaSet(folder));
     const std::pair<const char*, std::uintmax_t> files[] = {
-        {"Jinken14.TNK", 28},  {"KikaiSon14.TNK", 184}, {"KANI14.tnk", 12},       {"Sakkou14.tnk", 228},
-        {"DirectZ14.TNK", 48}, {"HKou14.tnk", 1416},    {"Liner14.tnk", 364},      {"Koukan14.tnk", 124572},
-        {"Supply14.tnk", 116}};
+        {"Jinken14.TNK", 28},  {"KikaiSon14.TNK", 184},  {"KANI14.tnk", 12},
+        {"Sakkou14.tnk", 228}, {"DirectZ14.TNK", 48},    {"HKou14.tnk", 1416},
+        {"Liner14.tnk", 364},  {"Koukan14.tnk", 124572}, {"Supply14.tnk", 116}};
     std::size_t n = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         (void)entry;
@@ -40,7 +40,10 @@ TEST(TankaSet, NewSetHoldsNineFullFiles) {
 TEST(TankaSet, ExistingPricesAreKeptAndShortFilesCompleted) {
     TestHost host;
     std::string folder = host.SetFolder("test");
-    { CNVTankaJinken14 t(TRUE); t.m_nWelder = 21000; }
+    {
+        CNVTankaJinken14 t(TRUE);
+        t.m_nWelder = 21000;
+    }
     WriteAll(folder + "/KikaiSon14.TNK", std::vector<unsigned char>(160, 0));
     ASSERT_TRUE(WriteTankaSet(folder));
     EXPECT_EQ(CNVTankaJinken14(FALSE).m_nWelder, 21000);

@@ -46,12 +46,15 @@ TEST(HikakuController, ConditionsComeBackHoweverTheDialogCloses) {
             const SekisanJouken before = site.conditions;
             const double drill = site.piles[0]->m_dDrillDiameter;
             bool ran = false;
-            RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
-                ran = true;
-                if (close == Ok) gui_test::Click(gui_test::Control(dlg, IDOK));
-                if (close == Esc) gui_test::Key(dlg.GetSafeHwnd(), Qt::Key_Escape);
-                EXPECT_TRUE(dlg.HasEnded());
-            }, close == WizardCancelled ? CloseWizard : FinishWizard);
+            RunSite(
+                seams, site,
+                [&](CNVHikakuDlg& dlg) {
+                    ran = true;
+                    if (close == Ok) gui_test::Click(gui_test::Control(dlg, IDOK));
+                    if (close == Esc) gui_test::Key(dlg.GetSafeHwnd(), Qt::Key_Escape);
+                    EXPECT_TRUE(dlg.HasEnded());
+                },
+                close == WizardCancelled ? CloseWizard : FinishWizard);
             const SekisanJouken& j = site.conditions;
             const std::string what = std::to_string(close) + "/" + std::to_string(kind);
             EXPECT_EQ(ran, close != WizardCancelled) << what;
@@ -79,13 +82,19 @@ TEST(HikakuDlg, ColumnLayoutPerPileKind) {
         std::vector<std::pair<long, double>> widths;  // characters
     };
     const Case cases[] = {
-        {0, {13, 14, 15, 16}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   単鋼管"}, {9, "削孔長 (m)"}, {10, "削孔径 (mm)"}},
+        {0,
+         {13, 14, 15, 16},
+         {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   単鋼管"}, {9, "削孔長 (m)"}, {10, "削孔径 (mm)"}},
          {{2, 13.0}, {4, 20.0}}},
         {1, {4, 13, 14, 15, 16}, {{2, "Ｈ×Ｂ×t1×t2 (mm)"}, {9, "削孔長 (m)"}}, {{2, 15.0}}},
         {2, {14}, {{2, "外径×肉厚 (mm)"}, {4, "材質と製法   外側鋼管"}, {13, "Ｈ×Ｂ×t1×t2 (mm)"}}, {{13, 16.0}}},
-        {3, {}, {{4, "材質と製法   外側鋼管"}, {13, "外径×肉厚 (mm)"}, {14, "材質と製法   内側鋼管"}},
+        {3,
+         {},
+         {{4, "材質と製法   外側鋼管"}, {13, "外径×肉厚 (mm)"}, {14, "材質と製法   内側鋼管"}},
          {{2, 13.0}, {13, 9.5}, {14, 22.0}}},
-        {4, {2, 3, 4, 11, 12, 13, 14, 15, 16}, {{9, "掘削長 (m)"}, {10, "公称径 (mm)"}, {7, "概算工費 (千円/本)"}},
+        {4,
+         {2, 3, 4, 11, 12, 13, 14, 15, 16},
+         {{9, "掘削長 (m)"}, {10, "公称径 (mm)"}, {7, "概算工費 (千円/本)"}},
          {{9, 7.0}, {10, 7.0}}},
     };
     for (const Case& c : cases) {
@@ -116,11 +125,24 @@ TEST(HikakuDlg, TemplateStoresTheColumnTable) {
         ASSERT_EQ(grids.size(), 1);
         CSpreadSheet grid;
         grid.Attach(grids[0]);
-        const std::vector<std::string> stored{
-            "印刷", "外径×肉厚 寸法 (mm)", "強度", "外側鋼管", "杭間隔 (m)", "杭長 (m)", "概算工費 (千円/本)",
-            "概算工費 (千円/ｍ)", "掘削長 (m)", "削孔径 (mm)", "単位質量 (kg/m)", "質量 (t/本)",
-            "Ｈ×Ｂ×t1×t2     寸法 (mm)", "内側鋼管", "単位質量 (kg/m)", "質量 (t/本)"};
-        const double widths[17] = {4.0, 4.5, 13.0, 6.5, 20.0, 6.0, 7.0, 9.5, 9.5, 7.0, 7.0, 8.0, 7.0, 16.0, 20.0, 8.0, 7.0};
+        const std::vector<std::string> stored{"印刷",
+                                              "外径×肉厚 寸法 (mm)",
+                                              "強度",
+                                              "外側鋼管",
+                                              "杭間隔 (m)",
+                                              "杭長 (m)",
+                                              "概算工費 (千円/本)",
+                                              "概算工費 (千円/ｍ)",
+                                              "掘削長 (m)",
+                                              "削孔径 (mm)",
+                                              "単位質量 (kg/m)",
+                                              "質量 (t/本)",
+                                              "Ｈ×Ｂ×t1×t2     寸法 (mm)",
+                                              "内側鋼管",
+                                              "単位質量 (kg/m)",
+                                              "質量 (t/本)"};
+        const double widths[17] = {4.0, 4.5, 13.0, 6.5, 20.0, 6.0,  7.0, 9.5, 9.5,
+                                   7.0, 7.0, 8.0,  7.0, 16.0, 20.0, 8.0, 7.0};
         const std::set<long> text{2, 3, 4, 13, 14};
         EXPECT_EQ(grid.GetColWidth(0), widths[0]);
         for (long col = 1; col <= 16; ++col) {
@@ -319,7 +341,8 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(long(lines.size()), rows + 1);
-    EXPECT_EQ(lines[0], "\t印刷\t杭間隔 (m)\t杭長 (m)\t概算工費 (千円/本)\t概算工費 (千円/ｍ)\t掘削長 (m)\t公称径 (mm)");
+    EXPECT_EQ(lines[0],
+              "\t印刷\t杭間隔 (m)\t杭長 (m)\t概算工費 (千円/本)\t概算工費 (千円/ｍ)\t掘削長 (m)\t公称径 (mm)");
     EXPECT_EQ(lines[1].substr(0, 4), "1\t1\t");
     EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '\t'), 7);
 }

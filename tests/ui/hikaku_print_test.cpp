@@ -20,7 +20,8 @@ namespace {
 // The print forms in the test host's data folder.
 void CopyForms(const TestHost& host) {
     for (const auto& e : fs::directory_iterator(MAVO_FORMS_DIR))
-        fs::copy_file(e.path(), fs::path(host.DataFolder()) / e.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(e.path(), fs::path(host.DataFolder()) / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
 }
 
 // A site of n piles of one kind; pile i has the outer diameter 701 + i mm so
@@ -31,7 +32,7 @@ Site MakeSite(int kind, int n, std::set<int> off = {}) {
     site.conditions.m_nSekisanKind = 0;
     site.conditions.m_nSoilKind[0] = 2;
     site.conditions.m_dLayerDepth[0] = 30.0;
-    site.conditions.m_bMaterial[4] = 0;  // one pipe material: no twin rows
+    site.conditions.m_bMaterial[4] = 0;       // one pipe material: no twin rows
     site.conditions.m_nKasetsuCost = 100000;  // the simple estimate needs its temporary cost
     site.array.m_nPileKind = kind;
     site.array.m_strGenbaName = "試験現場";
@@ -55,8 +56,8 @@ Site MakeSite(int kind, int n, std::set<int> off = {}) {
 
 std::string PdfPageText(const std::string& pdf, int page) {
     QProcess p;
-    p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
-                          QString::fromStdString(pdf), "-"});
+    p.start("pdftotext",
+            {"-f", QString::number(page), "-l", QString::number(page), "-layout", QString::fromStdString(pdf), "-"});
     if (!p.waitForFinished(20000) || p.exitCode() != 0) return "\x01";
     return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
 }
@@ -84,7 +85,10 @@ std::string PrintToPdf(TestHost& host, RecordingSeams& seams, Site& site, const 
 // 13 piles a page (9 for the pipe with an H-section inside and the double
 // pipe); flagged-off piles never print.
 TEST(HikakuPrint, PagesOfThePrintTargets) {
-    struct Case { int kind; std::vector<int> rows; };
+    struct Case {
+        int kind;
+        std::vector<int> rows;
+    };
     for (const Case& c : {Case{0, {13, 13, 1}}, Case{3, {9, 9, 9}}}) {
         TestHost host("set");
         RecordingSeams seams;
@@ -147,12 +151,15 @@ TEST(HikakuPrint, AFailedExportLeavesNoEngineBehind) {
     RecordingSeams seams;
     Site site = LoadExample("single_pipe");
     bool released = false;
-    RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
-        gui_test::Click(gui_test::Control(dlg, hikaku::kWordButtonId));
-        released = dlg.m_pInsAll == nullptr;
-        gui_test::Click(gui_test::Control(dlg, hikaku::kPrintButtonId));
-        EXPECT_EQ(dlg.m_pInsAll, nullptr);
-    }, FinishWizard, std::make_unique<FailingExportDlg>());
+    RunSite(
+        seams, site,
+        [&](CNVHikakuDlg& dlg) {
+            gui_test::Click(gui_test::Control(dlg, hikaku::kWordButtonId));
+            released = dlg.m_pInsAll == nullptr;
+            gui_test::Click(gui_test::Control(dlg, hikaku::kPrintButtonId));
+            EXPECT_EQ(dlg.m_pInsAll, nullptr);
+        },
+        FinishWizard, std::make_unique<FailingExportDlg>());
     EXPECT_TRUE(released);
     EXPECT_TRUE(seams.desktop->opened.empty());  // no document
     ASSERT_NE(seams.printing->device, nullptr);

@@ -49,8 +49,8 @@ TEST(PrepareTankaFolder, FirstUseWritesTheInitialSetQuietly) {
     EXPECT_EQ(folder, initial);
     EXPECT_EQ(ProfileSet(host), initial);
     EXPECT_TRUE(ui.messages.empty());
-    for (const char* f : {"DirectZ14.TNK", "HKou14.tnk", "Jinken14.TNK", "KANI14.tnk", "KikaiSon14.TNK",
-                          "Koukan14.tnk", "Liner14.tnk", "Sakkou14.tnk", "Supply14.tnk"})
+    for (const char* f : {"DirectZ14.TNK", "HKou14.tnk", "Jinken14.TNK", "KANI14.tnk", "KikaiSon14.TNK", "Koukan14.tnk",
+                          "Liner14.tnk", "Sakkou14.tnk", "Supply14.tnk"})
         EXPECT_TRUE(fs::exists(initial + "/" + f)) << f;
     EXPECT_EQ(CNVTankaKani14(FALSE, initial).m_nWeldPrice, 3600);
 }
@@ -149,7 +149,8 @@ TEST(PrepareTankaFolder, AnIncompleteInitialSetIsCompletedBeforeItIsNamed) {
         FakeFrontEnd ui;
         CNVHikakuController c(ui);
         EXPECT_EQ(c.PrepareTankaFolder(), initial);
-        EXPECT_EQ(ui.messages, std::vector<std::string>{initial + "\nを作成できません。\n単価の変更は保存されません。"});
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{initial + "\nを作成できません。\n単価の変更は保存されません。"});
         EXPECT_EQ(ProfileSet(host), "");
         fs::permissions(initial, fs::perms::owner_all);
     });

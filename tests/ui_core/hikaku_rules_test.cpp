@@ -27,8 +27,7 @@ struct DocFixture {
     }
     // Display order 1 shows the piles in this order.
     void Order(const std::vector<int>& indexes) {
-        for (std::size_t r = 0; r < indexes.size(); ++r)
-            doc.m_OrderArray.GetAtOrNull(int(r))->m_nIndex[0] = indexes[r];
+        for (std::size_t r = 0; r < indexes.size(); ++r) doc.m_OrderArray.GetAtOrNull(int(r))->m_nIndex[0] = indexes[r];
         doc.m_nSortMode = 1;
     }
     std::vector<int> Flags() const {
@@ -53,15 +52,21 @@ TEST(PrintFlagClicks, FirstClickSelectsSecondTogglesOneToggleAGesture) {
         {"one click selects", 0, {{Press, 0}, {Click, 2}}, {}},
         {"second click toggles", 0, {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 2}}, {2}},
         {"click elsewhere moves the selection", 0, {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 3}}, {}},
-        {"header row does nothing and keeps the selection", 0,
-         {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 0}, {Press, 0}, {Click, 2}}, {2}},
+        {"header row does nothing and keeps the selection",
+         0,
+         {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 0}, {Press, 0}, {Click, 2}},
+         {2}},
         // A press into column 1 of the selected row: LeaveCell, then Click.
-        {"leave onto column 1, then click: one toggle", 0,
-         {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 2}, {Click, 2}}, {2}},
+        {"leave onto column 1, then click: one toggle",
+         0,
+         {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 2}, {Click, 2}},
+         {2}},
         // A double click: Click, DblClick and the Click of the second release.
         {"double click on a new row toggles once", 0, {{Press, 0}, {Click, 3}, {Click, 3}, {Click, 3}}, {3}},
-        {"double click on the selected row toggles once", 0,
-         {{Press, 0}, {Click, 3}, {Press, 0}, {Click, 3}, {Click, 3}, {Click, 3}}, {3}},
+        {"double click on the selected row toggles once",
+         0,
+         {{Press, 0}, {Click, 3}, {Press, 0}, {Click, 3}, {Click, 3}, {Click, 3}},
+         {3}},
         {"F3 toggles at once", 0, {{Key, 4}}, {4}},
         {"rows past the piles never toggle", 0, {{Press, 0}, {Click, 6}, {Press, 0}, {Click, 6}}, {}},
         {"print-targets view never toggles", 1, {{Press, 0}, {Click, 2}, {Press, 0}, {Click, 2}, {Key, 2}}, {}},
@@ -119,12 +124,16 @@ TEST(PrintTargets, TableRowToDisplayRow) {
     f.Order({3, 2, 1, 0});
     f.piles[2]->m_bPrint = 2;  // any flag but 0 is a print target
     f.piles[0]->m_bPrint = 1;
-    struct Case { int view; long tableRow; int displayRow; };
+    struct Case {
+        int view;
+        long tableRow;
+        int displayRow;
+    };
     const Case cases[] = {
-        {0, 1, 0}, {0, 4, 3}, {0, 5, -1}, {0, 0, -1}, {0, -1, -1},
-        {1, 1, 1},   // first print target in display order: pile 2 in display row 1
-        {1, 2, 3},   // then pile 0 in display row 3
-        {1, 3, -1}, {1, 0, -1}, {1, -1, -1},
+        {0, 1, 0},  {0, 4, 3},   {0, 5, -1},
+        {0, 0, -1}, {0, -1, -1}, {1, 1, 1},  // first print target in display order: pile 2 in display row 1
+        {1, 2, 3},                           // then pile 0 in display row 3
+        {1, 3, -1}, {1, 0, -1},  {1, -1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DisplayRowOfTableRow(f.doc, c.view, c.tableRow), c.displayRow) << c.view << " " << c.tableRow;
@@ -156,8 +165,8 @@ TEST(PrintRowTexts, OneFixture) {
     ASSERT_EQ(t.size(), 28u);
     EXPECT_EQ(t[4], "490");  // the first positive grade
     EXPECT_EQ(t[5], " 550 ");
-    EXPECT_EQ(t[6], "");     // the module's marker
-    EXPECT_EQ(t[8], "");     // the host's marker
+    EXPECT_EQ(t[6], "");  // the module's marker
+    EXPECT_EQ(t[8], "");  // the host's marker
     EXPECT_EQ(t[9], "508.0");
     EXPECT_EQ(t[11], "2.349");
     EXPECT_EQ(t[15], "300");

@@ -108,8 +108,8 @@ TEST_F(WizardTest, MethodConditionsAreStoredAndAnInvalidEditKeepsFinishBack) {
                   Finish(s);
               }),
               IDOK);
-    for (double rod : {doc.m_Boring.m_dRodLength, doc.m_Down.m_dRodLength, doc.m_MDown.m_dRodLength,
-                       doc.m_BH.m_dRodLength})
+    for (double rod :
+         {doc.m_Boring.m_dRodLength, doc.m_Down.m_dRodLength, doc.m_MDown.m_dRodLength, doc.m_BH.m_dRodLength})
         EXPECT_DOUBLE_EQ(rod, 2.0);
     for (int moving : {doc.m_Boring.m_nMachineMoving, doc.m_Down.m_nMachineMoving, doc.m_MDown.m_nMachineMoving,
                        doc.m_BH.m_nMachineMoving})

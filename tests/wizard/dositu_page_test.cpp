@@ -56,7 +56,7 @@ TEST_F(DosituTest, ThicknessesAndReferenceDepthAndNextOnlyWhenTheLayersReachIt) 
         EXPECT_EQ(Cell(p, 3, 3), "軟岩Ⅰ");
         EXPECT_EQ(Cell(p, 1, 4), "");
         EXPECT_EQ(Cell(p, 2, 4), "");
-        EXPECT_EQ(Buttons(s), "B");  // 14.00 m does not reach 15.00 m
+        EXPECT_EQ(Buttons(s), "B");                 // 14.00 m does not reach 15.00 m
         gui_test::TypeInCell(Grid(p), 1, 3, "20");  // Enter refreshes the page
         EXPECT_EQ(Buttons(s), "BN");
         gui_test::ClickCell(Grid(p), 1, 5);
@@ -70,7 +70,7 @@ TEST_F(DosituTest, ThicknessesAndReferenceDepthAndNextOnlyWhenTheLayersReachIt) 
     });
     // The layer table is in all six methods.
     for (const CNVSekisan* m : std::initializer_list<const CNVSekisan*>{&doc.m_Kani, &doc.m_Boring, &doc.m_Down,
-                                                                          &doc.m_BH, &doc.m_MDown, &doc.m_Sinso}) {
+                                                                        &doc.m_BH, &doc.m_MDown, &doc.m_Sinso}) {
         EXPECT_DOUBLE_EQ(m->GetLayerDepth(2), 20.0);
         EXPECT_EQ(m->GetSoilKind(2), 5);
         EXPECT_DOUBLE_EQ(m->GetLayerDepth(3), m->m_dNoValue);
@@ -196,7 +196,7 @@ TEST_F(DosituTest, TheLengthLimitSwitchReachesAllMethodsAndTheConditions) {
         Close(s);
     });
     for (const CNVSekisan* m : std::initializer_list<const CNVSekisan*>{&doc.m_Kani, &doc.m_Boring, &doc.m_Down,
-                                                                          &doc.m_BH, &doc.m_MDown, &doc.m_Sinso})
+                                                                        &doc.m_BH, &doc.m_MDown, &doc.m_Sinso})
         EXPECT_EQ(m->m_bLiftLimits, 1);
     EXPECT_EQ(doc.GetSekisanJouken().m_bLiftLimits, 1);
 }

@@ -10,7 +10,9 @@ using namespace wizard_test;
 
 namespace {
 
-std::vector<CNVSekisanKoukan*> Steel(CNVMoneyWork& d) { return {&d.m_Kani, &d.m_Boring, &d.m_Down, &d.m_BH, &d.m_MDown}; }
+std::vector<CNVSekisanKoukan*> Steel(CNVMoneyWork& d) {
+    return {&d.m_Kani, &d.m_Boring, &d.m_Down, &d.m_BH, &d.m_MDown};
+}
 
 // Toggles a check-box cell with the space bar and leaves it for the cell below.
 void ToggleCell(platform::gui::GridWidget* g, long col, long row) {

@@ -81,8 +81,7 @@ std::vector<std::string> ComparisonCells(const CNVMoneyWork& doc, int row) {
     cell(8) = ComparisonThousandsText(bd->m_nCostPerWidth, noPrice);
     cell(9) = FormatDouble(p->m_dDrillLength, doc.m_Kani.m_dNoValue, 3, 2);
     // The module writes its own no-value into the drill diameter.
-    cell(10) = p->m_dDrillDiameter == doc.m_Kani.m_dNoValue ? ""
-                                                              : FormatDouble(p->m_dDrillDiameter, p->m_dNull, 4, 0);
+    cell(10) = p->m_dDrillDiameter == doc.m_Kani.m_dNoValue ? "" : FormatDouble(p->m_dDrillDiameter, p->m_dNull, 4, 0);
     cell(11) = UnitMassText(*p, kind == kPileHSection ? p->m_dUnitMassH : p->m_dUnitMassOuter);
     cell(12) = MassText(*p, kind == kPileHSection ? p->m_dMassH : p->m_dMassOuter);
     if (kind == kPilePipeWithH) cell(13) = HSectionText(*p);

@@ -75,8 +75,11 @@ int FirstPositiveGrade(const CNVMoneyWork& doc, const CNVPileData& pile) {
 
 int PrintRowsPerPage(int pileKind) {
     switch (pileKind) {
-    case kPileSinglePipe: case kPileHSection: case kPileRcShaft: return 13;
-    case kPilePipeWithH: case kPileDoublePipe: return 9;
+    case kPileSinglePipe:
+    case kPileHSection:
+    case kPileRcShaft: return 13;
+    case kPilePipeWithH:
+    case kPileDoublePipe: return 9;
     default: return INT_MAX;  // no forms: nothing to break
     }
 }
