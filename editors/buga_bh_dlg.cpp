@@ -28,8 +28,8 @@ CNVBHSekou1Dlg::CNVBHSekou1Dlg(CWnd* parent) : CNVBugaTablePage(sekou1::kTemplat
     AddGrid(sekou1::kDrillFactor, m_DrillFactor);
     AddGrid(sekou1::kDrillTime, m_DrillTime);
     AddPlainGrid(sekou1::kSetTime, m_SetTime);
-    for (UINT id : {1611u, 1618u, 1619u, 1620u, 1717u})
-        MapGridLeaveCell(id, [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
+    for (int id : {sekou1::kCrew, sekou1::kPrepTime, sekou1::kDrillFactor, sekou1::kDrillTime, sekou1::kSetTime})
+        MapGridLeaveCell(UINT(id), [this](long, long, long, long, BOOL*) { SaveFocusCtrl(); });
 }
 
 BOOL CNVBHSekou1Dlg::OnInitDialog() {
