@@ -8,7 +8,7 @@ using Item = CNVTankaJinken14::Item;
 using T = CNVTankaJinken14;
 
 // The record: one int32 per item, in this order.
-const Item kItems[] = {
+constexpr Item kItems[] = {
     {"世話役", &T::m_nForeman, 20100},
     {"特殊作業員", &T::m_nSpecialWorker, 17100},
     {"普通作業員", &T::m_nOrdinaryWorker, 14000},
@@ -18,11 +18,23 @@ const Item kItems[] = {
     {"特殊運転手", &T::m_nSpecialDriver, 17400},
 };
 static_assert(std::size(kItems) == CNVTankaJinken14::kItemCount);
+// The names of the items are their rows here.
+static_assert(kItems[T::kForeman].member == &T::m_nForeman &&
+              kItems[T::kSpecialWorker].member == &T::m_nSpecialWorker &&
+              kItems[T::kOrdinaryWorker].member == &T::m_nOrdinaryWorker &&
+              kItems[T::kWelder].member == &T::m_nWelder && kItems[T::kSteeplejack].member == &T::m_nSteeplejack &&
+              kItems[T::kTunnelWorker].member == &T::m_nTunnelWorker &&
+              kItems[T::kSpecialDriver].member == &T::m_nSpecialDriver && T::kSpecialDriver + 1 == T::kItemCount);
 
 }  // namespace
 
 const CNVTankaJinken14::Item* CNVTankaJinken14::GetItem(int item) {
     return TankaIndexIn(item, kItemCount) ? &kItems[item] : nullptr;
+}
+
+const char* CNVTankaJinken14::ItemName(int item) {
+    const Item* it = GetItem(item);
+    return it ? it->name : "";
 }
 
 CNVTankaJinken14::CNVTankaJinken14(BOOL write, const std::string& folder) : CNVTankaLeaf(write, folder) { Load(); }

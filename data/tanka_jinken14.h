@@ -20,8 +20,20 @@ public:
         std::int32_t CNVTankaJinken14::*member;
         std::int32_t price;
     };
+    // The items by name, in record and page order.
+    enum ItemIndex : int {
+        kForeman,
+        kSpecialWorker,
+        kOrdinaryWorker,
+        kWelder,
+        kSteeplejack,
+        kTunnelWorker,
+        kSpecialDriver,
+    };
     // The item 0-6; nullptr for any other number.
     static const Item* GetItem(int item);
+    // The trade of item 0-6 ("" for any other number).
+    static const char* ItemName(int item);
 
     // Opens the file of the set folder in use (or of the given set folder).
     explicit CNVTankaJinken14(BOOL write, const std::string& folder = TankaFolder());

@@ -4,6 +4,7 @@
 
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
+#include "data/tanka_jinken14.h"
 #include "engine/sheet_rows.h"
 #include "engine/geometry.h"
 #include "engine/sekisan_boring.h"
@@ -22,8 +23,6 @@ int OrNoPrice(const CNVSekisan& m, int price, int noData) { return price == noDa
 
 }  // namespace
 
-int LabourPrice(const CNVSekisan& m, int item) { return sheet_rows::LabourPrice(item, m.m_nNoPrice); }
-
 int MachinePrice(const CNVSekisan& m, int item) { return sheet_rows::MachinePrice(item, m.m_nNoPrice); }
 
 double DayQuantity(const CNVSekisan& m, double factor, double days) {
@@ -38,11 +37,16 @@ int AddPriced(CNVSekisan& m, int flag, const std::string& name, const std::strin
     return amount;
 }
 
+int AddLabourLine(CNVSekisan& m, int item, double quantity) {
+    return AddPriced(m, 1, CNVTankaJinken14::ItemName(item), "", "人", sheet_rows::LabourPrice(item, m.m_nNoPrice),
+                     quantity, "");
+}
+
 int AddWelderLine(CNVSekisanKoukan& m, double crew, double days) {
     int joints = CNVJointCount().Count(m.m_Pile.m_dLength, m.m_dSteelLength);
     if (joints != m.m_nNoCount && joints < 1) return joints;
     double quantity = joints == m.m_nNoCount ? m.m_dNoQuantity : DayQuantity(m, crew, days);
-    AddPriced(m, 1, "溶接工", "", "人", LabourPrice(m, 3), quantity, "");
+    AddLabourLine(m, CNVTankaJinken14::kWelder, quantity);
     return joints;
 }
 

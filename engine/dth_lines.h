@@ -7,14 +7,17 @@
 
 namespace dth_lines {
 
-// The price of labour item 0-6 and of machine item 0-39 of the unit-price set
-// in use; the method's no-price marker when the table has none.
-int LabourPrice(const CNVSekisan& m, int item);
+// The price of machine item 0-39 of the unit-price set in use; the method's
+// no-price marker when the table has none.
 int MachinePrice(const CNVSekisan& m, int item);
 
 // factor × days rounded to 0.01; the no-quantity marker when either is the
 // productivity table's no-value (-1.0).
 double DayQuantity(const CNVSekisan& m, double factor, double days);
+
+// Adds the line of labour item 0-6 (flag 1, the trade's name, "人") at the
+// wage of the unit-price set in use; returns the amount.
+int AddLabourLine(CNVSekisan& m, int item, double quantity);
 
 // Adds a line whose amount is RoundDown(quantity × price) (the no-price
 // marker when either is missing); returns the amount.

@@ -428,36 +428,35 @@ void CNVSekisanBH::CalcDays() {
 // ---------------------------------------------------------------------------
 // Cost lines
 
-void CNVSekisanBH::AddLabourLine(const char* name, double crew, double crewNoValue, int labour) {
+void CNVSekisanBH::AddLabourLine(int labour, double crew, double crewNoValue) {
     double quantity = crew == crewNoValue || IsBlank(m_dPileDays) ? m_dNoQuantity : f8_45(crew * m_dPileDays, 0.01);
-    int price = sheet_rows::LabourPrice(labour, m_nNoPrice);
-    dth_lines::AddPriced(*this, 1, name, "", "人", price, quantity, "");
+    dth_lines::AddLabourLine(*this, labour, quantity);
 }
 
 void CNVSekisanBH::AddForemanLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine("世話役", table->GetCrew1(), table->m_dNoValue, 0);
+    AddLabourLine(CNVTankaJinken14::kForeman, table->GetCrew1(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddSpecialWorkerLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine("特殊作業員", table->GetCrew2(), table->m_dNoValue, 1);
+    AddLabourLine(CNVTankaJinken14::kSpecialWorker, table->GetCrew2(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddSpecialDriverLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine("特殊運転手", table->GetCrew3(), table->m_dNoValue, 6);
+    AddLabourLine(CNVTankaJinken14::kSpecialDriver, table->GetCrew3(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddOrdinaryWorkerLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine("普通作業員", table->GetCrew4(), table->m_dNoValue, 2);
+    AddLabourLine(CNVTankaJinken14::kOrdinaryWorker, table->GetCrew4(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddWelderLine() {
     if (!(m_nJointType == 0 || m_nPileKind == kPilePipeWithH) || m_nJointCount < 1) return;
     ReadTable<CNVBHBuga> table;
-    AddLabourLine("溶接工", table->GetCrew5(), table->m_dNoValue, 3);
+    AddLabourLine(CNVTankaJinken14::kWelder, table->GetCrew5(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddRebarLine() {

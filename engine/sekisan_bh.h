@@ -115,7 +115,7 @@ private:
     bool IsMissingInt(int v) const { return IsNullInt(v) || v == m_nNoCount; }
     bool IsBlank(double v) const { return v == m_dBlank; }
     // Labour and machine-day quantities.
-    void AddLabourLine(const char* name, double crew, double crewNoValue, int labour);
+    void AddLabourLine(int labour, double crew, double crewNoValue);
     // P x minutes / (60 x H) (/ W with the work factor) x k, rounded 0.01.
     double MachineDays(double minutes, bool withWorkFactor, double k) const;
     void AddMachineLine(const char* name, const char* spec, const char* unit, int item, double quantity,

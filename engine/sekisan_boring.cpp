@@ -262,28 +262,29 @@ int CNVSekisanBoring::Truncated(int unitPrice, double quantity) {
 
 std::string CNVSekisanBoring::RateText(double rate) const { return FormatDouble(rate * 100.0, m_Pile.m_dNull, 2, 0); }
 
-int CNVSekisanBoring::AddLabourLine(const char* name, int price, double crew, double days) {
+int CNVSekisanBoring::AddLabourLine(int item, double crew, double days) {
+    int price = ReadTable<CNVTankaJinken14>()->GetPrice(item);
     if (price < 0) price = 0;
     if (crew < 0.0) crew = 0.0;
     double quantity = days == m_dNoValue ? m_dNoQuantity : days * crew;
     int amount = quantity == m_dNoQuantity ? m_nNoPrice : Truncated(price, quantity);
-    AddLine(1, name, "", "人", price, quantity, nullptr, amount, "");
+    AddLine(1, CNVTankaJinken14::ItemName(item), "", "人", price, quantity, nullptr, amount, "");
     return amount;
 }
 
 int CNVSekisanBoring::AddForemanLine(double days) {
     ReadTable<CNVMBoringBuga> table;
-    return AddLabourLine("世話役", ReadTable<CNVTankaJinken14>()->m_nForeman, table->GetCrew(0), days);
+    return AddLabourLine(CNVTankaJinken14::kForeman, table->GetCrew(0), days);
 }
 
 int CNVSekisanBoring::AddSpecialWorkerLine(double days) {
     ReadTable<CNVMBoringBuga> table;
-    return AddLabourLine("特殊作業員", ReadTable<CNVTankaJinken14>()->m_nSpecialWorker, table->GetCrew(1), days);
+    return AddLabourLine(CNVTankaJinken14::kSpecialWorker, table->GetCrew(1), days);
 }
 
 int CNVSekisanBoring::AddOrdinaryWorkerLine(double days) {
     ReadTable<CNVMBoringBuga> table;
-    return AddLabourLine("普通作業員", ReadTable<CNVTankaJinken14>()->m_nOrdinaryWorker, table->GetCrew(2), days);
+    return AddLabourLine(CNVTankaJinken14::kOrdinaryWorker, table->GetCrew(2), days);
 }
 
 int CNVSekisanBoring::AddWelderLine(double* quantity) {
@@ -306,7 +307,7 @@ int CNVSekisanBoring::AddWelderLine(double* quantity) {
     int price = ReadTable<CNVTankaJinken14>()->m_nWelder;
     if (price < 0) price = 0;
     int amount = Truncated(price, *quantity);
-    AddLine(1, "溶接工", "", "人", price, *quantity, nullptr, amount, "");
+    AddLine(1, CNVTankaJinken14::ItemName(CNVTankaJinken14::kWelder), "", "人", price, *quantity, nullptr, amount, "");
     return amount;
 }
 

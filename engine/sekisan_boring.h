@@ -98,5 +98,5 @@ private:
     static int Truncated(int unitPrice, double quantity);
     // A rate line's remark: the rate as a whole percentage three wide and "%".
     std::string RateText(double rate) const;
-    int AddLabourLine(const char* name, int price, double crew, double days);
+    int AddLabourLine(int item, double crew, double days);
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/buga_down14.h"
+#include "data/tanka_jinken14.h"
 #include "engine/dth_lines.h"
 #include "engine/table_scope.h"
 #include "platform/core/rounding.h"
@@ -151,16 +152,14 @@ double CNVSekisanDown::Crew(int job) const {
 
 double CNVSekisanDown::Days(double factor) const { return dth_lines::DayQuantity(*this, factor, m_dPileDays); }
 
-void CNVSekisanDown::AddForemanLine() {
-    dth_lines::AddPriced(*this, 1, "世話役", "", "人", dth_lines::LabourPrice(*this, 0), Days(Crew(0)), "");
-}
+void CNVSekisanDown::AddForemanLine() { dth_lines::AddLabourLine(*this, CNVTankaJinken14::kForeman, Days(Crew(0))); }
 
 void CNVSekisanDown::AddSpecialWorkerLine() {
-    dth_lines::AddPriced(*this, 1, "特殊作業員", "", "人", dth_lines::LabourPrice(*this, 1), Days(Crew(1)), "");
+    dth_lines::AddLabourLine(*this, CNVTankaJinken14::kSpecialWorker, Days(Crew(1)));
 }
 
 void CNVSekisanDown::AddOrdinaryWorkerLine() {
-    dth_lines::AddPriced(*this, 1, "普通作業員", "", "人", dth_lines::LabourPrice(*this, 2), Days(Crew(2)), "");
+    dth_lines::AddLabourLine(*this, CNVTankaJinken14::kOrdinaryWorker, Days(Crew(2)));
 }
 
 void CNVSekisanDown::AddWelderLine() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/buga_mdown14.h"
+#include "data/tanka_jinken14.h"
 #include "engine/dth_lines.h"
 #include "engine/table_scope.h"
 #include "platform/core/rounding.h"
@@ -141,20 +142,18 @@ double CNVSekisanMDown::Crew(int job) {
 
 double CNVSekisanMDown::Days(double factor) const { return dth_lines::DayQuantity(*this, factor, m_dPileDays); }
 
-void CNVSekisanMDown::AddForemanLine() {
-    dth_lines::AddPriced(*this, 1, "世話役", "", "人", dth_lines::LabourPrice(*this, 0), Days(Crew(0)), "");
-}
+void CNVSekisanMDown::AddForemanLine() { dth_lines::AddLabourLine(*this, CNVTankaJinken14::kForeman, Days(Crew(0))); }
 
 void CNVSekisanMDown::AddSpecialWorkerLine() {
-    dth_lines::AddPriced(*this, 1, "特殊作業員", "", "人", dth_lines::LabourPrice(*this, 1), Days(Crew(1)), "");
+    dth_lines::AddLabourLine(*this, CNVTankaJinken14::kSpecialWorker, Days(Crew(1)));
 }
 
 void CNVSekisanMDown::AddSteeplejackLine() {
-    dth_lines::AddPriced(*this, 1, "とび工", "", "人", dth_lines::LabourPrice(*this, 4), Days(Crew(2)), "");
+    dth_lines::AddLabourLine(*this, CNVTankaJinken14::kSteeplejack, Days(Crew(2)));
 }
 
 void CNVSekisanMDown::AddOrdinaryWorkerLine() {
-    dth_lines::AddPriced(*this, 1, "普通作業員", "", "人", dth_lines::LabourPrice(*this, 2), Days(Crew(3)), "");
+    dth_lines::AddLabourLine(*this, CNVTankaJinken14::kOrdinaryWorker, Days(Crew(3)));
 }
 
 void CNVSekisanMDown::AddWelderLine() {

@@ -22,6 +22,10 @@ int MachinePrice(int item, int noPrice) {
     return price == table->m_nNoData ? noPrice : price;
 }
 
+void AddLabourRow(CNVUtiwake& sheet, int entry, double quantity) {
+    AddRow(sheet, 1, CNVTankaJinken14::ItemName(entry), "", "人", LabourPrice(entry, sheet.m_nNoPrice), quantity, "");
+}
+
 int Price(const CNVUtiwake& sheet, int tablePrice, int tableNoData) {
     return tablePrice == tableNoData ? sheet.m_nNoPrice : tablePrice;
 }

@@ -13,6 +13,9 @@ namespace sheet_rows {
 // table; noPrice when the table has no price.
 int LabourPrice(int entry, int noPrice);
 int MachinePrice(int item, int noPrice);
+// Adds the row of labour entry 0-6 (flag 1, the trade's name, "人") with the
+// wage of the unit-price set in use.
+void AddLabourRow(CNVUtiwake& sheet, int entry, double quantity);
 
 // A table price: the sheet's no-price marker when it is the table's no-data
 // value, else the price.

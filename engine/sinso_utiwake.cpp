@@ -6,6 +6,7 @@
 #include "data/dositu_kind.h"
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
+#include "data/tanka_jinken14.h"
 #include "engine/sheet_rows.h"
 #include "engine/table_scope.h"
 #include "platform/core/rounding.h"
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int kNoDrilling = 10;  // soil code of a layer that is not drilled
 
-// Labour entries of the wage table.
-enum Labour { kForeman, kSpecialWorker, kOrdinaryWorker, kWelder, kSteeplejack, kTunnelWorker };
+// The labour entries of the wage table.
+using J = CNVTankaJinken14;
 
 }  // namespace
 
@@ -69,10 +70,10 @@ void CNVSKussakuUtiwake::Build() {
     // The table works out the days of this pile once; every row reads them.
     const CNVSKussakuBuga days(*ReadTable<CNVSKussakuBuga>(), m_dSoilFactor, m_dNetDrillLength, m_nExcavationType,
                                m_dDiameter, -1);
-    AddLabourRow(days, "世話役", 0, kForeman);
-    AddLabourRow(days, "トンネル特殊工", 1, kTunnelWorker);
-    AddLabourRow(days, "特殊作業員", 2, kSpecialWorker);
-    AddLabourRow(days, "普通作業員", 3, kOrdinaryWorker);
+    AddLabourRow(days, 0, J::kForeman);
+    AddLabourRow(days, 1, J::kTunnelWorker);
+    AddLabourRow(days, 2, J::kSpecialWorker);
+    AddLabourRow(days, 3, J::kOrdinaryWorker);
     AddMachineRow(days, 0, "クラムシェル運転", "油圧ｸﾗﾑｼｪﾙﾃﾚｽｺﾋﾟｯｸ式ｸﾛｰﾗ型 平積0.4m＾3", 0, "");
     AddMachineRow(days, 1, "ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", 35, "");
     AddMachineRow(days, 2, "簡易やぐら", "鋼管φ70×5m×4本  0.5t吊  3.9kWﾓｰﾀｳｲﾝﾁ付", 1, "");
@@ -81,7 +82,7 @@ void CNVSKussakuUtiwake::Build() {
     AddTotalLine("本", 1.0);
 }
 
-void CNVSKussakuUtiwake::AddLabourRow(const CNVSKussakuBuga& table, const char* name, int crewRow, int labour) {
+void CNVSKussakuUtiwake::AddLabourRow(const CNVSKussakuBuga& table, int crewRow, int labour) {
     double value = table.m_dNoValue;
     switch (crewRow) {
     case 0: value = table.GetForemanQty(); break;
@@ -90,7 +91,7 @@ void CNVSKussakuUtiwake::AddLabourRow(const CNVSKussakuBuga& table, const char* 
     case 3: value = table.GetOrdinaryWorkerQty(); break;
     }
     double quantity = sheet_rows::Quantity(*this, value, table.m_dNoValue, 0.01);
-    sheet_rows::AddRow(*this, 1, name, "", "人", sheet_rows::LabourPrice(labour, m_nNoPrice), quantity, "");
+    sheet_rows::AddLabourRow(*this, labour, quantity);
 }
 
 void CNVSKussakuUtiwake::AddMachineRow(const CNVSKussakuBuga& table, int machineRow, const char* name, const char* spec,
@@ -139,26 +140,24 @@ void CNVSKumitateUtiwake::Build() {
     m_nRows = 0;
     m_strUnit = "杭1本";
     struct Row {
-        int flag;
-        const char* name;
-        const char* spec;
-        const char* unit;
         double (CNVSKumitateBuga::*value)(double) const;
         int labour;  // labour entry, or -1 for the truck crane
     };
     static const Row rows[] = {
-        {1, "世話役", "", "人", &CNVSKumitateBuga::GetForeman, kForeman},
-        {1, "とび工", "", "人", &CNVSKumitateBuga::GetSteeplejack, kSteeplejack},
-        {1, "特殊作業員", "", "人", &CNVSKumitateBuga::GetSpecialWorker, kSpecialWorker},
-        {1, "普通作業員", "", "人", &CNVSKumitateBuga::GetOrdinaryWorker, kOrdinaryWorker},
-        {0, "トラッククレーン賃料", "油圧式4.8～4.9t吊", "日", &CNVSKumitateBuga::GetTruckCraneDays, -1},
+        {&CNVSKumitateBuga::GetForeman, J::kForeman},
+        {&CNVSKumitateBuga::GetSteeplejack, J::kSteeplejack},
+        {&CNVSKumitateBuga::GetSpecialWorker, J::kSpecialWorker},
+        {&CNVSKumitateBuga::GetOrdinaryWorker, J::kOrdinaryWorker},
+        {&CNVSKumitateBuga::GetTruckCraneDays, -1},
     };
     for (const Row& row : rows) {
         ReadTable<CNVSKumitateBuga> table;
         double quantity = sheet_rows::Quantity(*this, ((*table).*row.value)(m_dDiameter), table->m_dNoValue, 0.01);
-        int price = row.labour >= 0 ? sheet_rows::LabourPrice(row.labour, m_nNoPrice)
-                                    : sheet_rows::MachinePrice(39, m_nNoPrice);
-        sheet_rows::AddRow(*this, row.flag, row.name, row.spec, row.unit, price, quantity, "");
+        if (row.labour >= 0)
+            sheet_rows::AddLabourRow(*this, row.labour, quantity);
+        else
+            sheet_rows::AddRow(*this, 0, "トラッククレーン賃料", "油圧式4.8～4.9t吊", "日",
+                               sheet_rows::MachinePrice(39, m_nNoPrice), quantity, "");
     }
     if (m_nRows > 0) AddSundriesRow();
     AddTotalLine("本", 1.0);
@@ -184,19 +183,18 @@ void CNVSGrautUtiwake::Build() {
     m_nRows = 0;
     m_strUnit = "注入量10m＾3";
     struct Row {
-        const char* name;
         double CNVSGrautBuga::*value;
         int labour;
     };
     static const Row rows[] = {
-        {"世話役", &CNVSGrautBuga::m_dForeman, kForeman},
-        {"特殊作業員", &CNVSGrautBuga::m_dSpecialWorker, kSpecialWorker},
-        {"普通作業員", &CNVSGrautBuga::m_dOrdinaryWorker, kOrdinaryWorker},
+        {&CNVSGrautBuga::m_dForeman, J::kForeman},
+        {&CNVSGrautBuga::m_dSpecialWorker, J::kSpecialWorker},
+        {&CNVSGrautBuga::m_dOrdinaryWorker, J::kOrdinaryWorker},
     };
     for (const Row& row : rows) {
         ReadTable<CNVSGrautBuga> table;
-        sheet_rows::AddRow(*this, 1, row.name, "", "人", sheet_rows::LabourPrice(row.labour, m_nNoPrice),
-                           sheet_rows::Quantity(*this, (*table).*row.value, table->m_dNoValue, 0.01), "");
+        sheet_rows::AddLabourRow(*this, row.labour,
+                                 sheet_rows::Quantity(*this, (*table).*row.value, table->m_dNoValue, 0.01));
     }
     {
         // The mortar volume is taken as stored.

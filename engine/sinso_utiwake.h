@@ -32,7 +32,7 @@ public:
     double m_dNoValue;
 
 private:
-    void AddLabourRow(const CNVSKussakuBuga& days, const char* name, int crewRow, int labour);
+    void AddLabourRow(const CNVSKussakuBuga& days, int crewRow, int labour);
     void AddMachineRow(const CNVSKussakuBuga& days, int machineRow, const char* name, const char* spec, int item,
                        const char* remark);
     void AddSundriesRow();
