@@ -34,7 +34,7 @@ std::string NameAt(const std::array<const char*, N>& names, int i) {
 }
 
 int ClassAt(const std::array<int, 11>& classes, int code) {
-    if (code < 0 || code > 10) return 0;
+    if (code < kSoilNotSet || code > kSoilNoDrill) return 0;
     return classes[std::size_t(code)];
 }
 

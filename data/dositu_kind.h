@@ -5,6 +5,20 @@
 
 #include <string>
 
+// The general soil codes stored per layer; a layer without one holds
+// kSoilNotSet.
+inline constexpr int kSoilNotSet = 0;
+inline constexpr int kSoilClay = 1;        // 粘性土
+inline constexpr int kSoilSand = 2;        // 砂質土
+inline constexpr int kSoilGravelSoil = 3;  // 礫質土
+inline constexpr int kSoilSandGravel = 4;  // 砂礫
+inline constexpr int kSoilSoftRock1 = 5;   // 軟岩Ⅰ
+inline constexpr int kSoilSoftRock2 = 6;   // 軟岩Ⅱ
+inline constexpr int kSoilMediumRock = 7;  // 中硬岩
+inline constexpr int kSoilHardRock = 8;    // 硬岩
+inline constexpr int kSoilBoulder = 9;     // 玉石
+inline constexpr int kSoilNoDrill = 10;    // 削孔なし: the layer is not drilled
+
 class CNVDosituKind {
 public:
     // The name of a general soil code; "" for a code outside 0-10.

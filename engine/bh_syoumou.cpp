@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kNoDrillingRow = 7;
 constexpr int kWingBit = 1;
 constexpr int kTriconeBit = 2;
 
@@ -23,9 +22,9 @@ CNVBHSyoumou::CNVBHSyoumou(int soilRow, double drillDiameter, double top, double
 void CNVBHSyoumou::Build() {
     m_nRows = 0;
     m_strUnit = "1m";
-    if (m_nSoilRow == kNoDrillingRow) return;
+    if (m_nSoilRow == CNVBHBuga::kRowNoDrill) return;
     AddBitRow();
-    if (m_nSoilRow >= 3 && m_nSoilRow <= 6) {
+    if (m_nSoilRow >= CNVBHBuga::kRowBoulder && m_nSoilRow <= CNVBHBuga::kRowHardRock) {  // boulders and rock
         AddCollarRow();
         AddSocketRow();
     }

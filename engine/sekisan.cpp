@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "data/dositu_kind.h"
 #include "data/numbers.h"
 #include "engine/geometry.h"
 #include "engine/price_lookup.h"
@@ -22,7 +23,7 @@ void CNVSekisan::InitDefaults() {
     m_nNoCount = -1;
     for (int i = 0; i < 10; ++i) {
         m_dLayerDepth[i] = m_dNoValue;
-        m_nSoilKind[i] = 0;
+        m_nSoilKind[i] = kSoilNotSet;
     }
     m_dSectionDiagonal = m_dNoValue;
     m_dEffectiveSize = m_dNoValue;
@@ -46,7 +47,7 @@ double CNVSekisan::GetLayerDepth(int layer) const {
     return layer >= 0 && layer < 10 ? m_dLayerDepth[layer] : m_dNoValue;
 }
 
-int CNVSekisan::GetSoilKind(int layer) const { return layer >= 0 && layer < 10 ? m_nSoilKind[layer] : 0; }
+int CNVSekisan::GetSoilKind(int layer) const { return layer >= 0 && layer < 10 ? m_nSoilKind[layer] : kSoilNotSet; }
 
 void CNVSekisan::TakePile(const CNVPileData& pile, int pileKind, bool conditionsPossible) {
     m_nPileKind = pileKind;
@@ -107,7 +108,7 @@ void CNVSekisan::PrepareCalculation() {
 void CNVSekisan::ComputeLayerBottom() {
     double last = 0.0;
     for (int i = 0; i < 10; ++i) {
-        if (m_dLayerDepth[i] == m_dNoValue || m_nSoilKind[i] == 0) break;
+        if (m_dLayerDepth[i] == m_dNoValue || m_nSoilKind[i] == kSoilNotSet) break;
         last = m_dLayerDepth[i];
     }
     m_dLayerBottom = last == 0.0 ? m_dNoValue : last;
@@ -242,7 +243,7 @@ void CNVSekisan::CalcNetDrillLength() {
     for (int i = 0; i < 10; ++i) {
         double depth = m_dLayerDepth[i];
         if (depth == m_dNoValue) break;
-        if (m_nSoilKind[i] == 10) none += (depth < drill ? depth : drill) - top;
+        if (m_nSoilKind[i] == kSoilNoDrill) none += (depth < drill ? depth : drill) - top;
         if (!(depth < drill)) break;
         top = depth;
     }

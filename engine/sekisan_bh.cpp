@@ -20,7 +20,6 @@
 namespace {
 
 constexpr double kQuarterPi = 0.7853981633974475;
-constexpr int kNoDrillingRow = 7;
 
 // Drill diameters (mm) by effective size: the band holding the size;
 // outside the bands the base rule applies.
@@ -509,7 +508,7 @@ void CNVSekisanBH::AddBitWearLines() {
 
 void CNVSekisanBH::AddBitWearLine(int soilCode, double top, double bottom) {
     double quantity = m_dNoQuantity;
-    if (top != m_dNoValue && bottom != m_dNoValue && bottom - top > 0.0 && soilCode != 0)
+    if (top != m_dNoValue && bottom != m_dNoValue && bottom - top > 0.0 && soilCode != kSoilNotSet)
         quantity = f8_45(bottom - top, 0.01);
     CNVDosituKind soils;
     int soilClass = soils.ToBHSoilClass(soilCode);
@@ -519,7 +518,7 @@ void CNVSekisanBH::AddBitWearLine(int soilCode, double top, double bottom) {
         ReadTable<CNVBHBuga> table;
         row = table->SoilRow(soilClass);
     }
-    if (row == kNoDrillingRow) return;  // nothing is drilled in the layer
+    if (row == CNVBHBuga::kRowNoDrill) return;  // nothing is drilled in the layer
     CNVBHSyoumou sheet(row, m_dDrillDiameter, top, bottom, m_nNoPrice, m_dNoQuantity);
     sheet.Build();
     int price = sheet.m_nRows > 0 ? sheet.m_List.m_nTotal : m_nNoPrice;

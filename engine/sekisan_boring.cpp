@@ -5,6 +5,7 @@
 
 #include "data/buga_mboring14.h"
 #include "data/buga_mneji14.h"
+#include "data/dositu_kind.h"
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
@@ -156,15 +157,15 @@ void CNVSekisanBoring::SplitLayers(double* thickness) const {
 
 int CNVSekisanBoring::SoilColumn(int soilCode, BOOL bitWearOrder) {
     switch (soilCode) {
-    case 1:
-    case 2: return bitWearOrder ? 0 : 1;
-    case 3:
-    case 4:
-    case 5: return bitWearOrder ? 1 : 0;
-    case 6:
-    case 7: return bitWearOrder ? 2 : 3;
-    case 8: return bitWearOrder ? 3 : 4;
-    case 9: return bitWearOrder ? 4 : 2;
+    case kSoilClay:
+    case kSoilSand: return bitWearOrder ? 0 : 1;
+    case kSoilGravelSoil:
+    case kSoilSandGravel:
+    case kSoilSoftRock1: return bitWearOrder ? 1 : 0;
+    case kSoilSoftRock2:
+    case kSoilMediumRock: return bitWearOrder ? 2 : 3;
+    case kSoilHardRock: return bitWearOrder ? 3 : 4;
+    case kSoilBoulder: return bitWearOrder ? 4 : 2;
     default: return -1;
     }
 }

@@ -46,12 +46,12 @@ void CNVSekisanKani::AddDrillingLines() {
 }
 
 void CNVSekisanKani::AddDrillingLine(double top, double bottom, int code) {
-    // Codes outside 1-10 are not set: the line has no price.
-    if (code < 1 || code > 10) {
+    // A code that names no soil is not set: the line has no price.
+    if (code < kSoilClay || code > kSoilNoDrill) {
         AddLine(0, "削孔費", "", "m", m_nNoPrice, m_dNoQuantity, nullptr, m_nNoPrice, "");
         return;
     }
-    int price = price_lookup::DrillPrice(m_dEffectiveSize, code - 1);
+    int price = price_lookup::DrillPrice(m_dEffectiveSize, code - kSoilClay);
     double quantity = bottom - top > 0.0 ? f8_45(bottom - top, 0.01) : m_dNoQuantity;
     AddLine(0, "削孔費", CNVDosituKind().GetSoilName(code), "m", price, quantity, nullptr, CalcAmount(price, quantity),
             "");

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kNoDrilling = 10;  // soil code of a layer that is not drilled
-
 // The labour entries of the wage table.
 using J = CNVTankaJinken14;
 
@@ -56,7 +54,7 @@ double CNVSKussakuUtiwake::CalcSoilFactor() {
         if (factor == table.m_dNoValue) return m_dNoFactor;
         // A layer that is not drilled adds nothing; each layer is measured
         // from the stored bottom of the one above.
-        if (m_nSoilKind[i] != kNoDrilling) sum += (bottom - (i == 0 ? 0.0 : m_dLayerDepth[i - 1])) * factor;
+        if (m_nSoilKind[i] != kSoilNoDrill) sum += (bottom - (i == 0 ? 0.0 : m_dLayerDepth[i - 1])) * factor;
         if (bottom == m_dDrillLength) break;
     }
     if (m_dNetDrillLength == 0.0) return m_dNoFactor;

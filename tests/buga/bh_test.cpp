@@ -114,16 +114,16 @@ TEST(BHTable, TimeLookups) {
     EXPECT_EQ(t.GetPrepTime(2), 80);
     EXPECT_EQ(t.GetPrepTime(3), -1);
 
-    EXPECT_EQ(t.GetSoilDrillTime(kBoulder, 0, 650.0), -1);
-    EXPECT_EQ(t.GetSoilDrillTime(kBoulder, 0, 600.0), 130);
-    EXPECT_EQ(t.GetSoilDrillTime(kBoulder, 1, 449.9), -1);
-    EXPECT_EQ(t.GetSoilDrillTime(kNoDrill, 0, 2000.0), 0);
-    EXPECT_EQ(t.GetSoilDrillTime(kClay, 1, 1500.0), 30);
-    EXPECT_EQ(t.GetSoilDrillTime(kClay, 1, 1500.1), -1);
-    EXPECT_EQ(t.GetSoilDrillTime(kSandGravel, 0, 450.0), 70);
-    EXPECT_EQ(t.GetSoilDrillTime(kMediumRock, 1, 600.0), 120);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilBoulder, 0, 650.0), -1);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilBoulder, 0, 600.0), 130);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilBoulder, 1, 449.9), -1);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilNoDrill, 0, 2000.0), 0);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilClay, 1, 1500.0), 30);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilClay, 1, 1500.1), -1);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilSandGravel, 0, 450.0), 70);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilMediumRock, 1, 600.0), 120);
     EXPECT_EQ(t.GetSoilDrillTime(0, 0, 600.0), -1);
-    EXPECT_EQ(t.GetSoilDrillTime(kClay, 2, 600.0), -1);
+    EXPECT_EQ(t.GetSoilDrillTime(kSoilClay, 2, 600.0), -1);
 
     EXPECT_DOUBLE_EQ(t.CalcSettingTime(0, 0, 500.0, 12.0), 6 * 12.0 * 0.9);
     EXPECT_DOUBLE_EQ(t.CalcSettingTime(2, 1, 500.0, 12.0), 5 * 12.0 * 0.9);

@@ -100,7 +100,7 @@ TEST(DownTable, Classes) {
 TEST(DownTable, PileDaysOfOneSandyLayer) {
     TestHost host;
     CNVDownBuga crane(kCrane, kPipe), boring(kBoring, kPipe), hbeam(kCrane, kHBeam);
-    Layers sand{{40.0, kSand}};
+    Layers sand{{40.0, kSoilSand}};
     EXPECT_DOUBLE_EQ(PileDays(crane, 318.5, 10.0, 20.0, sand, 20.0), 0.68 * 1.0 * 1.56);
     EXPECT_DOUBLE_EQ(PileDays(boring, 318.5, 16.0, 20.0, sand, 20.0), 0.68 * 1.04 * 1.51);
     // The length class comes from the net drilling length.
@@ -113,13 +113,13 @@ TEST(DownTable, PileDaysOfOneSandyLayer) {
     EXPECT_EQ(PileDays(crane, 318.5, 0.05, 20.0, sand, 20.0), -1.0);
     EXPECT_DOUBLE_EQ(PileDays(hbeam, 318.5, 0.05, 20.0, sand, 20.0), 0.68 * 1.0 * 1.52);
     // Layers that end above the required depth give no soil rate.
-    Layers shallow{{15.0, kSand}};
+    Layers shallow{{15.0, kSoilSand}};
     EXPECT_EQ(PileDays(crane, 318.5, 10.0, 20.0, shallow, 20.0), -1.0);
 }
 
 TEST(DownTable, PileDaysWithoutAMethodOrPileType) {
     TestHost host;
-    Layers sand{{40.0, kSand}};
+    Layers sand{{40.0, kSoilSand}};
     CNVDownBuga noMethodPipe(3, kPipe), noMethodH(-1, kHBeam), noOption(kCrane, 2), plain(FALSE);
     EXPECT_EQ(PileDays(noMethodPipe, 318.5, 10.0, 20.0, sand, 20.0), CNVDownBuga::kPipeNotInTable);
     EXPECT_EQ(PileDays(noMethodH, 318.5, 10.0, 20.0, sand, 20.0), -1.0);
@@ -135,7 +135,7 @@ TEST(DownTable, EmptiedCellsGiveNoDays) {
         w.m_dSoilFactor[2] = -1.0;  // cohesive soil
     }
     CNVDownBuga t(kCrane, kPipe);
-    Layers sand{{40.0, kSand}}, clay{{40.0, kClay}};
+    Layers sand{{40.0, kSoilSand}}, clay{{40.0, kSoilClay}};
     EXPECT_EQ(PileDays(t, 318.5, 10.0, 20.0, sand, 20.0), CNVDownBuga::kPipeNotInTable);
     EXPECT_EQ(PileDays(t, 318.5, 10.0, 5.0, clay, 5.0), -1.0);
 }
@@ -145,20 +145,20 @@ TEST(DownTable, SoilRateOverTheDrilledLayers) {
     CNVDownBuga t(kCrane, kPipe);
     // An undrilled layer between two sandy ones adds nothing; the net length
     // already leaves it out.
-    Layers between{{5.0, kSand}, {8.0, kNoDrill}, {30.0, kSand}};
+    Layers between{{5.0, kSoilSand}, {8.0, kSoilNoDrill}, {30.0, kSoilSand}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(17.0, 20.0, between.bottom, between.code), 0.68);
     // Sandy 0-5 m, gravel 5-12 m: weighted by thickness.
-    Layers two{{5.0, kSand}, {12.0, kGravelSoil}, {20.0, kHardRock}};
+    Layers two{{5.0, kSoilSand}, {12.0, kSoilGravelSoil}, {20.0, kSoilHardRock}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(12.0, 12.0, two.bottom, two.code), (5 * 0.68 + 7 * 0.97) / 12.0);
     // A layer reaching below the required depth ends the walk, whatever lies
     // below it (here a layer without soil code).
-    Layers deepNoDrill{{5.0, kSand}, {30.0, kNoDrill}, {40.0, 0}};
+    Layers deepNoDrill{{5.0, kSoilSand}, {30.0, kSoilNoDrill}, {40.0, 0}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(5.0, 20.0, deepNoDrill.bottom, deepNoDrill.code), 0.68);
     // A layer without soil code above the required depth has no factor.
-    Layers unset{{5.0, 0}, {30.0, kSand}};
+    Layers unset{{5.0, 0}, {30.0, kSoilSand}};
     EXPECT_EQ(t.AverageSoilRate(20.0, 20.0, unset.bottom, unset.code), -1.0);
     // Soft rock II is soft rock (column 4), medium-hard rock column 5.
-    Layers rock{{10.0, kSoftRock2}, {20.0, kMediumRock}};
+    Layers rock{{10.0, kSoilSoftRock2}, {20.0, kSoilMediumRock}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(20.0, 20.0, rock.bottom, rock.code), (10 * 1.0 + 10 * 1.05) / 20.0);
     EXPECT_EQ(t.AverageSoilRate(0.0, 20.0, rock.bottom, rock.code), -1.0);
 }

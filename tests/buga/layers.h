@@ -1,9 +1,11 @@
 // Soil-layer tables for the productivity lookups: up to ten layers given by
-// their bottoms and general soil codes, the rest ended with -1.0.
+// their bottoms and general soil codes (data/dositu_kind.h), the rest ended with -1.0.
 #pragma once
 
 #include <initializer_list>
 #include <utility>
+
+#include "data/dositu_kind.h"
 
 struct Layers {
     double bottom[10];
@@ -26,18 +28,4 @@ struct Layers {
             if (b != -1.0) d = b;
         return d;
     }
-};
-
-// General soil codes.
-enum : int {
-    kClay = 1,
-    kSand = 2,
-    kGravelSoil = 3,
-    kSandGravel = 4,
-    kSoftRock1 = 5,
-    kSoftRock2 = 6,
-    kMediumRock = 7,
-    kHardRock = 8,
-    kBoulder = 9,
-    kNoDrill = 10
 };

@@ -107,7 +107,7 @@ TEST(MDownTable, Classes) {
 TEST(MDownTable, DrillTimeFromThePileLength) {
     TestHost host;
     CNVMDownBuga pipe(Mode::Pipe), hsteel(Mode::HSteel);
-    Layers l{{5.0, kClay}, {20.0, kSand}};
+    Layers l{{5.0, kSoilClay}, {20.0, kSoilSand}};
     const double rate = (5 * 0.91 + 7 * 0.71) / 12.0;
     EXPECT_DOUBLE_EQ(pipe.AverageSoilRate(12.0, 12.0, l.bottom, l.code), rate);
     // 12 m: length class 0 for the factor, class 2 of the days; 600 mm is diameter class 1.
@@ -116,7 +116,7 @@ TEST(MDownTable, DrillTimeFromThePileLength) {
     EXPECT_DOUBLE_EQ(DrillTime(hsteel, 600.0, 0.0, 12.0, 12.0, l, 12.0), rate * 1.29);
 
     // Beyond the limit a 35 m pile takes the longest classes.
-    Layers sand{{40.0, kSand}};
+    Layers sand{{40.0, kSoilSand}};
     EXPECT_EQ(DrillTime(pipe, 600.0, 12.0, 35.0, 35.0, sand, 35.0), -1.0);
     EXPECT_DOUBLE_EQ(DrillTime(pipe, 600.0, 12.0, 35.0, 35.0, sand, 35.0, 1), 0.71 * 1.17 * 1.97);
 
@@ -135,15 +135,19 @@ TEST(MDownTable, DrillTimeFromThePileLength) {
 TEST(MDownTable, SoilRateOverTheDrilledLayers) {
     TestHost host;
     CNVMDownBuga t(Mode::Pipe);
-    Layers topUndrilled{{3.0, kNoDrill}, {20.0, kClay}};
+    Layers topUndrilled{{3.0, kSoilNoDrill}, {20.0, kSoilClay}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(9.0, 12.0, topUndrilled.bottom, topUndrilled.code), 0.91);
-    Layers deepUndrilled{{5.0, kClay}, {30.0, kNoDrill}, {40.0, 0}};
+    Layers deepUndrilled{{5.0, kSoilClay}, {30.0, kSoilNoDrill}, {40.0, 0}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(5.0, 12.0, deepUndrilled.bottom, deepUndrilled.code), 0.91);
-    Layers unsetAbove{{4.0, 0}, {20.0, kClay}};
+    Layers unsetAbove{{4.0, 0}, {20.0, kSoilClay}};
     EXPECT_EQ(t.AverageSoilRate(12.0, 12.0, unsetAbove.bottom, unsetAbove.code), -1.0);
-    Layers unsetBelow{{12.0, kClay}, {20.0, 0}};
+    Layers unsetBelow{{12.0, kSoilClay}, {20.0, 0}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(12.0, 12.0, unsetBelow.bottom, unsetBelow.code), 0.91);
-    Layers rocks{{2.0, kSoftRock1}, {4.0, kSoftRock2}, {6.0, kMediumRock}, {8.0, kHardRock}, {10.0, kBoulder}};
+    Layers rocks{{2.0, kSoilSoftRock1},
+                 {4.0, kSoilSoftRock2},
+                 {6.0, kSoilMediumRock},
+                 {8.0, kSoilHardRock},
+                 {10.0, kSoilBoulder}};
     EXPECT_DOUBLE_EQ(t.AverageSoilRate(10.0, 10.0, rocks.bottom, rocks.code),
                      (2 * 1.0 + 2 * 1.18 + 2 * 1.43 + 2 * 1.81 + 2 * 1.57) / 10.0);
     Layers outside{{5.0, 11}};
@@ -159,7 +163,7 @@ TEST(MDownTable, EmptiedCellsGiveNoDays) {
         w.m_dPipeDays[1][2] = -1.0;
     }
     CNVMDownBuga t(Mode::Pipe);
-    Layers clay{{20.0, kClay}}, sand{{20.0, kSand}};
+    Layers clay{{20.0, kSoilClay}}, sand{{20.0, kSoilSand}};
     EXPECT_EQ(DrillTime(t, 700.0, 12.0, 12.0, 12.0, clay, 12.0), -1.0);
     EXPECT_EQ(DrillTime(t, 600.0, 12.0, 12.0, 12.0, sand, 12.0), -1.0);
     EXPECT_DOUBLE_EQ(DrillTime(t, 700.0, 12.0, 12.0, 12.0, sand, 12.0), 0.71 * 1.0 * 1.14);
