@@ -1,7 +1,8 @@
 #include "engine/breakdown.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "platform/core/rounding.h"
 
 CNVCostBreakdown& CNVCostBreakdown::operator=(const CNVCostBreakdown& other) {
     if (this == &other) return *this;
@@ -52,7 +53,7 @@ void CNVUtiwake::AddTotalLine(const std::string& unit, double quantity) {
             }
             sum += amount;
         }
-        int total = sum > INT32_MAX || sum < INT32_MIN ? m_nNoPrice : static_cast<int>(sum);
+        int total = IntOr(sum, m_nNoPrice);
         CNVUtiwakeItem& row = m_List.m_Items[rows];
         row.m_nFlag = 0;
         row.m_strName = "計";

@@ -1,7 +1,5 @@
 #include "engine/dth_lines.h"
 
-#include <climits>
-
 #include "data/numbers.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
@@ -68,7 +66,7 @@ int AddScrewPipeLines(CNVSekisanKoukan& m, int flag) {
         else
             sum += amount;
     }
-    return sum > INT_MAX ? m.m_nNoPrice : static_cast<int>(sum);
+    return IntOr(sum, m.m_nNoPrice);
 }
 
 double ScrewJointDays(const CNVSekisanKoukan& m, double days) {
@@ -129,11 +127,8 @@ void AddSundriesLine(CNVSekisan& m, double rate) {
     int amount = m.m_nNoPrice;
     std::string remark;
     if (base != m.m_nNoPrice && rate != m.m_dNoQuantity) {
-        double a = RoundDown(static_cast<double>(base) * rate, 1.0);
-        if (a >= INT_MIN && a <= INT_MAX) {
-            amount = static_cast<int>(a);
-            remark = FormatFixed(rate * 100.0, 2, 0) + "%";
-        }
+        amount = IntOr(RoundDown(static_cast<double>(base) * rate, 1.0), m.m_nNoPrice);
+        if (amount != m.m_nNoPrice) remark = FormatFixed(rate * 100.0, 2, 0) + "%";
     }
     m.AddLine(0, "諸雑費", "", "式", m.m_nNoPrice, 1.0, nullptr, amount, remark);
 }

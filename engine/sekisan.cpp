@@ -1,6 +1,5 @@
 #include "engine/sekisan.h"
 
-#include <climits>
 #include <cmath>
 
 #include "data/dositu_kind.h"
@@ -143,7 +142,7 @@ void CNVSekisan::AddTotalLine() {
     // A pile that holds a value no pile can have is never priced.
     if (m_bImpossibleInput) sum = m_nNoPrice;
     // A total that is not a positive yen figure (or does not fit) prices nothing.
-    int total = sum < 1 || sum > INT_MAX ? m_nNoPrice : static_cast<int>(sum);
+    int total = sum < 1 ? m_nNoPrice : IntOr(sum, m_nNoPrice);
     AddLine(0, "計", "", "本", m_nNoPrice, 1.0, nullptr, total, "");
     if (total == m_nNoPrice) {
         m_Breakdown.m_nCostPerPile = m_nNoPrice;
@@ -182,9 +181,7 @@ double CNVSekisan::MassPerPile(double kgPerMetre) const {
 
 int CNVSekisan::CalcAmount(int unitPrice, double quantity) const {
     if (unitPrice == m_nNoPrice || quantity == m_dNoQuantity) return m_nNoPrice;
-    double amount = RoundDown(quantity * static_cast<double>(unitPrice), 1.0);
-    if (!std::isfinite(amount) || amount > INT_MAX || amount < INT_MIN) return m_nNoPrice;
-    return static_cast<int>(amount);
+    return IntOr(RoundDown(quantity * static_cast<double>(unitPrice), 1.0), m_nNoPrice);
 }
 
 void CNVSekisan::CalcSectionDiagonal() {

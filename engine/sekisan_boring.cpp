@@ -1,6 +1,5 @@
 #include "engine/sekisan_boring.h"
 
-#include <climits>
 #include <cmath>
 
 #include "data/buga_mboring14.h"
@@ -17,14 +16,6 @@
 namespace {
 
 constexpr const char* kOutOfRange = "杭長又は削孔径が範囲外です";
-
-// A yen amount that fits an int, else -1.
-int ToYen(double amount) {
-    if (!std::isfinite(amount) || amount > INT_MAX || amount < INT_MIN) return -1;
-    return static_cast<int>(amount);
-}
-
-double Sum(long long a) { return static_cast<double>(a); }
 
 }  // namespace
 
@@ -81,10 +72,10 @@ void CNVSekisanBoring::Calculate() {
     if (m_nMachineMoving == 1) take(AddCraneLine(), nullptr, true);
     long long wearBase = labour + material + machine;
     long long sundriesBase = labour + machine;
-    take(AddBitWearLine(ToYen(Sum(wearBase))), nullptr, true);
-    take(AddSundriesLine(ToYen(Sum(sundriesBase))), nullptr, true);
+    take(AddBitWearLine(IntOr(wearBase, m_nNoPrice)), nullptr, true);
+    take(AddSundriesLine(IntOr(sundriesBase, m_nNoPrice)), nullptr, true);
 
-    int result = priced && !m_bImpossibleInput ? ToYen(Sum(total)) : m_nNoPrice;
+    int result = priced && !m_bImpossibleInput ? IntOr(total, m_nNoPrice) : m_nNoPrice;
     if (result < 1) result = m_nNoPrice;
     AddBoringTotalLine(result);
     m_Breakdown.m_nCostPerPile = result;
@@ -93,7 +84,7 @@ void CNVSekisanBoring::Calculate() {
     if (result == m_nNoPrice || IsNull(spacing) || !(spacing > 0.0))
         m_Breakdown.m_nCostPerWidth = m_nNoPrice;
     else
-        m_Breakdown.m_nCostPerWidth = ToYen(RoundDown(result / spacing, 1.0));
+        m_Breakdown.m_nCostPerWidth = IntOr(RoundDown(result / spacing, 1.0), m_nNoPrice);
 }
 
 // ---------------------------------------------------------------------------
@@ -258,7 +249,7 @@ double CNVSekisanBoring::CalcJointTime(int kind, int jointType, int H, int B, do
 
 int CNVSekisanBoring::Truncated(int unitPrice, double quantity) {
     if (unitPrice < 0 || quantity < 0.0) return -1;
-    return ToYen(RoundDown(unitPrice * quantity + 1e-8, 1.0));
+    return IntOr(RoundDown(unitPrice * quantity + 1e-8, 1.0), -1);
 }
 
 std::string CNVSekisanBoring::RateText(double rate) const { return FormatDouble(rate * 100.0, m_Pile.m_dNull, 2, 0); }
@@ -363,7 +354,7 @@ int CNVSekisanBoring::AddScrewPipeLines(double* maxJoints) {
             sum += r.m_nAmount[i];
     }
     if (!all) return 0;
-    int amount = ToYen(Sum(sum));
+    int amount = IntOr(sum, m_nNoPrice);
     return amount < 0 ? 0 : amount;
 }
 
@@ -371,7 +362,7 @@ int CNVSekisanBoring::AddMachineLine(int machineClass) {
     // Hourly rates of six hours a day.
     int hourly = ReadTable<CNVTankaKikaiSon14>()->GetPrice(machineClass == 0 ? 3 : 5);
     long long daily = hourly < 0 ? m_nNoPrice : 6LL * hourly;
-    int price = daily > INT_MAX ? m_nNoPrice : static_cast<int>(daily);
+    int price = IntOr(daily, m_nNoPrice);
     ReadTable<CNVMBoringBuga> table;
     double quantity = CalcDrillDays(m_nPileKind, machineClass) + table->LookupSetupDays(m_nPileKind, ClassLength());
     int amount = Truncated(price, quantity);
@@ -393,7 +384,7 @@ int CNVSekisanBoring::AddCraneLine() {
 
 int CNVSekisanBoring::AddBitWearLine(int base) {
     double rate = CalcBitWearRate();
-    int amount = base < 0 ? m_nNoPrice : ToYen(RoundDown(base * rate, 1.0));
+    int amount = base < 0 ? m_nNoPrice : IntOr(RoundDown(base * rate, 1.0), m_nNoPrice);
     AddLine(1, "ビット等損耗費", "", "式", m_nNoPrice, 1.0, nullptr, amount,
             "労務費，材料費，機械運転費計の" + RateText(rate) + "%");
     return amount;
@@ -402,7 +393,7 @@ int CNVSekisanBoring::AddBitWearLine(int base) {
 int CNVSekisanBoring::AddSundriesLine(int base) {
     ReadTable<CNVMBoringBuga> table;
     double rate = table->GetMiscRate() / 100.0;
-    int amount = base < 0 ? m_nNoPrice : ToYen(RoundDown(base * rate, 1.0));
+    int amount = base < 0 ? m_nNoPrice : IntOr(RoundDown(base * rate, 1.0), m_nNoPrice);
     AddLine(1, "諸 雑 費", "", "式", m_nNoPrice, 1.0, nullptr, amount, "労務費，機械運転費計の" + RateText(rate) + "%");
     return amount;
 }

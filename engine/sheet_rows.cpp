@@ -1,6 +1,5 @@
 #include "engine/sheet_rows.h"
 
-#include <climits>
 #include <cmath>
 
 #include "data/tanka_jinken14.h"
@@ -35,19 +34,9 @@ double Quantity(const CNVUtiwake& sheet, double tableValue, double tableNoValue,
     return f8_45(tableValue, step);
 }
 
-namespace {
-
-int WholeYen(const CNVUtiwake& sheet, double value) {
-    double yen = RoundDown(value, 1.0);
-    if (!std::isfinite(yen) || yen > INT_MAX || yen < INT_MIN) return sheet.m_nNoPrice;
-    return static_cast<int>(yen);
-}
-
-}  // namespace
-
 int Amount(const CNVUtiwake& sheet, int price, double quantity) {
     if (price == sheet.m_nNoPrice || quantity == sheet.m_dNoQuantity) return sheet.m_nNoPrice;
-    return WholeYen(sheet, quantity * static_cast<double>(price));
+    return IntOr(RoundDown(quantity * static_cast<double>(price), 1.0), sheet.m_nNoPrice);
 }
 
 void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec, const std::string& unit,
@@ -63,12 +52,12 @@ int SundriesBase(const CNVUtiwake& sheet) {
         if (row.m_nAmount == sheet.m_nNoPrice) return sheet.m_nNoPrice;
         sum += row.m_nAmount;
     }
-    return sum > INT_MAX || sum < INT_MIN ? sheet.m_nNoPrice : static_cast<int>(sum);
+    return IntOr(sum, sheet.m_nNoPrice);
 }
 
 int SundriesAmount(const CNVUtiwake& sheet, int base, double rate, double perUnit) {
     if (base == sheet.m_nNoPrice || rate == sheet.m_dNoQuantity) return sheet.m_nNoPrice;
-    return WholeYen(sheet, static_cast<double>(base) * (rate / perUnit));
+    return IntOr(RoundDown(static_cast<double>(base) * (rate / perUnit), 1.0), sheet.m_nNoPrice);
 }
 
 void AddSundriesRow(CNVUtiwake& sheet, double rate, double perUnit, const std::string& remark) {
