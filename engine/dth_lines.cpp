@@ -5,6 +5,7 @@
 #include "data/tanka_jinken14.h"
 #include "engine/sheet_rows.h"
 #include "engine/geometry.h"
+#include "engine/line_rules.h"
 #include "engine/sekisan_boring.h"
 #include "engine/volume.h"
 #include "platform/core/rounding.h"
@@ -36,8 +37,8 @@ int AddPriced(CNVSekisan& m, int flag, const std::string& name, const std::strin
 }
 
 int AddLabourLine(CNVSekisan& m, int item, double quantity) {
-    return AddPriced(m, 1, CNVTankaJinken14::ItemName(item), "", "人", sheet_rows::LabourPrice(item, m.m_nNoPrice),
-                     quantity, "");
+    return m.AddLine(MakeLabourLine(item, quantity, MissingWage::kNoPrice, m.m_nNoPrice,
+                                    [&m](int wage, double q) { return m.CalcAmount(wage, q); }));
 }
 
 int AddWelderLine(CNVSekisanKoukan& m, double crew, double days) {

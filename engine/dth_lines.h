@@ -15,8 +15,8 @@ int MachinePrice(const CNVSekisan& m, int item);
 // productivity table's no-value (-1.0).
 double DayQuantity(const CNVSekisan& m, double factor, double days);
 
-// Adds the line of labour item 0-6 (flag 1, the trade's name, "人") at the
-// wage of the unit-price set in use; returns the amount.
+// Adds the labour line of MakeLabourLine (a missing wage is no price);
+// returns the amount.
 int AddLabourLine(CNVSekisan& m, int item, double quantity);
 
 // Adds a line whose amount is RoundDown(quantity × price) (the no-price

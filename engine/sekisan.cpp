@@ -5,6 +5,7 @@
 #include "data/dositu_kind.h"
 #include "data/numbers.h"
 #include "engine/geometry.h"
+#include "engine/line_rules.h"
 #include "engine/price_lookup.h"
 #include "engine/table_scope.h"
 #include "platform/core/rounding.h"
@@ -129,6 +130,12 @@ void CNVSekisan::AddLine(int flag, const std::string& name, const std::string& s
     m_Breakdown.Add(std::move(line));
 }
 
+int CNVSekisan::AddLine(const CNVUtiwakeItem& line) {
+    AddLine(line.m_nFlag, line.m_strName, line.m_strSpec, line.m_strUnit, line.m_nUnitPrice, line.m_dQuantity, nullptr,
+            line.m_nAmount, line.m_strRemark);
+    return line.m_nAmount;
+}
+
 void CNVSekisan::AddTotalLine() {
     long long sum = 0;
     for (int i = 0; i < m_Breakdown.GetSize(); ++i) {
@@ -180,8 +187,7 @@ double CNVSekisan::MassPerPile(double kgPerMetre) const {
 }
 
 int CNVSekisan::CalcAmount(int unitPrice, double quantity) const {
-    if (unitPrice == m_nNoPrice || quantity == m_dNoQuantity) return m_nNoPrice;
-    return IntOr(RoundDown(quantity * static_cast<double>(unitPrice), 1.0), m_nNoPrice);
+    return LineAmount(unitPrice, quantity, m_nNoPrice, m_dNoQuantity);
 }
 
 void CNVSekisan::CalcSectionDiagonal() {

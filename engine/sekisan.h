@@ -44,6 +44,8 @@ public:
     // Appends a cost line; with a detail sheet the line gets a copy of it.
     void AddLine(int flag, const std::string& name, const std::string& spec, const std::string& unit, int unitPrice,
                  double quantity, const CNVUtiwakeList* detail, int amount, const std::string& remark);
+    // Appends a line built elsewhere (no detail sheet); returns its amount.
+    int AddLine(const CNVUtiwakeItem& line);
     // Closes the breakdown with the total line "計" and sets the cost per pile
     // and per unit width.
     void AddTotalLine();

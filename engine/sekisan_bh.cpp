@@ -427,35 +427,35 @@ void CNVSekisanBH::CalcDays() {
 // ---------------------------------------------------------------------------
 // Cost lines
 
-void CNVSekisanBH::AddLabourLine(int labour, double crew, double crewNoValue) {
+void CNVSekisanBH::AddCrewLine(int labour, double crew, double crewNoValue) {
     double quantity = crew == crewNoValue || IsBlank(m_dPileDays) ? m_dNoQuantity : f8_45(crew * m_dPileDays, 0.01);
     dth_lines::AddLabourLine(*this, labour, quantity);
 }
 
 void CNVSekisanBH::AddForemanLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine(CNVTankaJinken14::kForeman, table->GetCrew1(), table->m_dNoValue);
+    AddCrewLine(CNVTankaJinken14::kForeman, table->GetCrew1(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddSpecialWorkerLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine(CNVTankaJinken14::kSpecialWorker, table->GetCrew2(), table->m_dNoValue);
+    AddCrewLine(CNVTankaJinken14::kSpecialWorker, table->GetCrew2(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddSpecialDriverLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine(CNVTankaJinken14::kSpecialDriver, table->GetCrew3(), table->m_dNoValue);
+    AddCrewLine(CNVTankaJinken14::kSpecialDriver, table->GetCrew3(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddOrdinaryWorkerLine() {
     ReadTable<CNVBHBuga> table;
-    AddLabourLine(CNVTankaJinken14::kOrdinaryWorker, table->GetCrew4(), table->m_dNoValue);
+    AddCrewLine(CNVTankaJinken14::kOrdinaryWorker, table->GetCrew4(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddWelderLine() {
     if (!(m_nJointType == 0 || m_nPileKind == kPilePipeWithH) || m_nJointCount < 1) return;
     ReadTable<CNVBHBuga> table;
-    AddLabourLine(CNVTankaJinken14::kWelder, table->GetCrew5(), table->m_dNoValue);
+    AddCrewLine(CNVTankaJinken14::kWelder, table->GetCrew5(), table->m_dNoValue);
 }
 
 void CNVSekisanBH::AddRebarLine() {

@@ -114,9 +114,10 @@ private:
     bool IsMissing(double v) const { return IsNull(v) || v == m_dNoValue; }
     bool IsMissingInt(int v) const { return IsNullInt(v) || v == m_nNoCount; }
     bool IsBlank(double v) const { return v == m_dBlank; }
-    // Labour and machine-day quantities.
-    void AddLabourLine(int labour, double crew, double crewNoValue);
-    // P x minutes / (60 x H) (/ W with the work factor) x k, rounded 0.01.
+    // The line of labour item `labour` for crew x working days; without a
+    // crew or days it has no quantity.
+    void AddCrewLine(int labour, double crew, double crewNoValue);
+    // Machine-day quantities: P x minutes / (60 x H) (/ W with the work factor) x k, rounded 0.01.
     double MachineDays(double minutes, bool withWorkFactor, double k) const;
     void AddMachineLine(const char* name, const char* spec, const char* unit, int item, double quantity,
                         const char* remark);

@@ -9,6 +9,7 @@
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"
 #include "data/tanka_kikaison14.h"
+#include "engine/line_rules.h"
 #include "engine/table_scope.h"
 #include "engine/volume.h"
 #include "platform/core/rounding.h"
@@ -254,29 +255,27 @@ int CNVSekisanBoring::Truncated(int unitPrice, double quantity) {
 
 std::string CNVSekisanBoring::RateText(double rate) const { return FormatDouble(rate * 100.0, m_Pile.m_dNull, 2, 0); }
 
-int CNVSekisanBoring::AddLabourLine(int item, double crew, double days) {
-    int price = ReadTable<CNVTankaJinken14>()->GetPrice(item);
-    if (price < 0) price = 0;
+int CNVSekisanBoring::AddCrewLine(int item, double crew, double days) {
     if (crew < 0.0) crew = 0.0;
     double quantity = days == m_dNoValue ? m_dNoQuantity : days * crew;
-    int amount = quantity == m_dNoQuantity ? m_nNoPrice : Truncated(price, quantity);
-    AddLine(1, CNVTankaJinken14::ItemName(item), "", "人", price, quantity, nullptr, amount, "");
-    return amount;
+    return AddLine(MakeLabourLine(item, quantity, MissingWage::kZero, m_nNoPrice, [this](int wage, double q) {
+        return q == m_dNoQuantity ? m_nNoPrice : Truncated(wage, q);
+    }));
 }
 
 int CNVSekisanBoring::AddForemanLine(double days) {
     ReadTable<CNVMBoringBuga> table;
-    return AddLabourLine(CNVTankaJinken14::kForeman, table->GetCrew(0), days);
+    return AddCrewLine(CNVTankaJinken14::kForeman, table->GetCrew(0), days);
 }
 
 int CNVSekisanBoring::AddSpecialWorkerLine(double days) {
     ReadTable<CNVMBoringBuga> table;
-    return AddLabourLine(CNVTankaJinken14::kSpecialWorker, table->GetCrew(1), days);
+    return AddCrewLine(CNVTankaJinken14::kSpecialWorker, table->GetCrew(1), days);
 }
 
 int CNVSekisanBoring::AddOrdinaryWorkerLine(double days) {
     ReadTable<CNVMBoringBuga> table;
-    return AddLabourLine(CNVTankaJinken14::kOrdinaryWorker, table->GetCrew(2), days);
+    return AddCrewLine(CNVTankaJinken14::kOrdinaryWorker, table->GetCrew(2), days);
 }
 
 int CNVSekisanBoring::AddWelderLine(double* quantity) {

@@ -98,5 +98,6 @@ private:
     static int Truncated(int unitPrice, double quantity);
     // A rate line's remark: the rate as a whole percentage three wide and "%".
     std::string RateText(double rate) const;
-    int AddLabourLine(int item, double crew, double days);
+    // The line of labour item `item` for crew x days; a missing wage counts as 0.
+    int AddCrewLine(int item, double crew, double days);
 };

@@ -2,18 +2,12 @@
 
 #include <cmath>
 
-#include "data/tanka_jinken14.h"
+#include "engine/line_rules.h"
 #include "data/tanka_kikaison14.h"
 #include "engine/table_scope.h"
 #include "platform/core/rounding.h"
 
 namespace sheet_rows {
-
-int LabourPrice(int entry, int noPrice) {
-    ReadTable<CNVTankaJinken14> table;
-    int price = table->GetPrice(entry);
-    return price == table->m_nNoData ? noPrice : price;
-}
 
 int MachinePrice(int item, int noPrice) {
     ReadTable<CNVTankaKikaiSon14> table;
@@ -22,7 +16,11 @@ int MachinePrice(int item, int noPrice) {
 }
 
 void AddLabourRow(CNVUtiwake& sheet, int entry, double quantity) {
-    AddRow(sheet, 1, CNVTankaJinken14::ItemName(entry), "", "人", LabourPrice(entry, sheet.m_nNoPrice), quantity, "");
+    const CNVUtiwakeItem row = MakeLabourLine(entry, quantity, MissingWage::kNoPrice, sheet.m_nNoPrice,
+                                              [&sheet](int wage, double q) { return Amount(sheet, wage, q); });
+    if (sheet.SetLine(row.m_nFlag, row.m_strName, row.m_strSpec, row.m_strUnit, row.m_nUnitPrice, row.m_dQuantity,
+                      row.m_nAmount, row.m_strRemark))
+        ++sheet.m_nRows;
 }
 
 int Price(const CNVUtiwake& sheet, int tablePrice, int tableNoData) {
@@ -35,8 +33,7 @@ double Quantity(const CNVUtiwake& sheet, double tableValue, double tableNoValue,
 }
 
 int Amount(const CNVUtiwake& sheet, int price, double quantity) {
-    if (price == sheet.m_nNoPrice || quantity == sheet.m_dNoQuantity) return sheet.m_nNoPrice;
-    return IntOr(RoundDown(quantity * static_cast<double>(price), 1.0), sheet.m_nNoPrice);
+    return LineAmount(price, quantity, sheet.m_nNoPrice, sheet.m_dNoQuantity);
 }
 
 void AddRow(CNVUtiwake& sheet, int flag, const std::string& name, const std::string& spec, const std::string& unit,

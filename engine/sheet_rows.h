@@ -9,12 +9,10 @@
 
 namespace sheet_rows {
 
-// Labour entry 0-6 of the wage table and machine item 0-39 of the machine
-// table; noPrice when the table has no price.
-int LabourPrice(int entry, int noPrice);
+// Machine item 0-39 of the machine table; noPrice when the table has no
+// price.
 int MachinePrice(int item, int noPrice);
-// Adds the row of labour entry 0-6 (flag 1, the trade's name, "人") with the
-// wage of the unit-price set in use.
+// Adds the labour row of MakeLabourLine (a missing wage is no price).
 void AddLabourRow(CNVUtiwake& sheet, int entry, double quantity);
 
 // A table price: the sheet's no-price marker when it is the table's no-data

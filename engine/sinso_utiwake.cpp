@@ -68,10 +68,10 @@ void CNVSKussakuUtiwake::Build() {
     // The table works out the days of this pile once; every row reads them.
     const CNVSKussakuBuga days(*ReadTable<CNVSKussakuBuga>(), m_dSoilFactor, m_dNetDrillLength, m_nExcavationType,
                                m_dDiameter, -1);
-    AddLabourRow(days, 0, J::kForeman);
-    AddLabourRow(days, 1, J::kTunnelWorker);
-    AddLabourRow(days, 2, J::kSpecialWorker);
-    AddLabourRow(days, 3, J::kOrdinaryWorker);
+    AddCrewRow(days, 0, J::kForeman);
+    AddCrewRow(days, 1, J::kTunnelWorker);
+    AddCrewRow(days, 2, J::kSpecialWorker);
+    AddCrewRow(days, 3, J::kOrdinaryWorker);
     AddMachineRow(days, 0, "クラムシェル運転", "油圧ｸﾗﾑｼｪﾙﾃﾚｽｺﾋﾟｯｸ式ｸﾛｰﾗ型 平積0.4m＾3", 0, "");
     AddMachineRow(days, 1, "ラフテレーンクレーン賃料", "排出ガス対策型・油圧伸縮ジブ型 25t吊", 35, "");
     AddMachineRow(days, 2, "簡易やぐら", "鋼管φ70×5m×4本  0.5t吊  3.9kWﾓｰﾀｳｲﾝﾁ付", 1, "");
@@ -80,7 +80,7 @@ void CNVSKussakuUtiwake::Build() {
     AddTotalLine("本", 1.0);
 }
 
-void CNVSKussakuUtiwake::AddLabourRow(const CNVSKussakuBuga& table, int crewRow, int labour) {
+void CNVSKussakuUtiwake::AddCrewRow(const CNVSKussakuBuga& table, int crewRow, int labour) {
     double value = table.m_dNoValue;
     switch (crewRow) {
     case 0: value = table.GetForemanQty(); break;

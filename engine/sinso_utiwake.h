@@ -32,7 +32,8 @@ public:
     double m_dNoValue;
 
 private:
-    void AddLabourRow(const CNVSKussakuBuga& days, int crewRow, int labour);
+    // The labour row of `labour` for the table's crew-days of crew row 0-3.
+    void AddCrewRow(const CNVSKussakuBuga& days, int crewRow, int labour);
     void AddMachineRow(const CNVSKussakuBuga& days, int machineRow, const char* name, const char* spec, int item,
                        const char* remark);
     void AddSundriesRow();
