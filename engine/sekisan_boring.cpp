@@ -295,11 +295,7 @@ int CNVSekisanBoring::AddWelderLine(double* quantity) {
         *quantity = 0.0;
         return 0;
     }
-    int price = ReadTable<CNVTankaJinken14>()->m_nWelder;
-    if (price < 0) price = 0;
-    int amount = Truncated(price, *quantity);
-    AddLine(1, CNVTankaJinken14::ItemName(CNVTankaJinken14::kWelder), "", "人", price, *quantity, nullptr, amount, "");
-    return amount;
+    return AddCrewLine(CNVTankaJinken14::kWelder, crew, joints);
 }
 
 int CNVSekisanBoring::AddFillingLines() {
