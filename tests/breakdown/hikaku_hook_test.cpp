@@ -19,7 +19,8 @@ namespace {
 TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
     testing_support::TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     ASSERT_GE(site.piles.size(), 2u);
     std::vector<std::string> names, totals;
     std::string expectedName, expectedTotal;
@@ -59,7 +60,8 @@ TEST(HikakuBreakdown, EveryColumnIsAsWideAsItsTexts) {
         SCOPED_TRACE(name);
         testing_support::TestHost host("set");
         RecordingSeams seams;
-        Site site = LoadExample(name);
+        Site site;
+        ASSERT_TRUE(LoadExample(name, site));
         RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
             gui_test::ExpectColumnsShowTheirTexts(dlg.m_Grid.Grid(), name);
             EXPECT_LE(dlg.GetSafeHwnd()->frameGeometry().height(), 768);

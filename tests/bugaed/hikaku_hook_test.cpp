@@ -18,7 +18,8 @@ TEST(HikakuProductivityEditors, EveryMenuCommandOpensItsEditorAndOkRecalculates)
                           {hikaku::kCmdNejiJikan, 442}};
     testing_support::TestHost host("set");
     platform::gui::RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         CMenu* menu = dlg.GetMenu();
         ASSERT_NE(menu, nullptr);

@@ -40,7 +40,8 @@ TEST(EditorCommands, AMissingSetOffersTheManagerAndOkGoesOnWithTheChosenSet) {
         m.OnClickList2(0);
         gui_test::Click(Control(d, IDOK));
     });
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     std::string label;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
     EXPECT_TRUE(seams.modal->mismatches.empty());
@@ -53,7 +54,8 @@ TEST(EditorCommands, TheMenuOpensTheEditorOnTheSetInUseAndTheManager) {
     TestHost host("test");
     ASSERT_TRUE(WriteTankaSet(host.SetFolder("test")));
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         EXPECT_EQ(dlg.GetMenu()->GetMenuState(hikaku::kCmdTankaHensyu, MF_BYCOMMAND) & MF_GRAYED, 0u);
         EXPECT_EQ(dlg.GetMenu()->GetMenuState(hikaku::kCmdTankaKirikae, MF_BYCOMMAND) & MF_GRAYED, 0u);

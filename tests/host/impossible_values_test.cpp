@@ -8,21 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/examples.h"
 #include "common/temp_dir.h"
 #include "engine/money_work.h"
 #include "host/site_file.h"
 
-using testing_support::ReadAll;
-
 namespace {
-
-Site Load(const std::string& name) {
-    auto bytes = ReadAll(std::string(MAVO_EXAMPLES) + "/" + name + ".json");
-    Site site;
-    std::string error;
-    EXPECT_TRUE(ParseSite(std::string(bytes.begin(), bytes.end()), site, error)) << name << error;
-    return site;
-}
 
 // A method's way in: a sample site, an estimation kind and a pile that the
 // method prices there.
@@ -139,19 +130,24 @@ std::vector<Case> Cases() {
     };
 }
 
+// The route's sample site with its pile prepared, or a fatal failure.
+void Load(const Route& route, Site& site, CNVPileData*& pile) {
+    ASSERT_TRUE(testing_support::LoadExample(MAVO_EXAMPLES, route.site, site));
+    ASSERT_LT(route.pile, site.array.GetSize()) << route.site;
+    pile = site.array[static_cast<size_t>(route.pile)];
+    site.conditions.m_nSekisanKind = route.kind;
+    route.setup(site, *pile);
+}
+
 // The route's pile as it is, priced by the route's method, then with each
 // impossible value in turn.
 void CheckRoute(const Route& route) {
     SCOPED_TRACE(std::string(route.site) + " kind " + std::to_string(route.kind) + " " + route.title);
-    auto prepared = [&route](Site& site) -> CNVPileData& {
-        CNVPileData& pile = *site.array[static_cast<size_t>(route.pile)];
-        site.conditions.m_nSekisanKind = route.kind;
-        route.setup(site, pile);
-        return pile;
-    };
     {
-        Site site = Load(route.site);
-        CNVPileData& pile = prepared(site);
+        Site site;
+        CNVPileData* p = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Load(route, site, p));
+        CNVPileData& pile = *p;
         CNVMoneyWork doc;
         const CNVCostBreakdown* bd = Estimate(doc, site, pile);
         ASSERT_NE(bd, nullptr);
@@ -159,8 +155,10 @@ void CheckRoute(const Route& route) {
         ASSERT_GT(bd->m_nCostPerPile, 0);
     }
     for (const Case& c : Cases()) {
-        Site site = Load(route.site);
-        CNVPileData& pile = prepared(site);
+        Site site;
+        CNVPileData* p = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Load(route, site, p));
+        CNVPileData& pile = *p;
         if (!c.Applies(route, site)) continue;
         SCOPED_TRACE(c.what);
         c.change(site, pile);
@@ -193,7 +191,7 @@ void CheckRoute(const Route& route) {
 
 TEST(ImpossibleHostValues, LeaveThePileListedAndUnpricedInEveryMethod) {
     testing_support::TestHost host;
-    for (const Route& route : Routes()) CheckRoute(route);
+    for (const Route& route : Routes()) ASSERT_NO_FATAL_FAILURE(CheckRoute(route));
 }
 
 }  // namespace

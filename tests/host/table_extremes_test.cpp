@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "common/examples.h"
 #include "common/temp_dir.h"
 #include "data/buga_bh14.h"
 #include "data/tanka_hkou14.h"
@@ -16,25 +17,25 @@
 #include "engine/money_work.h"
 #include "host/site_file.h"
 
-using testing_support::ReadAll;
 using testing_support::TestHost;
 using testing_support::WriteAll;
 
 namespace {
 
-// The cost of one pile of a sample site under an estimation kind.
-int CostOf(const std::string& sample, int kind, int pile) {
-    auto bytes = ReadAll(std::string(MAVO_EXAMPLES) + "/" + sample + ".json");
+// The cost of one pile of a sample site under an estimation kind, or a
+// fatal failure.
+void CostOf(const std::string& sample, int kind, int pile, int& cost) {
     Site site;
-    std::string error;
-    EXPECT_TRUE(ParseSite(std::string(bytes.begin(), bytes.end()), site, error)) << error;
+    ASSERT_TRUE(testing_support::LoadExample(MAVO_EXAMPLES, sample, site));
     site.conditions.m_nSekisanKind = kind;
     site.conditions.m_bOtherMethod = 1;
     CNVMoneyWork doc;
     doc.SetSekisanJouken(site.conditions);
     doc.SetPileArray(site.array);
     doc.CalculateAll();
-    return doc.m_BreakdownArray.GetAtOrNull(pile)->m_nCostPerPile;
+    const CNVCostBreakdown* bd = doc.m_BreakdownArray.GetAtOrNull(pile);
+    ASSERT_NE(bd, nullptr) << sample << " has no pile " << pile;
+    cost = bd->m_nCostPerPile;
 }
 
 // A table's record with its built-in values changed, written to the path.
@@ -84,9 +85,12 @@ TEST(TableExtremes, ValuesThatDoNotFitLeaveThePileUnpriced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestHost host;
-        ASSERT_GT(CostOf(c.sample, c.kind, c.pile), 0);  // priced with the built-in values
+        int cost = 0;
+        ASSERT_NO_FATAL_FAILURE(CostOf(c.sample, c.kind, c.pile, cost));
+        ASSERT_GT(cost, 0);  // priced with the built-in values
         c.put(host);
-        EXPECT_EQ(CostOf(c.sample, c.kind, c.pile), -1);
+        ASSERT_NO_FATAL_FAILURE(CostOf(c.sample, c.kind, c.pile, cost));
+        EXPECT_EQ(cost, -1);
     }
 }
 

@@ -39,7 +39,8 @@ TEST(HikakuController, ConditionsComeBackHoweverTheDialogCloses) {
         for (int kind : {0, 1, 4}) {
             TestHost host("set");
             RecordingSeams seams;
-            Site site = LoadExample(kExamples[kind]);
+            Site site;
+            ASSERT_TRUE(LoadExample(kExamples[kind], site));
             site.conditions.m_nJointType = 1;
             site.conditions.m_strMemo = "メモ";
             for (int i = 7; i < 12; ++i) site.conditions.m_bMaterial[i] = static_cast<unsigned char>(0xA0 + i);
@@ -100,7 +101,8 @@ TEST(HikakuDlg, ColumnLayoutPerPileKind) {
     for (const Case& c : cases) {
         TestHost host("set");
         RecordingSeams seams;
-        Site site = LoadExample(kExamples[c.kind]);
+        Site site;
+        ASSERT_TRUE(LoadExample(kExamples[c.kind], site));
         RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
             platform::gui::GridWidget* g = Grid(dlg);
             for (long col = 1; col <= 16; ++col)
@@ -164,7 +166,8 @@ TEST(HikakuDlg, TemplateStoresTheColumnTable) {
 TEST(HikakuDlg, SortMenuOrdersAndChecks) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         EXPECT_EQ(dlg.m_pDoc->m_nSortMode, 1);
         EXPECT_EQ(MenuState(dlg, hikaku::kCmdSortFirst + 1) & MF_CHECKED, UINT(MF_CHECKED));
@@ -193,7 +196,8 @@ TEST(HikakuDlg, SortMenuOrdersAndChecks) {
 TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         platform::gui::GridWidget* g = Grid(dlg);
         auto flag = [&](long row) { return dlg.m_Grid.GetCellText(1, row); };
@@ -253,7 +257,8 @@ TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
 TEST(HikakuDlg, PrintTargetAndSortDialogs) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         using gui_test::Control;
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
@@ -296,7 +301,8 @@ TEST(HikakuDlg, PrintTargetAndSortDialogs) {
 TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     std::vector<int> shown;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         for (int i = 0; i < 3; ++i)
@@ -326,7 +332,8 @@ TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
 TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("rc_shaft");
+    Site site;
+    ASSERT_TRUE(LoadExample("rc_shaft", site));
     std::string text;
     long rows = 0;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
@@ -352,7 +359,8 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
 TEST(HikakuDlg, HelpAndVersion) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         dlg.GetMenu()->Trigger(hikaku::kCmdHelpContents);
         dlg.GetMenu()->Trigger(hikaku::kCmdAbout);
@@ -372,7 +380,8 @@ TEST(HikakuController, MissingSetIsReportedWithTheHostsCaption) {
     RecordingSeams seams;
     seams.modal->Push(tanka_ids::kirikae::kTemplate,
                       [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDCANCEL)); });
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     std::string label;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
     ASSERT_EQ(seams.messages->calls.size(), 2u);

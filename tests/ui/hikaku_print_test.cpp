@@ -110,7 +110,8 @@ TEST(HikakuPrint, PagesOfThePrintTargets) {
 TEST(HikakuPrint, SampleSiteToPdf) {
     TestHost host("set");
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     const std::string pdf = PrintToPdf(host, seams, site, "single_pipe");
     ASSERT_EQ(PdfPages(pdf), 1);
     const std::string text = PdfPageText(pdf, 1);
@@ -149,7 +150,8 @@ TEST(HikakuPrint, AFailedExportLeavesNoEngineBehind) {
     TestHost host("set");
     CopyForms(host);
     RecordingSeams seams;
-    Site site = LoadExample("single_pipe");
+    Site site;
+    ASSERT_TRUE(LoadExample("single_pipe", site));
     bool released = false;
     RunSite(
         seams, site,

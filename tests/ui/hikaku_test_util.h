@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/examples.h"
 #include "common/temp_dir.h"
 #include "gui/gui_test_util.h"
 #include "host/site_file.h"
@@ -18,11 +19,9 @@
 
 namespace hikaku_test {
 
-inline Site LoadExample(const std::string& name) {
-    Site site;
-    std::string error;
-    EXPECT_TRUE(LoadSite(std::string(MAVO_EXAMPLES_DIR) + "/" + name + ".json", site, error)) << error;
-    return site;
+// The sample site `name`; use it as ASSERT_TRUE(LoadExample(name, site)).
+inline ::testing::AssertionResult LoadExample(const std::string& name, Site& site) {
+    return testing_support::LoadExample(MAVO_EXAMPLES_DIR, name, site);
 }
 
 // The sample sites, one per pile kind 0-4.
