@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/case_name.h"
 #include "common/temp_dir.h"
 #include "data/buga_bh14.h"
 #include "data/buga_down14.h"
@@ -67,10 +68,7 @@ TEST_P(ProductivityTable, WriteFailsWithoutADataFolder) {
 
 INSTANTIATE_TEST_SUITE_P(All, ProductivityTable, testing::ValuesIn(kTables),
                          [](const testing::TestParamInfo<TableCase>& info) {
-                             std::string name = info.param.file;
-                             for (char& ch : name)
-                                 if (ch == '.') ch = '_';
-                             return name;
+                             return testing_support::CaseName(info.param.file);
                          });
 
 TEST(ProductivityTables, ReadOnlyTablesNeverWrite) {

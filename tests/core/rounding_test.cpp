@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "common/case_name.h"
 #include "platform/core/rounding.h"
 
 namespace {
@@ -22,32 +23,30 @@ TEST_P(Rounding, MatchesHandCalculation) {
     EXPECT_FALSE(std::signbit(r) && r == 0.0) << c.what << ": negative zero";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Rounding,
-                         ::testing::Values(RoundCase{"4.1 x 30000 to yen", RoundDown, 4.1 * 30000, 1.0, 123000.0},
-                                           RoundCase{"2.8 x 665 to yen", RoundDown, 2.8 * 665, 1.0, 1862.0},
-                                           RoundCase{"6450 x 261.52 to yen", RoundDown, 6450 * 261.52, 1.0, 1686804.0},
-                                           RoundCase{"1234.9 down", RoundDown, 1234.9, 1.0, 1234.0},
-                                           RoundCase{"12.7 down to 0.1", RoundDown, 12.7, 0.1, 12.7},
-                                           RoundCase{"12.79 down to 0.1", RoundDown, 12.79, 0.1, 12.7},
-                                           RoundCase{"negative down", RoundDown, -1.5, 1.0, -2.0},
-                                           RoundCase{"multiple unchanged (down)", RoundDown, 2.35, 0.01, 2.35},
-                                           RoundCase{"step 1000", RoundDown, 1234567.0, 1000.0, 1234000.0},
-                                           RoundCase{"3.2 up", RoundUp, 3.2, 1.0, 4.0},
-                                           RoundCase{"24.6 / 8.2 up", RoundUp, 24.6 / 8.2, 1.0, 3.0},
-                                           RoundCase{"-0.5 up is 0", RoundUp, -0.5, 1.0, 0.0},
-                                           RoundCase{"multiple unchanged (up)", RoundUp, 3.0, 1.0, 3.0},
-                                           RoundCase{"2.344 to 0.01", f8_45, 2.344, 0.01, 2.34},
-                                           RoundCase{"2.346 to 0.01", f8_45, 2.346, 0.01, 2.35},
-                                           RoundCase{"0.145 to 0.01", f8_45, 0.145, 0.01, 0.15},
-                                           RoundCase{"1.005 to 0.01", f8_45, 1.005, 0.01, 1.01},
-                                           RoundCase{"2.5 to 1 away from zero", f8_45, 2.5, 1.0, 3.0},
-                                           RoundCase{"-2.5 to 1 away from zero", f8_45, -2.5, 1.0, -3.0},
-                                           RoundCase{"-0.004 to 0.01 is +0", f8_45, -0.004, 0.01, 0.0},
-                                           RoundCase{"0.0005 to 0.001", f8_45, 0.0005, 0.001, 0.001},
-                                           RoundCase{"0.12345 to 0.0001", f8_45, 0.12345, 0.0001, 0.1235},
-                                           RoundCase{"12.25 to 0.1", f8_45, 12.25, 0.1, 12.3},
-                                           RoundCase{"step 0.5", f8_45, 1.26, 0.5, 1.5},
-                                           RoundCase{"multiple unchanged (nearest)", f8_45, 0.3, 0.1, 0.3}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rounding,
+    ::testing::Values(
+        RoundCase{"4.1 x 30000 to yen", RoundDown, 4.1 * 30000, 1.0, 123000.0},
+        RoundCase{"2.8 x 665 to yen", RoundDown, 2.8 * 665, 1.0, 1862.0},
+        RoundCase{"6450 x 261.52 to yen", RoundDown, 6450 * 261.52, 1.0, 1686804.0},
+        RoundCase{"1234.9 down", RoundDown, 1234.9, 1.0, 1234.0},
+        RoundCase{"12.7 down to 0.1", RoundDown, 12.7, 0.1, 12.7},
+        RoundCase{"12.79 down to 0.1", RoundDown, 12.79, 0.1, 12.7},
+        RoundCase{"negative down", RoundDown, -1.5, 1.0, -2.0},
+        RoundCase{"multiple unchanged (down)", RoundDown, 2.35, 0.01, 2.35},
+        RoundCase{"step 1000", RoundDown, 1234567.0, 1000.0, 1234000.0}, RoundCase{"3.2 up", RoundUp, 3.2, 1.0, 4.0},
+        RoundCase{"24.6 / 8.2 up", RoundUp, 24.6 / 8.2, 1.0, 3.0}, RoundCase{"-0.5 up is 0", RoundUp, -0.5, 1.0, 0.0},
+        RoundCase{"multiple unchanged (up)", RoundUp, 3.0, 1.0, 3.0},
+        RoundCase{"2.344 to 0.01", f8_45, 2.344, 0.01, 2.34}, RoundCase{"2.346 to 0.01", f8_45, 2.346, 0.01, 2.35},
+        RoundCase{"0.145 to 0.01", f8_45, 0.145, 0.01, 0.15}, RoundCase{"1.005 to 0.01", f8_45, 1.005, 0.01, 1.01},
+        RoundCase{"2.5 to 1 away from zero", f8_45, 2.5, 1.0, 3.0},
+        RoundCase{"-2.5 to 1 away from zero", f8_45, -2.5, 1.0, -3.0},
+        RoundCase{"-0.004 to 0.01 is +0", f8_45, -0.004, 0.01, 0.0},
+        RoundCase{"0.0005 to 0.001", f8_45, 0.0005, 0.001, 0.001},
+        RoundCase{"0.12345 to 0.0001", f8_45, 0.12345, 0.0001, 0.1235},
+        RoundCase{"12.25 to 0.1", f8_45, 12.25, 0.1, 12.3}, RoundCase{"step 0.5", f8_45, 1.26, 0.5, 1.5},
+        RoundCase{"multiple unchanged (nearest)", f8_45, 0.3, 0.1, 0.3}),
+    [](const ::testing::TestParamInfo<RoundCase>& info) { return testing_support::CaseName(info.param.what); });
 
 TEST(Rounding, NonFiniteAndBadStepsPassThrough) {
     EXPECT_TRUE(std::isnan(RoundDown(NAN, 1.0)));
