@@ -447,7 +447,7 @@ void CheckConditions(const SekisanJouken& j, SiteCheck& c) {
     c.Range("m_nMachineSelect", j.m_nMachineSelect, 1, wizard::kLastMachineSelect, nullptr, 0, "automatic choice");
 }
 
-// The physical bounds of a pile's given members (README, "Site files").
+// The physical bounds of a pile's given members (README, "Site values").
 struct PileBound {
     const char* key;
     double CNVPileData::*member;
