@@ -1,5 +1,7 @@
 #include "editors/nv_editor_frame.h"
 
+#include <algorithm>
+
 #include "data/data_file.h"
 #include "platform/gui/grid_widget.h"
 
@@ -63,20 +65,29 @@ void CNVEditorFrame::OnOK() {
         if (page->HasUnboundControls()) return;
     TakeFailedWrites();  // only the writes of this OK count
     for (auto& page : m_pages) page->UpdateData(TRUE);
+    bool saved = true;
     for (auto& page : m_pages) {
         if (!page->SavesOnDestroy()) continue;
         // A value refused just before OK has already been emptied: the
         // page's copy is saved all the same, so that OK never drops the
         // user's other changes while the editor reports success.
         page->m_bRangeError = 0;
-        page->DestroyWindow();
+        saved = page->SaveCopy() && saved;
     }
-    // A table that could not be written must not look saved.
+    // A table that could not be written must not look saved, and the edits
+    // must not be lost: the editor stays open with them, for another OK or
+    // Cancel. Two pages of one table name its file once.
     std::vector<std::string> failed = TakeFailedWrites();
     if (!failed.empty()) {
         std::string text = kTableSaveFailed;
-        for (const auto& path : failed) text += "\n" + path;
+        std::vector<std::string> named;
+        for (const auto& path : failed) {
+            if (std::find(named.begin(), named.end(), path) != named.end()) continue;
+            named.push_back(path);
+            text += "\n" + path;
+        }
         MessageBox(text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+        return;
     }
-    CDialog::OnOK();
+    if (saved) CDialog::OnOK();
 }

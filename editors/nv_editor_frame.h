@@ -2,8 +2,9 @@
 // (CNVEditorPage) are modeless children in its page area, one shown at a
 // time, chosen by a group of radio buttons. Every page is created (and so
 // loads its tables) when the frame opens. OK saves every page in order
-// (the save exchange, whose GetData writes the page's tables), then destroys
-// the pages that keep a copy of their table so that they write it; Cancel
+// (the save exchange, whose GetData writes the page's tables), then the
+// copies of the pages that keep one (SaveCopy); when a table cannot be
+// written, OK names its file and the frame stays open with the edits. Cancel
 // writes nothing, and neither does OK while a page or the frame has a
 // control that its code could not bind.
 //
@@ -24,7 +25,7 @@
 #include "ui/nv_base_dlg.h"
 
 // Shown after OK when a table file could not be written, followed by the
-// files' paths.
+// files' paths (each once); the editor stays open.
 inline constexpr const char* kTableSaveFailed =
     "次のファイルを保存できませんでした。\n保存先のフォルダーを確認してください。";
 

@@ -46,15 +46,17 @@ BOOL CNVEditorPage::FinishInit(const std::vector<std::pair<CSpreadSheet*, std::s
     return TRUE;
 }
 
-BOOL CNVEditorPage::DestroyWindow() {
+BOOL CNVEditorPage::SaveCopy() {
     if (!CheckInput()) return FALSE;
     if (m_bRangeError == 1) {
         m_bRangeError = 0;
         return FALSE;
     }
     if (SavesOnDestroy()) SaveTable();
-    return NVBaseDlg::DestroyWindow();
+    return TRUE;
 }
+
+BOOL CNVEditorPage::DestroyWindow() { return SaveCopy() && NVBaseDlg::DestroyWindow(); }
 
 BOOL CNVEditorPage::PreTranslateMessage(MSG* pMsg) {
     const BOOL done = RouteKey(pMsg);

@@ -56,12 +56,14 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // TRUE when every edit of the page (AddEdit) passes CheckValue(TRUE, TRUE).
     virtual BOOL CheckInput();
-    // Refuses (FALSE, the window stays) while CheckInput fails, then once
-    // while a rejection is pending (the flag is cleared); otherwise saves the
-    // page's copy (SaveTable) and destroys the window.
+    // Refuses (FALSE) while CheckInput fails, then once while a rejection is
+    // pending (the flag is cleared); otherwise saves the page's copy
+    // (SaveTable) and returns TRUE. The window stays.
+    BOOL SaveCopy();
+    // SaveCopy, then destroys the window when it did not refuse.
     BOOL DestroyWindow() override;
     // TRUE for pages that keep a copy of their table and write it when the
-    // frame's OK destroys them.
+    // frame's OK saves them (SaveCopy).
     virtual BOOL SavesOnDestroy() const { return FALSE; }
     // Routes a key (RouteKey); a key that the routing gives to the dialog's
     // own processing stays with the focused control (a grid moves its active

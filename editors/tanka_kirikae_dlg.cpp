@@ -123,15 +123,17 @@ void CNVTankaKirikaeDlg::Warn(const std::string& text, const char* caption, UINT
 }
 
 BOOL CNVTankaKirikaeDlg::CheckNewName(const std::string& name, const char* caption) {
-    if (name.empty()) {
-        Warn(kEnterFileName, caption, MB_ICONSTOP);
-        return FALSE;
+    using tanka_sets::SetNameFault;
+    const char* message = nullptr;
+    switch (tanka_sets::CheckSetName(name)) {
+    case SetNameFault::None: return TRUE;
+    case SetNameFault::Empty: message = kEnterFileName; break;
+    case SetNameFault::BadCharacter: message = kInvalidFolderName; break;
+    case SetNameFault::LeadingDot: message = kNameStartsWithDot; break;
+    case SetNameFault::BlankEnd: message = kNameHasBlankEnds; break;
     }
-    if (!tanka_sets::IsSafeSetName(name)) {
-        Warn(kInvalidFolderName, caption, MB_ICONSTOP);
-        return FALSE;
-    }
-    return TRUE;
+    Warn(message, caption, MB_ICONSTOP);
+    return FALSE;
 }
 
 void CNVTankaKirikaeDlg::OnDelete() {

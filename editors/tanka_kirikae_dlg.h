@@ -53,7 +53,7 @@ private:
     std::string PathOf(const std::string& name) const { return m_strFolder + "/" + name; }
     void Warn(const std::string& text, const char* caption = "確認", UINT icon = MB_ICONEXCLAMATION);
     // The name typed for a rename or copy; FALSE (with a message) when it
-    // is empty or could leave the sets folder.
+    // is empty, could leave the sets folder or is not a safe set name.
     BOOL CheckNewName(const std::string& name, const char* caption);
 };
 
@@ -71,6 +71,8 @@ inline constexpr const char* kCannotRenameCurrent =
 inline constexpr const char* kEnterFileName = "ファイル名を入力してください。";
 inline constexpr const char* kSelectDirectory = "ディレクトリを選択してください。";
 inline constexpr const char* kInvalidFolderName = "フォルダ名に使用できない文字が含まれています。";
+inline constexpr const char* kNameStartsWithDot = "フォルダ名の先頭に「.」は使用できません。";
+inline constexpr const char* kNameHasBlankEnds = "フォルダ名の前後に空白は使用できません。";
 inline constexpr const char* kRenameFailed =
     "フォルダ名を変更できませんでした。\n同じ名前のフォルダがないか確認してください。";
 inline constexpr const char* kCopyFailed =

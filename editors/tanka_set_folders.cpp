@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QChar>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -38,6 +40,27 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return false;
 }
 
+// The characters of a text; FALSE when it is not valid UTF-8 (overlong
+// forms, surrogates and values above U+10FFFF included).
+bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + std::size_t(length) > text.size()) return false;
+        char32_t c = length == 1 ? b : b & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
+            if ((next & 0xC0) != 0x80) return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        out.push_back(c);
+        i += std::size_t(length);
+    }
+    return true;
+}
+
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -54,12 +77,26 @@ bool IsSetFolderName(const std::string& name) {
     return true;
 }
 
-bool IsSafeSetName(const std::string& name) {
-    if (!IsSetFolderName(name)) return false;
-    for (const char* blank : {" ", "\xE3\x80\x80"})
-        if (name.starts_with(blank) || name.ends_with(blank)) return false;
-    return true;
+SetNameFault CheckSetName(const std::string& name) {
+    if (name.empty()) return SetNameFault::Empty;
+    std::vector<char32_t> chars;
+    if (!IsSetFolderName(name) || !DecodeUtf8(name, chars)) return SetNameFault::BadCharacter;
+    for (char32_t c : chars) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return SetNameFault::BadCharacter;
+        default: break;
+        }
+    }
+    if (name[0] == '.') return SetNameFault::LeadingDot;
+    auto blank = [](char32_t c) { return QChar::category(c) == QChar::Separator_Space; };
+    if (blank(chars.front()) || blank(chars.back())) return SetNameFault::BlankEnd;
+    return SetNameFault::None;
 }
+
+bool IsSafeSetName(const std::string& name) { return CheckSetName(name) == SetNameFault::None; }
 
 bool IsCompleteSet(const std::string& folder) {
     for (const char* f : kSetFiles)
@@ -71,8 +108,9 @@ std::vector<std::string> ListSetFolders(const std::string& setsFolder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(setsFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        // A link is not a set, even to a folder: its files live elsewhere.
         std::error_code typeEc;
-        if (!it->is_directory(typeEc)) continue;
+        if (!fs::is_directory(it->symlink_status(typeEc))) continue;
         std::string name = it->path().filename().string();
         if (name.rfind(kCopyPrefix, 0) == 0) continue;
         names.push_back(std::move(name));

@@ -17,14 +17,30 @@ extern const char* const kSetFiles[9];
 // "..", not ".", no control characters; it cannot name anything outside the
 // sets folder.
 bool IsSetFolderName(const std::string& name);
-// A name that the user may give a set: a set folder name without a blank
-// (a space or an ideographic space) at either end, which would be easy to
-// miss in the list and which the profile would not keep as typed.
+// What is wrong with a name that the user gives a set.
+enum class SetNameFault {
+    None,
+    Empty,
+    // Not a set folder name, not valid UTF-8, or a control or format
+    // character (such as U+202E, which makes a name display as another) or
+    // a line break anywhere.
+    BadCharacter,
+    // A "." first: the name of a hidden folder, which the list would not
+    // show for long (copies in progress are hidden that way).
+    LeadingDot,
+    // A blank (any Unicode space: ASCII, no-break, full-width, ...) at
+    // either end, which would be easy to miss in the list and which the
+    // profile would not keep as typed.
+    BlankEnd,
+};
+SetNameFault CheckSetName(const std::string& name);
+// A name that the user may give a set: CheckSetName finds nothing wrong.
 bool IsSafeSetName(const std::string& name);
 // TRUE when all nine files are in the folder.
 bool IsCompleteSet(const std::string& folder);
-// The sub-folders of the sets folder, by name (a copy in progress is left
-// out); empty when the folder cannot be read.
+// The sub-folders of the sets folder, by name: real folders only, no links
+// and no files (a copy in progress is left out); empty when the folder
+// cannot be read.
 std::vector<std::string> ListSetFolders(const std::string& setsFolder);
 // Copies the files (not the sub-folders) of source into the new folder
 // target, which must not exist. FALSE, with nothing left behind, when

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <set>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "engine/money_work.h"
 #include "host/record_fields.h"
 #include "platform/core/files.h"
+#include "ui/wizard_limits.h"
 
 namespace {
 
@@ -330,6 +332,171 @@ private:
     Json& m_obj;
 };
 
+// The values a site may hold beyond their types: the conditions within the
+// limits of the wizard's edits, lists and radio groups (they could hold
+// nothing else after a run of the wizard), a pile's sizes positive and within
+// physical bounds. A value refused names its key, the pile and the range.
+class SiteCheck {
+public:
+    explicit SiteCheck(std::string where) : m_where(std::move(where)) {}
+
+    bool Ok() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+
+    // From min to max (a unit after the numbers when given), or the marker.
+    // slack: how far below min a value still counts as min (a value meant
+    // as min, computed in binary).
+    template <class T>
+    void Range(const std::string& key, T value, double min, double max, const char* unit, double marker,
+               const char* markerText, double slack = 0.0) {
+        const double v = double(value);
+        if (!Ok() || v == marker || (v >= min - slack && v <= max)) return;
+        std::string range = std::string(std::is_floating_point_v<T> ? "a number" : "a whole number") + " from " +
+                            Num(min) + " to " + Num(max) + (unit ? std::string(" ") + unit : "");
+        Fail(key, range + " or " + Num(marker) + " (" + markerText + ")", v);
+    }
+    // One of the values in the list.
+    void OneOf(const std::string& key, int value, std::initializer_list<int> allowed) {
+        if (!Ok() || std::find(allowed.begin(), allowed.end(), value) != allowed.end()) return;
+        std::string list;
+        std::size_t i = 0;
+        for (int a : allowed) list += (i++ == 0 ? "" : i == allowed.size() ? " or " : ", ") + std::to_string(a);
+        Fail(key, list, value);
+    }
+    // Below a limit set by another member (when that one is given).
+    void Below(const std::string& key, double value, double limit, const std::string& limitText) {
+        if (!Ok() || value < limit) return;
+        Fail(key, "a number below " + limitText + " (" + Num(limit) + ")", value);
+    }
+    // At most a limit set by another member.
+    void AtMost(const std::string& key, double value, double limit, const std::string& limitText) {
+        if (!Ok() || value <= limit) return;
+        Fail(key, "a number up to " + limitText + " (" + Num(limit) + ")", value);
+    }
+    void Fail(const std::string& key, const std::string& expected, double value) { Fail(key, expected, Num(value)); }
+    void Fail(const std::string& key, const std::string& expected, const std::string& got) {
+        if (Ok()) m_error = m_where + key + ": expected " + expected + ", got " + got;
+    }
+
+    static std::string Num(double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.15g", v);
+        return text;
+    }
+
+private:
+    std::string m_where;
+    std::string m_error;
+};
+
+// The length of a text as an edit counts it (UTF-16 code units); the text
+// is valid UTF-8 (the parser refuses any other).
+std::size_t Utf16Length(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++n;  // a character begins
+        if (c >= 0xF0) ++n;           // one beyond U+FFFF takes two units
+    }
+    return n;
+}
+
+// The flags of check boxes and two-way radio groups.
+void Flag(SiteCheck& c, const std::string& key, int value) { c.OneOf(key, value, {0, 1}); }
+
+void CheckConditions(const SekisanJouken& j, SiteCheck& c) {
+    // The no-value markers of the conditions: a blank edit stores them.
+    constexpr double kNotEntered = -1.0;
+    constexpr double kNoLayer = -1.0;
+    c.OneOf("m_nSekisanKind", j.m_nSekisanKind, {kSekisanKani, kSekisanBoring, kSekisanDown, kSekisanSinso});
+    if (c.Ok() && Utf16Length(j.m_strMemo) > std::size_t(wizard::kMemoLength))
+        c.Fail("m_strMemo", "a text of at most " + std::to_string(wizard::kMemoLength) + " characters",
+               std::to_string(Utf16Length(j.m_strMemo)) + " characters");
+    double above = kNoLayer;  // the depth of the layer above, when given
+    for (int i = 0; i < 10; ++i) {
+        const std::string n = "[" + std::to_string(i) + "]";
+        c.Range("m_nSoilKind" + n, j.m_nSoilKind[i], 1, wizard::kLastSoilCode, nullptr, 0, "not set");
+        const double min = above == kNoLayer ? wizard::kLayerDepth.min : above + wizard::kLayerStep;
+        // The row above's depth plus the step, as the grid shows it: 5.00 then
+        // 5.01 is deep enough.
+        c.Range("m_dLayerDepth" + n, j.m_dLayerDepth[i], min, wizard::kLayerDepth.max, "m", kNoLayer, "no layer", 1e-9);
+        above = j.m_dLayerDepth[i];
+    }
+    c.Range("m_dSteelLength", j.m_dSteelLength, wizard::kSteelLength.min, wizard::kSteelLength.max, "m", kNotEntered,
+            "not entered");
+    c.Range("m_nRegion", j.m_nRegion, 1, wizard::kLastRegion, nullptr, 0, "not set");
+    c.Range("m_nKasetsuCost", j.m_nKasetsuCost, wizard::kKasetsuCost.min, wizard::kKasetsuCost.max, "yen", kNotEntered,
+            "not entered");
+    Flag(c, "m_nMachineMoving", j.m_nMachineMoving);
+    Flag(c, "m_nFilling", j.m_nFilling);
+    c.Range("m_dRodLength", j.m_dRodLength, wizard::kRodLength.min, wizard::kRodLength.max, "m", kNotEntered,
+            "not entered");
+    Flag(c, "m_nExcavatorAccess", j.m_nExcavatorAccess);
+    c.Range("m_nLinerThickness", j.m_nLinerThickness, 1, wizard::kLastLinerThickness, nullptr, 0, "not set");
+    c.Range("m_dHoursPerDay", j.m_dHoursPerDay, wizard::kHoursPerDay.min, wizard::kHoursPerDay.max, "h", kNotEntered,
+            "not entered");
+    // Flags 0-6 are the wizard's; bytes 7-11 are the host's own.
+    for (int i = 0; i < 7; ++i) Flag(c, "m_bMaterial[" + std::to_string(i) + "]", j.m_bMaterial[i]);
+    Flag(c, "m_bOtherMethod", j.m_bOtherMethod);
+    Flag(c, "m_bCraneOnSite", j.m_bCraneOnSite);
+    Flag(c, "m_bLiftLimits", j.m_bLiftLimits);
+    c.Range("m_byJointCount1", j.m_byJointCount1, wizard::kJointCount.min, wizard::kJointCount.max, nullptr,
+            kNotEntered, "not entered");
+    Flag(c, "m_nJointType", j.m_nJointType);
+    c.Range("m_byJointCount2", j.m_byJointCount2, wizard::kJointCount.min, wizard::kJointCount.max, nullptr,
+            kNotEntered, "not entered");
+    c.Range("m_nMachineSelect", j.m_nMachineSelect, 1, wizard::kLastMachineSelect, nullptr, 0, "automatic choice");
+}
+
+// The physical bounds of a pile's given members (README, "Site values").
+struct PileBound {
+    const char* key;
+    double CNVPileData::*member;
+    double min, max;
+    const char* unit;
+};
+const PileBound kPileBounds[] = {
+    {"m_dOuterDiameter", &CNVPileData::m_dOuterDiameter, 50.0, 10000.0, "mm"},
+    {"m_dInnerDiameter", &CNVPileData::m_dInnerDiameter, 50.0, 10000.0, "mm"},
+    {"m_dOuterThickness", &CNVPileData::m_dOuterThickness, 1.0, 100.0, "mm"},
+    {"m_dInnerThickness", &CNVPileData::m_dInnerThickness, 1.0, 100.0, "mm"},
+    {"m_dT1", &CNVPileData::m_dT1, 1.0, 100.0, "mm"},
+    {"m_dT2", &CNVPileData::m_dT2, 1.0, 100.0, "mm"},
+    {"m_dVolumeOuter", &CNVPileData::m_dVolumeOuter, 0.0001, 50.0, "m3/m"},
+    {"m_dVolumeH", &CNVPileData::m_dVolumeH, 0.0001, 50.0, "m3/m"},
+    {"m_dVolumeInner", &CNVPileData::m_dVolumeInner, 0.0001, 50.0, "m3/m"},
+    {"m_dRebarMass", &CNVPileData::m_dRebarMass, 0.001, 5000.0, "t"},
+    {"m_dUnitMassOuter", &CNVPileData::m_dUnitMassOuter, 1.0, 10000.0, "kg/m"},
+    {"m_dUnitMassH", &CNVPileData::m_dUnitMassH, 1.0, 10000.0, "kg/m"},
+    {"m_dUnitMassInner", &CNVPileData::m_dUnitMassInner, 1.0, 10000.0, "kg/m"},
+    {"m_dLength", &CNVPileData::m_dLength, 1.0, 100.0, "m"},
+    {"m_dHeadDepth", &CNVPileData::m_dHeadDepth, 0.0, 100.0, "m"},
+    {"m_dSpacing", &CNVPileData::m_dSpacing, 0.1, 100.0, "m"},
+};
+constexpr double kMaxGradeQty = 10000.0;
+constexpr int kMinSection = 50, kMaxSection = 2000;  // H-section height and width (mm)
+
+void CheckPile(const CNVPileData& p, SiteCheck& c) {
+    const double dNull = p.m_dNull;
+    const int nNull = p.m_nNull;
+    for (int i = 0; i < 4; ++i)
+        c.Range("m_dGradeQty[" + std::to_string(i) + "]", p.m_dGradeQty[i], 0.0, kMaxGradeQty, nullptr, dNull,
+                "null marker");
+    for (const PileBound& b : kPileBounds) c.Range(b.key, p.*b.member, b.min, b.max, b.unit, dNull, "null marker");
+    c.Range("m_nH", p.m_nH, kMinSection, kMaxSection, "mm", nNull, "null marker");
+    c.Range("m_nB", p.m_nB, kMinSection, kMaxSection, "mm", nNull, "null marker");
+    // The walls fit their sections; the inner pipe fits inside the outer.
+    auto given = [dNull](double v) { return v != dNull; };
+    if (given(p.m_dOuterDiameter) && given(p.m_dOuterThickness))
+        c.Below("m_dOuterThickness", p.m_dOuterThickness, p.m_dOuterDiameter / 2.0, "half of m_dOuterDiameter");
+    if (given(p.m_dInnerDiameter) && given(p.m_dInnerThickness))
+        c.Below("m_dInnerThickness", p.m_dInnerThickness, p.m_dInnerDiameter / 2.0, "half of m_dInnerDiameter");
+    if (given(p.m_dInnerDiameter) && given(p.m_dOuterDiameter) && given(p.m_dOuterThickness))
+        c.AtMost("m_dInnerDiameter", p.m_dInnerDiameter, p.m_dOuterDiameter - 2.0 * p.m_dOuterThickness,
+                 "the bore of the outer pipe");
+    if (given(p.m_dT1) && p.m_nB != nNull) c.Below("m_dT1", p.m_dT1, p.m_nB, "m_nB");
+    if (given(p.m_dT2) && p.m_nH != nNull) c.Below("m_dT2", p.m_dT2, p.m_nH / 2.0, "half of m_nH");
+}
+
 }  // namespace
 
 SekisanJouken FreshConditions() {
@@ -391,6 +558,12 @@ bool ParseSite(const std::string& text, Site& site, std::string& error) {
                 error = markers.Error().empty() ? reader.Error() : markers.Error();
                 return false;
             }
+            SiteCheck check(where);
+            CheckPile(*pile, check);
+            if (!check.Ok()) {
+                error = check.Error();
+                return false;
+            }
             site.array.push_back(pile.get());
             site.piles.push_back(std::move(pile));
         }
@@ -408,6 +581,12 @@ bool ParseSite(const std::string& text, Site& site, std::string& error) {
             error = reader.Error();
             return false;
         }
+    }
+    SiteCheck check("conditions.");
+    CheckConditions(site.conditions, check);
+    if (!check.Ok()) {
+        error = check.Error();
+        return false;
     }
     site.json = std::move(json);
     return true;

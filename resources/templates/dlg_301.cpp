@@ -5,6 +5,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog_template.h"
 #include "ui/wizard_ids.h"
+#include "ui/wizard_limits.h"
 
 using namespace platform::gui;
 
@@ -15,12 +16,12 @@ void StoreLayerGrid(GridWidget* widget) {
     grid.Attach(widget);
     grid.SetColHeaders({"掘削深度(m)", "層厚(m)", "土質分類"});
     grid.SetRowHeaders({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    grid.SetColType(1, CellType::Real(2, 0.01, 999.99));
+    grid.SetColType(1, CellType::Real(2, wizard::kLayerDepth.min, wizard::kLayerDepth.max));
     grid.SetColType(2, CellType::Real(2, 0.0, 999.99));  // shown only
     grid.SetColLock(2, TRUE);
     std::vector<std::string> soils;
     CNVDosituKind kinds;
-    for (int code = 0; code <= 10; ++code) soils.push_back(kinds.GetSoilName(code));
+    for (int code = 0; code <= wizard::kLastSoilCode; ++code) soils.push_back(kinds.GetSoilName(code));
     grid.SetColType(3, CellType::ComboList(soils));
     grid.SetColWidth(0, 4.0);
     grid.SetColWidth(1, 11.0);

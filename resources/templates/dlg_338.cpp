@@ -2,6 +2,7 @@
 // makers' ranges and prices.
 #include "platform/gui/dialog_template.h"
 #include "ui/wizard_ids.h"
+#include "ui/wizard_limits.h"
 
 using namespace platform::gui;
 
@@ -15,7 +16,7 @@ MAVO_DIALOG_TEMPLATE(wizard::kGenbaPage) {
     t.Text("備   考   ：");
     t.Value(wizard::kBikouText, 40, Align::Left);
     t.Text("メ   モ(&A)：");
-    t.Edit(wizard::kMemoEdit, EditSettings::Text(40, 255));
+    t.Edit(wizard::kMemoEdit, EditSettings::Text(40, wizard::kMemoLength));
     b.Space(8);
     b.Text(
         "※本ソフトで算出する工事費はメーカーが正式に公表している\n"

@@ -2,6 +2,7 @@
 // with its options, the standard steel length and the price region.
 #include "platform/gui/dialog_template.h"
 #include "ui/wizard_ids.h"
+#include "ui/wizard_limits.h"
 
 using namespace platform::gui;
 
@@ -12,7 +13,7 @@ MAVO_DIALOG_TEMPLATE(wizard::kKoukanPage) {
     auto& kani = kind.Row();
     kani.Space(20);
     kani.Static(wizard::kKasetsuLabel, "仮設費(&C)");
-    kani.Edit(wizard::kKasetsuEdit, EditSettings::Integer(0, 999999999, 12));
+    kani.Edit(wizard::kKasetsuEdit, EditSettings::Integer(wizard::kKasetsuCost.min, wizard::kKasetsuCost.max, 12));
     kani.Static(wizard::kKasetsuUnit, "(円/本)");
     kani.Stretch();
     kind.Radio(wizard::kKindBoringRadio, "大口径ボーリングマシン工   H20年度 (&D)        積算範囲 外径190～510mm");
@@ -29,7 +30,7 @@ MAVO_DIALOG_TEMPLATE(wizard::kKoukanPage) {
     auto& t = b.Table(2);
     t.Text("鋼材の定尺長(&L)：");
     auto& len = t.Row();
-    len.Edit(wizard::kSteelLengthEdit, EditSettings::Real(2, 1.0, 99.99));
+    len.Edit(wizard::kSteelLengthEdit, EditSettings::Real(2, wizard::kSteelLength.min, wizard::kSteelLength.max));
     len.Text("m");
     len.Stretch();
     t.Text("単価地区(&R)：");

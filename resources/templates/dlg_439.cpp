@@ -2,6 +2,7 @@
 // 積算条件", and the note dialog 452 on the boring machine's hours.
 #include "platform/gui/dialog_template.h"
 #include "ui/wizard_ids.h"
+#include "ui/wizard_limits.h"
 
 using namespace platform::gui;
 
@@ -17,18 +18,18 @@ MAVO_DIALOG_TEMPLATE(wizard::kBashoPage) {
 
     auto& t = b.Table(3);
     t.Text("ロッドの定尺長(&R)：");
-    t.Edit(wizard::kRodLengthEdit, EditSettings::Real(1, 0.1, 99.9));
+    t.Edit(wizard::kRodLengthEdit, EditSettings::Real(1, wizard::kRodLength.min, wizard::kRodLength.max));
     t.Text("m");
     t.Text("大口径ボーリングマシンの日当たり運転時間(&H)：");
-    t.Edit(wizard::kHoursEdit, EditSettings::Real(1, 0.1, 24.0));
+    t.Edit(wizard::kHoursEdit, EditSettings::Real(1, wizard::kHoursPerDay.min, wizard::kHoursPerDay.max));
     auto& hours = t.Row();
     hours.Text("h");
     hours.Button(wizard::kNoteButton, "説明...");
     t.Static(wizard::kJoint1Label, "継手箇所数(&L)");
-    t.Edit(wizard::kJoint1Edit, EditSettings::Integer(0, 99));
+    t.Edit(wizard::kJoint1Edit, EditSettings::Integer(wizard::kJointCount.min, wizard::kJointCount.max));
     t.Static(wizard::kJoint1Unit, "箇所");
     t.Static(wizard::kJoint2Label, "内側鋼管の継手箇所数(&M)");
-    t.Edit(wizard::kJoint2Edit, EditSettings::Integer(0, 99));
+    t.Edit(wizard::kJoint2Edit, EditSettings::Integer(wizard::kJointCount.min, wizard::kJointCount.max));
     t.Static(wizard::kJoint2Unit, "箇所");
 
     auto& machine = b.Group("BH工の機種選定");

@@ -306,7 +306,8 @@ TEST_F(EditorFrameTest, APageWithAGridItsTemplateLacksIsReportedAndOkWritesNoPag
 
 // The set folder goes away while the editor is open, or the file is one
 // that may not be replaced (here one with a second name, which no user may
-// replace): OK names it, and the file stays as it was.
+// replace): OK names it, the file stays as it was and the editor stays open
+// with the edits.
 TEST_F(EditorFrameTest, OkTellsWhichTableCouldNotBeWritten) {
     { CNVTankaJinken14 t(TRUE); }
     const auto before = ReadAll(File());
@@ -317,13 +318,16 @@ TEST_F(EditorFrameTest, OkTellsWhichTableCouldNotBeWritten) {
     for (const auto& [cause, spoil] : causes) {
         seams.messages->calls.clear();
         TestFrame dlg;
-        seams.modal->Push(9329, [&](CDialog&) {
+        seams.modal->Push(9329, [&](CDialog& d) {
             spoil();
             gui_test::TypeInCell(dlg.jinken->m_Grid.Grid(), 1, 2, "12,500");
             gui_test::ClickCell(dlg.jinken->m_Grid.Grid(), 1, 1);
             gui_test::Click(Control(dlg, IDOK));
+            EXPECT_FALSE(d.HasEnded()) << cause;
+            EXPECT_EQ(dlg.jinken->m_Grid.GetCellText(1, 2), "12,500") << cause;
+            gui_test::Click(Control(dlg, IDCANCEL));
         });
-        EXPECT_EQ(dlg.DoModal(), IDOK) << cause;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << cause;
         ASSERT_EQ(seams.messages->calls.size(), 1u) << cause;
         EXPECT_EQ(seams.messages->calls[0].text, std::string(kTableSaveFailed) + "\n" + File()) << cause;
         EXPECT_TRUE(TakeFailedWrites().empty());

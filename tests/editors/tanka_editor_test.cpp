@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "data/numbers.h"
 
@@ -261,4 +263,69 @@ TEST_F(TankaEditorTest, LengthEditingMovesExtrasWithTheirClassesAndANewClassHasN
     CNVTankaKoukan14 t(FALSE);
     EXPECT_EQ(t.m_sLenRange[0][filled - 1][1], 999);
     EXPECT_EQ(t.m_nLenExtra[0][filled - 1], -1);
+}
+
+// OK on a set whose files cannot be written (here files with a second name,
+// which no user may replace, or a set folder gone while the editor was
+// open): the message names each file once, the editor stays open with the
+// edits, and another OK once the set can be written saves them.
+TEST_F(TankaEditorTest, ASetThatCannotBeWrittenKeepsTheEditorOpenWithTheEdits) {
+    namespace fs = std::filesystem;
+    const std::string folder = host.SetFolder("test");
+    auto link = [&](std::vector<const char*> files) {
+        return [this, files] {
+            for (const char* f : files) fs::create_hard_link(Path(f), Path(f) + ".second");
+        };
+    };
+    auto unlink = [&](std::vector<const char*> files) {
+        return [this, files] {
+            for (const char* f : files) fs::remove(Path(f) + ".second");
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, repair;
+        std::vector<const char*> named;  // in the order written
+    } cases[] = {
+        // both steel-pipe pages write Koukan14.tnk
+        {"steel-pipe table", link({"Koukan14.tnk"}), unlink({"Koukan14.tnk"}), {"Koukan14.tnk"}},
+        {"labour and steel-pipe tables",
+         link({"Koukan14.tnk", "Jinken14.TNK"}),
+         unlink({"Koukan14.tnk", "Jinken14.TNK"}),
+         {"Jinken14.TNK", "Koukan14.tnk"}},
+        {"set folder gone",
+         [&] { fs::remove_all(folder); },
+         [&] { fs::create_directories(folder); },
+         {"HKou14.tnk", "Jinken14.TNK", "Liner14.tnk", "Supply14.tnk", "DirectZ14.TNK", "Sakkou14.tnk", "KANI14.tnk",
+          "KikaiSon14.TNK", "Koukan14.tnk"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ASSERT_TRUE(WriteTankaSet(folder));
+        seams.messages->calls.clear();
+        CNVTankaHensyuDlg dlg(0, nullptr, &doc);
+        seams.modal->Push(ids::hensyu::kTemplate, [&](CDialog& d) {
+            auto& prices = PageOf<CNVTankaKoukan1Dlg>(dlg, 0);
+            Enter(prices.m_Grid, 1, 1, "111,000");
+            gui_test::Click(Control(dlg, ids::hensyu::kKaniButton));
+            Enter(PageOf<CNVTankaKaniDlg>(dlg, 7).m_Grid, 1, 1, "777");
+            c.spoil();
+            gui_test::Click(Control(dlg, IDOK));
+            ASSERT_FALSE(d.HasEnded());
+            std::string text = kTableSaveFailed;
+            for (const char* f : c.named) text += "\n" + Path(f);
+            ASSERT_EQ(seams.messages->calls.size(), 1u);
+            EXPECT_EQ(seams.messages->calls[0].text, text);
+            EXPECT_EQ(prices.m_Grid.GetCellText(1, 1), "111,000");
+            EXPECT_EQ(PageOf<CNVTankaKaniDlg>(dlg, 7).m_Grid.GetCellText(1, 1), "777");
+            c.repair();
+            gui_test::Click(Control(dlg, IDOK));
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(seams.messages->calls.size(), 1u);
+        CNVTankaKoukan14 t(FALSE);
+        EXPECT_EQ(t.m_nPrice[0][0][0], 111000);
+    }
 }

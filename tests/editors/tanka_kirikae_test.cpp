@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "common/temp_dir.h"
 #include "data/tanka_set.h"
@@ -183,12 +185,63 @@ TEST_F(KirikaeTest, RenameRefusesTheSetInUseBadNamesAndExistingNames) {
     dlg.DoModal();
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{kCannotRenameCurrent, kEnterFileName, kInvalidFolderName, kInvalidFolderName,
-                                        kInvalidFolderName, kInvalidFolderName, kInvalidFolderName, kRenameFailed}));
+                                        kNameHasBlankEnds, kNameHasBlankEnds, kNameHasBlankEnds, kRenameFailed}));
     EXPECT_FALSE(fs::exists(Sets() + "/C "));
     EXPECT_FALSE(fs::exists(Sets() + "/ C"));
     EXPECT_TRUE(tanka_sets::IsCompleteSet(Sets() + "/C"));
     EXPECT_TRUE(tanka_sets::IsCompleteSet(Sets() + "/test"));
     EXPECT_FALSE(fs::exists(Sets() + "/B"));
+}
+
+// A new name that would hide the set, show as another name or carry a blank
+// that is easy to miss is refused with a message, on copy and on rename; no
+// folder is made or renamed.
+TEST_F(KirikaeTest, CopyAndRenameRefuseHiddenMisleadingAndBlankEndedNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".tanka-copy-x", kNameStartsWithDot},
+        {".B", kNameStartsWithDot},
+        {"B\xE2\x80\xAEgpj.exe", kInvalidFolderName},  // U+202E
+        {"B\xE2\x80\x8Bz2", kInvalidFolderName},       // zero-width space
+        {"\xC2\xA0X2", kNameHasBlankEnds},             // no-break space
+        {"B2\xE2\x80\x83", kNameHasBlankEnds},         // em space
+        {"B2\xE3\x80\x80", kNameHasBlankEnds},         // full-width space
+    };
+    std::vector<std::string> expected;
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
+        for (const auto& [name, message] : cases) {
+            ClickItem("B");
+            AnswerName(name);
+            gui_test::Click(Control(d, 4));  // copy
+            AnswerName(name);
+            gui_test::Click(Control(d, 3));  // rename
+            expected.insert(expected.end(), 2, message);
+            EXPECT_EQ(Texts(), expected) << name;
+        }
+        EXPECT_EQ(Items(), (std::vector<std::string>{"B", "incomplete", "test", "参考歩掛A"}));
+        gui_test::Click(Control(d, IDCANCEL));
+    });
+    dlg.DoModal();
+    std::vector<std::string> onDisk;
+    for (const auto& e : fs::directory_iterator(Sets())) onDisk.push_back(e.path().filename().string());
+    std::sort(onDisk.begin(), onDisk.end());
+    EXPECT_EQ(onDisk, (std::vector<std::string>{"B", "incomplete", "test", "参考歩掛A"}));
+}
+
+// Only real folders are sets: a link to a set or to another folder, a
+// dangling link and a file are not listed.
+TEST_F(KirikaeTest, TheListShowsOnlyRealFolders) {
+    testing_support::TempDir elsewhere;
+    fs::create_directories(elsewhere.Sub("set"));
+    ASSERT_TRUE(WriteTankaSet(elsewhere.Sub("set")));
+    fs::create_directory_symlink(elsewhere.Sub("set"), Sets() + "/link to elsewhere");
+    fs::create_directory_symlink("B", Sets() + "/link to B");
+    fs::create_directory_symlink(Sets() + "/gone", Sets() + "/dangling");
+    std::ofstream(Sets() + "/file") << "x";
+    seams.modal->Push(ids::kirikae::kTemplate, [&](CDialog& d) {
+        EXPECT_EQ(Items(), (std::vector<std::string>{"B", "incomplete", "test", "参考歩掛A"}));
+        gui_test::Click(Control(d, IDCANCEL));
+    });
+    dlg.DoModal();
 }
 
 TEST_F(KirikaeTest, DeleteAsksThenMovesTheSetToTheTrashButNeverTheSetInUse) {

@@ -13,22 +13,45 @@ namespace fs = std::filesystem;
 using testing_support::ReadAll;
 using testing_support::TempDir;
 
-// Names that could leave the sets folder are refused everywhere; names with
-// a blank at either end only as new names (an old set of such a name can
-// still be deleted).
+// Names that could leave the sets folder are refused everywhere; the other
+// faults only in new names (an old set of such a name can still be deleted).
 TEST(TankaSetFolders, UnsafeNamesAndNamesWithBlankEndsAreRefused) {
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x..", "a\tb"}) {
-        EXPECT_FALSE(tanka_sets::IsSafeSetName(bad)) << bad;
+    using F = tanka_sets::SetNameFault;
+    for (const char* bad : {".", "..", "../x", "a/b", "a\\b", "x..", "a\tb"}) {
+        EXPECT_EQ(tanka_sets::CheckSetName(bad), F::BadCharacter) << bad;
         EXPECT_FALSE(tanka_sets::IsSetFolderName(bad)) << bad;
     }
-    for (const char* blankEnds : {"abc ", " abc", " ", "abc\xE3\x80\x80",
-                                  "\xE3\x80\x80"
-                                  "abc",
-                                  "\xE3\x80\x80"}) {
-        EXPECT_FALSE(tanka_sets::IsSafeSetName(blankEnds)) << "[" << blankEnds << "]";
-        EXPECT_TRUE(tanka_sets::IsSetFolderName(blankEnds)) << "[" << blankEnds << "]";
+    EXPECT_EQ(tanka_sets::CheckSetName(""), F::Empty);
+    const std::pair<const char*, F> newNameFaults[] = {
+        {".tanka-copy-x", F::LeadingDot},
+        {".hidden", F::LeadingDot},
+        {"\xFFxyz", F::BadCharacter},             // not UTF-8
+        {"a\xC0\xAF", F::BadCharacter},           // "/" in an overlong form
+        {"a\xED\xA0\x80", F::BadCharacter},       // a surrogate
+        {"a\xF4\x90\x80\x80", F::BadCharacter},   // above U+10FFFF
+        {"abc\xE3\x81", F::BadCharacter},         // cut short
+        {"abc\xE2\x80\xAEgpj", F::BadCharacter},  // U+202E, shown right to left
+        {"a\xE2\x80\x8Bz", F::BadCharacter},      // zero-width space
+        {"\xEF\xBB\xBFxyz", F::BadCharacter},     // byte-order mark
+        {"a\xC2\x85z", F::BadCharacter},          // a C1 control
+        {"a\xE2\x80\xA8z", F::BadCharacter},      // line separator
+        {"abc ", F::BlankEnd},
+        {" abc", F::BlankEnd},
+        {" ", F::BlankEnd},
+        {"abc\xE3\x80\x80", F::BlankEnd},  // full-width space
+        {"\xE3\x80\x80xyz", F::BlankEnd},
+        {"abc\xC2\xA0", F::BlankEnd},  // no-break space
+        {"\xC2\xA0xyz", F::BlankEnd},
+        {"abc\xE2\x80\x83", F::BlankEnd},  // em space
+        {"\xE2\x80\xAFxyz", F::BlankEnd},  // narrow no-break space
+    };
+    for (const auto& [name, fault] : newNameFaults) {
+        EXPECT_EQ(tanka_sets::CheckSetName(name), fault) << "[" << name << "]";
+        EXPECT_FALSE(tanka_sets::IsSafeSetName(name)) << "[" << name << "]";
     }
-    for (const char* good : {"初期単価", "新しいフォルダ(2)", "set 2", "参考歩掛.v1", "単価　二", "a"})
+    for (const char* oldName : {"abc ", ".hidden", "abc\xC2\xA0"})
+        EXPECT_TRUE(tanka_sets::IsSetFolderName(oldName)) << "[" << oldName << "]";
+    for (const char* good : {"初期単価", "新しいフォルダ(2)", "set 2", "参考歩掛.v1", "単価　二", "a\xC2\xA0z", "a"})
         EXPECT_TRUE(tanka_sets::IsSafeSetName(good)) << good;
 }
 

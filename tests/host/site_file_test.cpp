@@ -231,51 +231,189 @@ TEST(HostProgram, SaveThroughLinks) {
     EXPECT_EQ(ReadAll(dir.Sub("second.json")), before);
 }
 
-// The program accepts a site with values no pile can have; the piles that
-// hold them are listed, unpriced, and no line has a negative amount.
-TEST(HostProgram, ImpossibleValuesLeaveThePileUnpriced) {
-    using Edits = std::vector<std::pair<const char*, Json>>;
+using SiteEdits = std::vector<std::pair<const char*, Json>>;
+
+// A sample site with some members changed, in a folder of its own.
+std::string EditedSample(const char* sample, const SiteEdits& edits, const TempDir& dir) {
+    auto bytes = ReadAll(std::string(MAVO_EXAMPLES) + "/" + sample + ".json");
+    Json site = Json::parse(std::string(bytes.begin(), bytes.end()));
+    for (const auto& [at, value] : edits) site[Json::json_pointer(at)] = value;
+    std::ofstream(dir.Sub("site.json")) << site.dump();
+    return dir.Sub("site.json");
+}
+
+// A value that the wizard could not store, or a pile size no pile can have,
+// is refused before anything is calculated or written: the key, the pile and
+// the range, exit status 2.
+TEST(HostProgram, ImpossibleValuesAreRefusedWithTheKeyThePileAndTheRange) {
+    const Json memo256 = [] {
+        std::string m;
+        for (int i = 0; i < 256; ++i) m += "あ";
+        return Json(m);
+    }();
     struct Case {
-        const char* what;
         const char* sample;
-        Edits edits;
-        bool everyPile;  // a condition: no pile is priced
+        SiteEdits edits;
+        const char* error;
     } cases[] = {
-        {"pile length 0", "single_pipe", {{"/piles/0/m_dLength", 0.0}}, false},
-        {"unit mass", "single_pipe", {{"/piles/0/m_dUnitMassOuter", -229.0}}, false},
-        {"volume", "single_pipe", {{"/piles/0/m_dVolumeOuter", -0.02}}, false},
-        {"grade quantity", "single_pipe", {{"/piles/0/m_dGradeQty/1", -2.0}}, false},
-        {"web thickness", "h_section", {{"/piles/0/m_dT1", -9.0}}, false},
-        // piles without site joints, so the welding line is priced
-        {"pile kind", "single_pipe", {{"/m_nPileKind", 7}, {"/conditions/m_dSteelLength", 30.0}}, true},
-        {"filling", "single_pipe", {{"/conditions/m_nFilling", 2}, {"/conditions/m_nSekisanKind", 8}}, true},
-        {"joint type", "single_pipe", {{"/conditions/m_nJointType", 2}, {"/conditions/m_nSekisanKind", 9}}, true},
-        {"steel length", "h_section", {{"/conditions/m_dSteelLength", 0.0}}, true},
-        // a region the list does not hold prices no steel, as "not set" does
-        {"region", "single_pipe", {{"/conditions/m_nRegion", INT_MIN}}, true},
-        {"region", "single_pipe", {{"/conditions/m_nRegion", 300}}, true},
+        {"single_pipe",
+         {{"/conditions/m_nKasetsuCost", -2}},
+         "conditions.m_nKasetsuCost: expected a whole number from 0 to 999999999 yen or -1 (not entered), got -2"},
+        {"single_pipe",
+         {{"/piles/2/m_dUnitMassOuter", 0.0}},
+         "piles[2].m_dUnitMassOuter: expected a number from 1 to 10000 kg/m or -1 (null marker), got 0"},
+        {"single_pipe", {{"/piles/0/m_dLength", 1e-9}}, "piles[0].m_dLength: expected a number from 1 to 100 m"},
+        {"single_pipe", {{"/piles/1/m_dHeadDepth", -5.0}}, "piles[1].m_dHeadDepth: expected a number from 0 to 100 m"},
+        {"single_pipe", {{"/piles/1/m_dHeadDepth", 1e300}}, "piles[1].m_dHeadDepth: expected a number from 0 to 100 m"},
+        {"single_pipe",
+         {{"/conditions/m_dHoursPerDay", 1e300}},
+         "conditions.m_dHoursPerDay: expected a number from 0.1 to 24 h or -1 (not entered), got 1e+300"},
+        // the wizard's other edits, lists and radio groups
+        {"single_pipe",
+         {{"/conditions/m_nSekisanKind", 5}},
+         "conditions.m_nSekisanKind: expected 0, 8, 9 or 10, got 5"},
+        {"single_pipe",
+         {{"/conditions/m_strMemo", memo256}},
+         "conditions.m_strMemo: expected a text of at most 255 characters, got 256 characters"},
+        {"single_pipe",
+         {{"/conditions/m_nSoilKind/3", 11}},
+         "conditions.m_nSoilKind[3]: expected a whole number from 1 to 10"},
+        {"single_pipe",
+         {{"/conditions/m_dLayerDepth/1", 4.5}},
+         "conditions.m_dLayerDepth[1]: expected a number from 4.51 to 999.99 m or -1 (no layer), got 4.5"},
+        {"single_pipe",
+         {{"/conditions/m_dLayerDepth/0", 0.0}},
+         "conditions.m_dLayerDepth[0]: expected a number from 0.01"},
+        {"h_section",
+         {{"/conditions/m_dSteelLength", 0.0}},
+         "conditions.m_dSteelLength: expected a number from 1 to 99.99 m or -1 (not entered), got 0"},
+        {"single_pipe",
+         {{"/conditions/m_nRegion", INT_MIN}},
+         "conditions.m_nRegion: expected a whole number from 1 to 12"},
+        {"single_pipe", {{"/conditions/m_nRegion", 300}}, "conditions.m_nRegion: expected a whole number from 1 to 12"},
+        {"single_pipe", {{"/conditions/m_nFilling", 2}}, "conditions.m_nFilling: expected 0 or 1, got 2"},
+        {"single_pipe", {{"/conditions/m_nJointType", -1}}, "conditions.m_nJointType: expected 0 or 1, got -1"},
+        {"single_pipe",
+         {{"/conditions/m_dRodLength", 100.0}},
+         "conditions.m_dRodLength: expected a number from 0.1 to 99.9 m"},
+        {"single_pipe",
+         {{"/conditions/m_byJointCount2", 100}},
+         "conditions.m_byJointCount2: expected a whole number from 0 to 99"},
+        {"single_pipe",
+         {{"/conditions/m_nMachineSelect", 3}},
+         "conditions.m_nMachineSelect: expected a whole number from 1 to 2"},
+        {"rc_shaft",
+         {{"/conditions/m_nLinerThickness", 8}},
+         "conditions.m_nLinerThickness: expected a whole number from 1 to 7"},
+        {"single_pipe", {{"/conditions/m_bMaterial/6", 2}}, "conditions.m_bMaterial[6]: expected 0 or 1, got 2"},
+        {"single_pipe", {{"/conditions/m_bCraneOnSite", -1}}, "conditions.m_bCraneOnSite: expected 0 or 1, got -1"},
+        // pile sizes
+        {"single_pipe",
+         {{"/piles/3/m_dOuterDiameter", -508.0}},
+         "piles[3].m_dOuterDiameter: expected a number from 50 to 10000 mm"},
+        {"single_pipe",
+         {{"/piles/0/m_dOuterThickness", 203.2}},
+         "piles[0].m_dOuterThickness: expected a number from 1 to 100 mm"},
+        {"single_pipe",
+         {{"/piles/0/m_dOuterDiameter", 150.0}, {"/piles/0/m_dOuterThickness", 80.0}},
+         "piles[0].m_dOuterThickness: expected a number below half of m_dOuterDiameter (75), got 80"},
+        {"double_pipe",
+         {{"/piles/1/m_dInnerDiameter", 780.0}},
+         "piles[1].m_dInnerDiameter: expected a number up to the bore of the outer pipe (772), got 780"},
+        {"h_section", {{"/piles/0/m_dT2", 125.0}}, "piles[0].m_dT2: expected a number from 1 to 100 mm"},
+        {"h_section",
+         {{"/piles/0/m_nH", 100}, {"/piles/0/m_dT2", 50.0}},
+         "piles[0].m_dT2: expected a number below half of m_nH (50), got 50"},
+        {"h_section",
+         {{"/piles/0/m_dT1", 260.0}, {"/piles/0/m_nB", 250}},
+         "piles[0].m_dT1: expected a number from 1 to 100"},
+        {"h_section",
+         {{"/piles/0/m_nB", -300}},
+         "piles[0].m_nB: expected a whole number from 50 to 2000 mm or -1 (null marker)"},
+        {"single_pipe",
+         {{"/piles/0/m_dVolumeOuter", -0.02}},
+         "piles[0].m_dVolumeOuter: expected a number from 0.0001 to 50 m3/m"},
+        {"single_pipe",
+         {{"/piles/0/m_dGradeQty/1", -2.0}},
+         "piles[0].m_dGradeQty[1]: expected a number from 0 to 10000"},
+        {"single_pipe", {{"/piles/0/m_dSpacing", 0.0}}, "piles[0].m_dSpacing: expected a number from 0.1 to 100 m"},
+        {"rc_shaft", {{"/piles/2/m_dRebarMass", 0.0}}, "piles[2].m_dRebarMass: expected a number from 0.001 to 5000 t"},
+        // another marker makes -1 a value like any other
+        {"single_pipe",
+         {{"/m_dNull", -9.0}, {"/piles/0/m_dUnitMassOuter", -1.0}},
+         "piles[0].m_dUnitMassOuter: expected a number from 1 to 10000 kg/m or -9 (null marker), got -1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto bytes = ReadAll(std::string(MAVO_EXAMPLES) + "/" + c.sample + ".json");
-        Json site = Json::parse(std::string(bytes.begin(), bytes.end()));
-        for (const auto& [at, value] : c.edits) site[Json::json_pointer(at)] = value;
+        SCOPED_TRACE(c.error);
         TempDir dir;
-        std::ofstream(dir.Sub("site.json")) << site.dump();
-        HostRun r = Host("--report --json \"" + dir.Sub("site.json") + "\"", dir);
-        ASSERT_EQ(r.status, 0) << r.err;
-        Json out = Json::parse(r.out);
-        std::set<int> listed;
-        for (const Json& row : out["rows"]) {
-            if (row["twin"].get<bool>()) continue;
-            int pile = row["sitePile"].get<int>();
-            listed.insert(pile);
-            for (const Json& line : row["lines"]) EXPECT_GE(line["m_nAmount"].get<int>(), -1) << line.dump();
-            bool unpriced = pile == 0 || c.everyPile;
-            EXPECT_EQ(row["m_nCostPerPile"].get<int>() == -1, unpriced) << "pile " << pile;
-        }
-        EXPECT_EQ(listed.size(), site["piles"].size());
+        const std::string site = EditedSample(c.sample, c.edits, dir);
+        const auto before = ReadAll(site);
+        HostRun r = Host("--report --save \"" + site + "\"", dir);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(site + ": " + c.error), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(ReadAll(site), before);
+        EXPECT_FALSE(fs::exists(dir.Sub("app")));
     }
+}
+
+// The ends of every range, the markers and the host's null marker in place
+// of any size are taken (a missing size leaves its pile unpriced).
+TEST(HostProgram, RangeEndsAndMarkersAreTaken) {
+    const SiteEdits cases[] = {
+        {{"/conditions/m_nKasetsuCost", -1},
+         {"/conditions/m_dSteelLength", -1.0},
+         {"/conditions/m_dRodLength", 99.9},
+         {"/conditions/m_dHoursPerDay", 24.0},
+         {"/conditions/m_byJointCount1", 99},
+         {"/conditions/m_byJointCount2", -1}},
+        {{"/conditions/m_nKasetsuCost", 0},
+         {"/conditions/m_dSteelLength", 99.99},
+         {"/conditions/m_dHoursPerDay", 0.1},
+         {"/conditions/m_nRegion", 0},
+         {"/conditions/m_nMachineSelect", 2},
+         {"/conditions/m_nSoilKind/9", 10}},
+        // each layer 0.01 below the one above, as the grid allows
+        {{"/conditions/m_dLayerDepth/0", 0.01},
+         {"/conditions/m_dLayerDepth/1", 0.02},
+         {"/conditions/m_dLayerDepth/2", 4.51},
+         {"/conditions/m_dLayerDepth/3", 4.52},
+         {"/conditions/m_dLayerDepth/5", 1.0},
+         {"/conditions/m_dLayerDepth/9", 999.99}},
+        {{"/piles/0/m_dLength", 1.0},
+         {"/piles/1/m_dLength", 100.0},
+         {"/piles/0/m_dHeadDepth", 100.0},
+         {"/piles/2/m_dHeadDepth", 0.0},
+         {"/piles/3/m_dOuterDiameter", 10000.0}},
+        {{"/piles/0/m_dLength", nullptr}, {"/piles/1/m_dUnitMassOuter", -1.0}, {"/piles/2/m_dOuterThickness", nullptr}},
+        {{"/m_dNull", -9.0}, {"/piles/0/m_dLength", -9.0}, {"/piles/1/m_dHeadDepth", -9.0}},
+    };
+    for (const SiteEdits& edits : cases) {
+        SCOPED_TRACE(Json(edits).dump());
+        TempDir dir;
+        HostRun r = Host("--report \"" + EditedSample("single_pipe", edits, dir) + "\"", dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+}
+
+// A pile kind no pile has is not a condition of the wizard: the piles are
+// listed, unpriced, and no line has a negative amount.
+TEST(HostProgram, AnUnknownPileKindLeavesEveryPileUnpriced) {
+    TempDir dir;
+    // piles without site joints, so the welding line is priced
+    const SiteEdits edits = {{"/m_nPileKind", 7}, {"/conditions/m_dSteelLength", 30.0}};
+    HostRun r = Host("--report --json \"" + EditedSample("single_pipe", edits, dir) + "\"", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json out = Json::parse(r.out);
+    std::set<int> listed;
+    for (const Json& row : out["rows"]) {
+        if (row["twin"].get<bool>()) continue;
+        listed.insert(row["sitePile"].get<int>());
+        for (const Json& line : row["lines"]) EXPECT_GE(line["m_nAmount"].get<int>(), -1) << line.dump();
+        EXPECT_EQ(row["m_nCostPerPile"].get<int>(), -1);
+    }
+    EXPECT_EQ(listed.size(), 4u);
 }
 
 TEST(HostProgram, ABadSiteWritesNothing) {
