@@ -105,17 +105,19 @@ TEST_F(SmallDialogs, RowFieldsRefuseRowsOutsideOneToHundred) {
     EXPECT_EQ(dlg.m_nLastRow, 3);
 }
 
-// OK with a blank row field, or a row beyond the table, is refused with the
-// range message of the table's rows; the dialog stays and nothing is read.
-TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
+// OK with a blank row field is refused with the fields' range message; the
+// dialog stays and nothing is read. Any row the fields take (1 to 100) is
+// returned as typed, also one past the end of the table: the opener flags
+// the rows that are there.
+TEST_F(SmallDialogs, RowRangesRefuseOnlyABlankField) {
     struct Case {
         const char* first;
         const char* last;
         bool accepted;
     };
     const Case cases[] = {
-        {"3", "", false},  {"", "2", false}, {"3", "7", false}, {"6", "1", false},
-        {"0", "2", false}, {"2", "4", true}, {"5", "1", true},
+        {"3", "", false}, {"", "2", false},  {"", "", false},    {"3", "7", true},
+        {"6", "1", true}, {"3", "50", true}, {"100", "1", true},
     };
     auto type = [](CDialog& d, int id, const char* text) {
         gui_test::Focus(Control(d, id));
@@ -132,12 +134,14 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
                 type(d, insatu_taisyou::kFirstRowEdit, c.first);
                 type(d, insatu_taisyou::kLastRowEdit, c.last);
                 gui_test::Focus(Control(d, insatu_taisyou::kFirstRowEdit));
-                seams.messages->calls.clear();  // a row the field itself refuses
+                seams.messages->calls.clear();
                 gui_test::Click(Control(d, IDOK));
                 EXPECT_EQ(d.HasEnded(), c.accepted);
-                if (!c.accepted) {
+                if (c.accepted) {
+                    EXPECT_TRUE(seams.messages->calls.empty());
+                } else {
                     ASSERT_EQ(seams.messages->calls.size(), 1u);
-                    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～5です");
+                    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～100です");
                 }
             };
             seams.modal->Push(UINT(dialog), script);
@@ -145,12 +149,10 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
             INT_PTR r;
             if (dialog == insatu_taisyou::kRenzokuGyouTemplate) {
                 CNVRenzokuGyouDlg dlg;
-                dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
                 first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
             } else {
                 CNVInsatuTaisyouDlg dlg;
-                dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
                 first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
                 if (r == IDOK) {

@@ -267,6 +267,18 @@ TEST(HikakuDlg, PrintTargetAndSortDialogs) {
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintByRows);
         EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "0", "0", "0"}));
 
+        // A range past the last of the 8 rows flags the rows that are there.
+        dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
+        seams.modal->Push(small_ids::insatu_taisyou::kTemplate, [](CDialog& d) {
+            gui_test::Click(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
+            gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), "3");
+            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
+            gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), "50");
+            gui_test::Click(Control(d, IDOK));
+        });
+        gui_test::Click(Control(dlg, hikaku::kInsatuTaisyouButtonId));
+        EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "1", "1", "1"}));
+
         // By grade from the print-target dialog: 490 on, the others off.
         seams.modal->Push(small_ids::insatu_taisyou::kTemplate, [](CDialog& d) {
             gui_test::Click(Control(d, small_ids::insatu_taisyou::kGrade490Check));
