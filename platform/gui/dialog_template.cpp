@@ -158,8 +158,19 @@ QWidget* Box::Button(int id, const std::string& text, bool defaultButton) {
     return b;
 }
 
-QWidget* Box::Radio(int id, const std::string& text, bool groupStart) {
-    auto* r = new QRadioButton(ToQt(text), m_owner);
+QWidget* Box::Radio(int id, const std::string& text, bool groupStart, RadioLook look) {
+    QAbstractButton* r = nullptr;
+    if (look == RadioLook::PushLike) {
+        // A checkable push button; Enter on it still goes to the default
+        // button, as on a radio button.
+        auto* b = new QPushButton(ToQt(text), m_owner);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(std::max(b->sizeHint().width(), CharWidth(b) * 10));
+        r = b;
+    } else {
+        r = new QRadioButton(ToQt(text), m_owner);
+    }
     Add(r, id);
     m_frame->AddRadio(id, r, groupStart);
     return r;

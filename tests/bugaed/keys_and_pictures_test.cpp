@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 #include "bugaed_test_util.h"
 #include "editors/buga_bh_dlg.h"
@@ -26,6 +27,42 @@ protected:
     testing_support::TestHost host;
     RecordingSeams seams;
 };
+
+struct Editor {
+    const char* name;
+    UINT templateId;
+    std::vector<int> radios;
+    std::function<INT_PTR()> run;
+};
+
+// The frames of the paged productivity editors, with their page buttons.
+const std::vector<Editor>& PagedEditors() {
+    static const std::vector<Editor> editors = {
+        {"mboring",
+         mboring::frame::kTemplate,
+         {mboring::frame::kSekou1Button, mboring::frame::kSekou2Button, mboring::frame::kNakazumeButton,
+          mboring::frame::kSyoumouButton},
+         [] { return CNVMBoringBugaDlg(nullptr).DoModal(); }},
+        {"bh",
+         bh::frame::kTemplate,
+         {bh::frame::kSekou1Button, bh::frame::kSekou2Button, bh::frame::kNakazumeButton, bh::frame::kSyoumouButton},
+         [] { return CNVBHBugaDlg(0, nullptr).DoModal(); }},
+        {"mdown",
+         mdown::frame::kTemplate,
+         {mdown::frame::kSekou1Button, mdown::frame::kSekou2Button},
+         [] { return CNVMDownBugaDlg(0, nullptr).DoModal(); }},
+        {"down",
+         down::frame::kTemplate,
+         {down::frame::kSekou1Button, down::frame::kSekou2Button},
+         [] { return CNVDownBugaDlg(0, nullptr).DoModal(); }},
+        {"sinso",
+         sinso::frame::kTemplate,
+         {sinso::frame::kKussaku1Button, sinso::frame::kKussaku2Button, sinso::frame::kKussaku3Button,
+          sinso::frame::kGrautButton, sinso::frame::kKumitateButton},
+         [] { return CNVSinsoBugaDlg(0, nullptr).DoModal(); }},
+    };
+    return editors;
+}
 
 }  // namespace
 
@@ -92,37 +129,35 @@ TEST_F(EditorKeysTest, F3EmptiesTheActiveCellOnlyInTheGridsThatHaveIt) {
     dlg.DoModal();
 }
 
+// The page buttons are push buttons that stay pressed while their page is
+// shown: one pressed at a time, pressed by a click, and a page shown per
+// pressed button.
+TEST_F(EditorKeysTest, PageButtonsArePushButtonsThatStayPressedForTheirPage) {
+    for (const Editor& e : PagedEditors()) {
+        seams.modal->Push(e.templateId, [&e](CDialog& d) {
+            auto button = [&](int id) { return qobject_cast<QPushButton*>(Control(d, id)); };
+            for (int id : e.radios) {
+                ASSERT_TRUE(button(id)) << e.name << " " << id;
+                EXPECT_TRUE(button(id)->isCheckable()) << e.name << " " << id;
+                EXPECT_EQ(button(id)->isChecked(), id == e.radios.front()) << e.name << " " << id;
+            }
+            for (std::size_t i : {e.radios.size() - 1, std::size_t(0), e.radios.size() - 1}) {
+                CNVEditorPage& page = ShowPage(d, e.radios[i], int(i));
+                for (std::size_t j = 0; j < e.radios.size(); ++j)
+                    EXPECT_EQ(button(e.radios[j])->isChecked(), i == j) << e.name << " " << i << " " << j;
+                EXPECT_TRUE(page.GetSafeHwnd()->isVisible()) << e.name << " " << i;
+            }
+            // Clicking the pressed button keeps it pressed.
+            gui_test::Click(Control(d, e.radios.back()));
+            EXPECT_TRUE(button(e.radios.back())->isChecked()) << e.name;
+        });
+        e.run();
+    }
+    EXPECT_TRUE(seams.modal->mismatches.empty());
+}
+
 TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
-    struct Editor {
-        const char* name;
-        UINT templateId;
-        std::vector<int> radios;
-        std::function<INT_PTR()> run;
-    };
-    const std::vector<Editor> editors = {
-        {"mboring",
-         mboring::frame::kTemplate,
-         {mboring::frame::kSekou1Button, mboring::frame::kSekou2Button, mboring::frame::kNakazumeButton,
-          mboring::frame::kSyoumouButton},
-         [] { return CNVMBoringBugaDlg(nullptr).DoModal(); }},
-        {"bh",
-         bh::frame::kTemplate,
-         {bh::frame::kSekou1Button, bh::frame::kSekou2Button, bh::frame::kNakazumeButton, bh::frame::kSyoumouButton},
-         [] { return CNVBHBugaDlg(0, nullptr).DoModal(); }},
-        {"mdown",
-         mdown::frame::kTemplate,
-         {mdown::frame::kSekou1Button, mdown::frame::kSekou2Button},
-         [] { return CNVMDownBugaDlg(0, nullptr).DoModal(); }},
-        {"down",
-         down::frame::kTemplate,
-         {down::frame::kSekou1Button, down::frame::kSekou2Button},
-         [] { return CNVDownBugaDlg(0, nullptr).DoModal(); }},
-        {"sinso",
-         sinso::frame::kTemplate,
-         {sinso::frame::kKussaku1Button, sinso::frame::kKussaku2Button, sinso::frame::kKussaku3Button,
-          sinso::frame::kGrautButton, sinso::frame::kKumitateButton},
-         [] { return CNVSinsoBugaDlg(0, nullptr).DoModal(); }},
-    };
+    const std::vector<Editor>& editors = PagedEditors();
     for (const Editor& e : editors) {
         seams.modal->Push(e.templateId, [&e](CDialog& d) {
             for (std::size_t i = 0; i < e.radios.size(); ++i) {
