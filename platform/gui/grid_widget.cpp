@@ -634,7 +634,8 @@ bool GridWidget::Refuse(const CellType& t) {
     // cell editor) is the same text: refused without a word.
     if (m_refusing) return false;
     m_refusing = true;
-    ShowRangeMessage(this, RangeMessage(t.min, t.max, t.kind == CellType::Integer ? 0 : t.decimals));
+    const int decimals = t.limitDecimals >= 0 ? t.limitDecimals : t.kind == CellType::Integer ? 0 : t.decimals;
+    ShowRangeMessage(this, RangeMessage(t.min, t.max, decimals));
     m_refusing = false;
     return false;
 }

@@ -31,6 +31,10 @@ struct CellType {
     // separators (a price): shown right-aligned, and a typed whole number is
     // shown grouped ("1234567" as "1,234,567") as soon as it is committed.
     bool grouped = false;
+    // Digits after the point of the limits in the range message: -1 for the
+    // cell's own decimals (none for whole numbers); 1 shows a whole-number
+    // cell's limits as reals ("1.0～9.0").
+    int limitDecimals = -1;
 
     static CellType EditText(int maxLength = 0);
     static CellType Real(int decimals, double min, double max);

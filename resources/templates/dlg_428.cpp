@@ -35,8 +35,8 @@ MAVO_DIALOG_TEMPLATE(kussaku1::kTemplate) {
     StoreHeaderGrid(b.Grid(kussaku1::kDiameterHeader, 5, 0),
                     {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"}, true);
     auto* crew = b.Grid(kussaku1::kCrew, 4, 4);
-    StoreGrid(crew, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"}, CellType::Whole(1, 9),
-              14.0, 9.0);
+    StoreGrid(crew, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"},
+              LimitsAsReals(CellType::Whole(1, 9)), 14.0, 9.0);
     {
         CSpreadSheet g;
         g.Attach(crew);
