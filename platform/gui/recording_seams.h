@@ -96,6 +96,7 @@ public:
     int dialogs = 0;
     DWORD lastFlags = 0;
     UINT lastMinPage = 0, lastMaxPage = 0;
+    UINT lastPresetFrom = 0, lastPresetTo = 0;  // From and To as the dialog opened
 
 private:
     std::unique_ptr<PrintDevice> Make();
