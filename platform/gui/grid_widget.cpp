@@ -548,8 +548,16 @@ void GridWidget::SetScrollBarMode(int mode) {
 }
 
 void GridWidget::ApplyOperationMode() {
-    setSelectionBehavior(operationMode >= 2 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setSelectionMode(operationMode >= 2 ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+    const bool rows = operationMode >= 2;
+    setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(rows ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+    if (!rows) return;
+    // Back in the row mode a block selected before (the whole table for a
+    // copy) gives way to the row of the current cell, as a click selects it.
+    selection = {};
+    selectionModel()->clearSelection();
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void GridWidget::SetCornerText(const QString& text) {

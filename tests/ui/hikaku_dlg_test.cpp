@@ -334,7 +334,8 @@ TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
 }
 
 // "表をコピー": the whole table with its header row and row numbers, the
-// visible columns only, tab-separated; the current column is kept.
+// visible columns only, tab-separated; the current column is kept and the
+// table selects its row again, not the whole table.
 TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     TestHost host("set");
     RecordingSeams seams;
@@ -342,12 +343,15 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     std::string text;
     long rows = 0;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        gui_test::ClickCell(dlg.m_Grid.Grid(), 5, 2);
+        ASSERT_EQ(gui_test::SelectedRows(dlg.m_Grid.Grid()), std::vector<long>{2});
         dlg.m_Grid.SetCol(5);
         gui_test::Click(gui_test::Control(dlg, hikaku::kCopyButtonId));
         text = QApplication::clipboard()->text().toStdString();
         rows = dlg.m_Grid.GetMaxRows();
         EXPECT_EQ(dlg.m_Grid.GetCol(), 5);
         EXPECT_EQ(dlg.m_Grid.GetOperationMode(), 2);
+        EXPECT_EQ(gui_test::SelectedRows(dlg.m_Grid.Grid()), std::vector<long>{2});
     });
     std::vector<std::string> lines;
     std::istringstream in(text);
