@@ -240,7 +240,20 @@ TEST_F(SmallDialogs, CalculatingBoxIsPaintedWhenShownAndHasNoWayToClose) {
         EXPECT_TRUE(w->windowHandle() && w->windowHandle()->isExposed());
         EXPECT_GE(painted.count, 1);
         EXPECT_EQ(w->windowTitle().toStdString(), "概算工事費");
-        EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        // No system menu: the window manager frames nothing that could carry
+        // a button; the box shows its caption itself, above its text.
+        EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
+        QLabel* caption = nullptr;
+        QLabel* text = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text() == QString("概算工事費")) caption = l;
+            if (l->text() == QString("計算中...")) text = l;
+        }
+        ASSERT_TRUE(caption && text);
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_LT(caption->geometry().bottom(), text->geometry().top());
         w->close();  // the close box is not there; a close request does nothing
         EXPECT_TRUE(box.GetSafeHwnd() && w->isVisible());
         EXPECT_FALSE(d.HasEnded());
