@@ -375,6 +375,20 @@ void GridWidget::SetColumnWidth(long c, double chars) {
     updateGeometry();
 }
 
+int GridWidget::ColumnPixels(long c) const {
+    if (c < 0 || c > m_cols) return 0;
+    return m_columns[std::size_t(c)].width > 0 ? m_columns[std::size_t(c)].px : 0;
+}
+
+void GridWidget::SetColumnPixels(long c, int px) {
+    if (c < 0 || c > m_cols || m_columns[std::size_t(c)].width <= 0) return;
+    Column& k = m_columns[std::size_t(c)];
+    k.px = std::max(0, px);
+    k.refit = false;
+    ApplyColumnPixels(c);
+    updateGeometry();
+}
+
 void GridWidget::ApplyColumnPixels(long c) {
     const int px = m_columns[std::size_t(c)].px;
     if (c == 0) {
@@ -728,6 +742,58 @@ QSize GridWidget::sizeHint() const {
 QSize GridWidget::minimumSizeHint() const {
     QSize s = sizeHint();
     return {std::min(s.width(), 200), std::min(s.height(), 120)};
+}
+
+namespace {
+
+// The data columns under each column h = 1, 2, ... of a heading grid, as
+// (first, count): column 1 over the row headers (data column 0), then
+// spans[h - 2] data columns (one when the list ends).
+std::vector<std::pair<long, long>> CoveredColumns(const std::vector<int>& spans, long headingCols) {
+    std::vector<std::pair<long, long>> out;
+    long first = 0;
+    for (long h = 1; h <= headingCols; ++h) {
+        const long count =
+            h == 1 ? 1 : (std::size_t(h - 2) < spans.size() ? std::max(1, spans[std::size_t(h - 2)]) : 1);
+        out.emplace_back(first, count);
+        first += count;
+    }
+    return out;
+}
+
+}  // namespace
+
+void StackColumns(GridWidget* data, const std::vector<std::pair<GridWidget*, std::vector<int>>>& headings) {
+    if (!data) return;
+    data->FitColumns();
+    std::vector<int> px(std::size_t(data->MaxCols() + 1));
+    for (long c = 0; c <= data->MaxCols(); ++c) px[std::size_t(c)] = data->ColumnPixels(c);
+    auto covering = [&px](long first, long count) {
+        int sum = 0;
+        for (long c = first; c < first + count; ++c) sum += px[std::size_t(c)];
+        return sum;
+    };
+    for (const auto& [grid, spans] : headings) {
+        if (!grid) continue;
+        grid->FitColumns();
+        long h = 1;
+        for (const auto& [first, count] : CoveredColumns(spans, grid->MaxCols())) {
+            if (first + count > long(px.size())) break;
+            // A heading wider than its columns widens them alike.
+            const int more = grid->ColumnPixels(h++) - covering(first, count);
+            for (long i = 0; more > 0 && i < count; ++i)
+                px[std::size_t(first + i)] += more / int(count) + (i < more % count ? 1 : 0);
+        }
+    }
+    for (long c = 0; c <= data->MaxCols(); ++c) data->SetColumnPixels(c, px[std::size_t(c)]);
+    for (const auto& [grid, spans] : headings) {
+        if (!grid) continue;
+        long h = 1;
+        for (const auto& [first, count] : CoveredColumns(spans, grid->MaxCols())) {
+            if (first + count > long(px.size())) break;
+            grid->SetColumnPixels(h++, covering(first, count));
+        }
+    }
 }
 
 }  // namespace platform::gui

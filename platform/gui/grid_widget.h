@@ -102,6 +102,10 @@ public:
     } selection;
 
     void SetColumnWidth(long col, double chars);
+    // A column's width in pixels (column 0: the row headers; 0 when hidden),
+    // and a width in pixels that the column keeps (its texts fit it).
+    int ColumnPixels(long col) const;
+    void SetColumnPixels(long col, int px);
     double CharPixels() const;
     void SetRowHeightPoints(long row, double points);
     double RowHeightPoints(long row) const;
@@ -182,5 +186,13 @@ private:
 // edit, or the open cell editor of a grid), as leaving it would, before a
 // button acts on the values: FALSE when the value was refused.
 bool CommitTypedInput(QWidget* root);
+
+// Heading grids over a data grid, as one table: each heading grid (its
+// column 0 hidden) has a column 1 over the data grid's row headers, then
+// columns over the data columns, column i + 1 over spans[i] of them (one
+// when the list ends). After the columns have fitted their texts, every
+// covered column takes the widest width that any of the grids needs, so the
+// column edges of all the grids line up.
+void StackColumns(GridWidget* data, const std::vector<std::pair<GridWidget*, std::vector<int>>>& headings);
 
 }  // namespace platform::gui

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -154,6 +155,70 @@ TEST_F(EditorKeysTest, PageButtonsArePushButtonsThatStayPressedForTheirPage) {
         e.run();
     }
     EXPECT_TRUE(seams.modal->mismatches.empty());
+}
+
+// Page 428: the heading grids stand exactly over the crew grid, as one
+// table: "公称径(m)" and "工法" over the row headers, each diameter over its
+// column, A and B over one column each and C over the last two.
+TEST_F(EditorKeysTest, SinsoHeadingsStandOverTheCrewColumns) {
+    CNVSinsoBugaDlg dlg(0, nullptr);
+    seams.modal->Push(sinso::frame::kTemplate, [](CDialog& d) {
+        CNVEditorPage& page = *static_cast<CNVEditorFrame&>(d).GetPage(0);
+        QCoreApplication::processEvents();
+        GridWidget* crew = GridOf(page, sinso::kussaku1::kCrew);
+        GridWidget* methods = GridOf(page, sinso::kussaku1::kMethodHeader);
+        GridWidget* diameters = GridOf(page, sinso::kussaku1::kDiameterHeader);
+        ASSERT_TRUE(crew && methods && diameters);
+        // Left and right screen edges of a crew column (-1: the row headers)
+        // and of a heading section.
+        using Edges = std::pair<int, int>;
+        auto crewEdges = [&](int first, int last) {
+            auto edges = [&](int c) -> Edges {
+                if (c < 0) {
+                    const int x = crew->verticalHeader()->mapToGlobal(QPoint(0, 0)).x();
+                    return {x, x + crew->verticalHeader()->width()};
+                }
+                const int x = crew->viewport()->mapToGlobal(QPoint(crew->columnViewportPosition(c), 0)).x();
+                return {x, x + crew->columnWidth(c)};
+            };
+            return Edges{edges(first).first, edges(last).second};
+        };
+        auto headingEdges = [](GridWidget* g, int section) {
+            QHeaderView* h = g->horizontalHeader();
+            const int x = h->mapToGlobal(QPoint(h->sectionViewportPosition(section), 0)).x();
+            return Edges{x, x + h->sectionSize(section)};
+        };
+        struct Case {
+            GridWidget* heading;
+            int section;
+            const char* text;
+            int firstCol, lastCol;  // crew columns (0-based), -1 the row headers
+        };
+        const Case cases[] = {
+            {methods, 0, "工法", -1, -1},
+            {methods, 1, "A工法", 0, 0},
+            {methods, 2, "B工法", 1, 1},
+            {methods, 3, "C工法", 2, 3},
+            {diameters, 0, "公称径(m)", -1, -1},
+            {diameters, 1, "1.5以上4.0以下", 0, 0},
+            {diameters, 2, "2.5以上7.5以下", 1, 1},
+            {diameters, 3, "1.5以上2.5以下", 2, 2},
+            {diameters, 4, "2.5超え4.5以下", 3, 3},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(c.heading->model()->headerData(c.section, Qt::Horizontal).toString().toStdString(), c.text);
+            EXPECT_EQ(headingEdges(c.heading, c.section), crewEdges(c.firstCol, c.lastCol));
+        }
+        // No heading beyond the crew grid; the grids end at the same edge.
+        EXPECT_EQ(methods->horizontalHeader()->count(), 4);
+        EXPECT_EQ(diameters->horizontalHeader()->count(), 5);
+        const int right = crew->mapToGlobal(crew->rect().topRight()).x();
+        for (GridWidget* g : {methods, diameters}) EXPECT_EQ(g->mapToGlobal(g->rect().topRight()).x(), right);
+        // The texts fit their cells.
+        for (GridWidget* g : {crew, methods, diameters}) gui_test::ExpectColumnsShowTheirTexts(g, "page 428");
+    });
+    dlg.DoModal();
 }
 
 TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
