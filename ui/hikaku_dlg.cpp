@@ -390,9 +390,7 @@ void CNVHikakuDlg::OnViewMode() {
     m_bNoRecalc = 0;
 }
 
-void CNVHikakuDlg::OnHelpContents() {
-    platform::gui::Desktop().OpenFile(platform::JoinPath(platform::AppFolder(), kHelpFileName));
-}
+void CNVHikakuDlg::OnHelpContents() { nv::ShowHelpFile(platform::JoinPath(platform::AppFolder(), kHelpFileName)); }
 
 void CNVHikakuDlg::OnAbout() {
     CNVVersionDlg dlg(nullptr);

@@ -122,11 +122,11 @@ public:
 
 class QtDesktop : public DesktopSeam {
 public:
-    void ShowHelp(const std::string& helpFile, unsigned long) override {
+    bool ShowHelp(const std::string& helpFile, unsigned long) override {
         // The desktop has no viewer that takes a context: the file is opened
-        // as a whole. A missing file is nothing the user can act on.
-        if (!platform::FileExists(helpFile)) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
+        // as a whole.
+        if (!platform::FileExists(helpFile)) return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
     }
     bool OpenFile(const std::string& path) override {
         if (!platform::FileExists(path)) return false;

@@ -25,6 +25,7 @@ namespace {
 
 class EditorKeysTest : public ::testing::Test {
 protected:
+    EditorKeysTest() { host.AddHelpFiles(); }
     testing_support::TestHost host;
     RecordingSeams seams;
 };

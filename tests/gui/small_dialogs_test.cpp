@@ -214,6 +214,7 @@ TEST_F(SmallDialogs, GradesDialogReturnsItsFourBoxes) {
 }
 
 TEST_F(SmallDialogs, F1GivesTheContextOfEachTemplate) {
+    host.AddHelpFiles();
     CNVNarabekaeDlg sort;
     seams.modal->Push(narabekae::kTemplate, [](CDialog& d) {
         gui_test::Focus(Control(d, narabekae::kFirstRadio));

@@ -367,6 +367,7 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
 // desktop; the version box runs.
 TEST(HikakuDlg, HelpAndVersion) {
     TestHost host("set");
+    host.AddHelpFiles();
     RecordingSeams seams;
     Site site = LoadExample("single_pipe");
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
@@ -376,6 +377,55 @@ TEST(HikakuDlg, HelpAndVersion) {
     ASSERT_EQ(seams.desktop->opened.size(), 1u);
     EXPECT_EQ(seams.desktop->opened[0], host.AppFolder() + "/MAVOHELP.chm");
     EXPECT_EQ(std::count(seams.modal->runs.begin(), seams.modal->runs.end(), 342u), 1);
+}
+
+// F1 and the help menu's contents never fail silently: a missing help
+// file, or one that nothing on the desktop opens, is named in a message.
+TEST(HikakuDlg, HelpThatCannotOpenNamesTheFile) {
+    struct Case {
+        const char* name;
+        bool menu;         // ヘルプ→目次, else F1 in the table
+        bool files;        // the help files are there
+        bool viewerOpens;  // the desktop opens them
+        bool missing;      // the message (none when the help opened)
+        bool message;
+    };
+    const Case cases[] = {
+        {"F1, no help file", false, false, true, true, true},
+        {"contents, no help file", true, false, true, true, true},
+        {"F1, nothing opens it", false, true, false, false, true},
+        {"contents, nothing opens it", true, true, false, false, true},
+        {"F1, opened", false, true, true, false, false},
+        {"contents, opened", true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host("set");
+        if (c.files) host.AddHelpFiles();
+        RecordingSeams seams;
+        seams.desktop->helpResult = c.viewerOpens;
+        seams.desktop->openResult = c.viewerOpens;
+        Site site = LoadExample("single_pipe");
+        std::vector<std::string> messages;
+        RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+            seams.messages->calls.clear();
+            if (c.menu) {
+                dlg.GetMenu()->Trigger(hikaku::kCmdHelpContents);
+            } else {
+                gui_test::Focus(dlg.m_Grid.Grid());
+                gui_test::KeyToFocus(Qt::Key_F1);
+            }
+            for (const auto& m : seams.messages->calls) messages.push_back(m.text);
+        });
+        const std::string path = c.menu ? host.AppFolder() + "/MAVOHELP.chm" : host.DataFolder() + "/T_Norvek.hlp";
+        const std::vector<std::string> expected =
+            !c.message
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{c.missing ? nv::HelpMissingMessage(path) : nv::HelpNotOpenedMessage(path)};
+        EXPECT_EQ(messages, expected);
+        // The desktop is asked only for a file that is there.
+        EXPECT_EQ(seams.desktop->help.size() + seams.desktop->opened.size(), c.files ? 1u : 0u);
+    }
 }
 
 // A missing unit-price set is reported in the host's message boxes; the
