@@ -256,26 +256,25 @@ TEST(HikakuDlg, PrintTargetAndSortDialogs) {
     Site site = LoadExample("single_pipe");
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         using gui_test::Control;
+        // Types the two row numbers (a click into the first selects the row
+        // range in dialog 345) and closes with OK.
+        auto typeRows = [](const char* first, const char* last) {
+            return [first, last](CDialog& d) {
+                gui_test::Click(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
+                gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), first);
+                gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
+                gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), last);
+                gui_test::Click(Control(d, IDOK));
+            };
+        };
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
-        seams.modal->Push(small_ids::insatu_taisyou::kRenzokuGyouTemplate, [](CDialog& d) {
-            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
-            gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), "5");
-            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
-            gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), "3");
-            gui_test::Click(Control(d, IDOK));
-        });
+        seams.modal->Push(small_ids::insatu_taisyou::kRenzokuGyouTemplate, typeRows("5", "3"));
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintByRows);
         EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "0", "0", "0"}));
 
         // A range past the last of the 8 rows flags the rows that are there.
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
-        seams.modal->Push(small_ids::insatu_taisyou::kTemplate, [](CDialog& d) {
-            gui_test::Click(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
-            gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), "3");
-            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
-            gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), "50");
-            gui_test::Click(Control(d, IDOK));
-        });
+        seams.modal->Push(small_ids::insatu_taisyou::kTemplate, typeRows("3", "50"));
         gui_test::Click(Control(dlg, hikaku::kInsatuTaisyouButtonId));
         EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "1", "1", "1"}));
 
