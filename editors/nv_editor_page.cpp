@@ -155,6 +155,7 @@ BOOL CNVEditorPage::CheckIntIn(CSpreadSheet& grid, long col, long row, int noVal
         min = long(six.GetNumberMin());
         max = long(six.GetNumberMax());
     }
+    // The limits are shown as reals, as for every cell of a productivity page.
     return Accept(grid, col, row, value == noValue || (min <= value && value <= max),
-                  RangeMessage(double(min), double(max), 0));
+                  RangeMessage(double(min), double(max), 1));
 }

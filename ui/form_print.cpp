@@ -8,6 +8,17 @@
 
 namespace form_print {
 
+BOOL PreparePrinting(NVBaseDlg& dlg, CPrintInfo* info) {
+    if (info && !info->m_bPreview && !info->m_bDirect && dlg.m_pInsAll) {
+        CPrintInfo layout;
+        dlg.OnBeginPrinting(nullptr, &layout);
+        if (dlg.m_pInsAll) dlg.m_pInsAll->EndPrinting();
+        if (layout.GetMaxPage() >= info->GetMinPage() && layout.GetMaxPage() != 0xFFFF)
+            info->SetMaxPage(layout.GetMaxPage());
+    }
+    return dlg.NVBaseDlg::OnPreparePrinting(info);
+}
+
 void PrepareDC(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info) {
     dc->SetMapMode(MM_TWIPS);
     dlg.NVBaseDlg::OnPrepareDC(dc, info);

@@ -11,6 +11,10 @@
 
 namespace form_print {
 
+// The base preparation of a print run; in a prepared run the pages are laid
+// out first, so that the print dialog offers the document's first to last
+// page (the engine is ready again for the run's own layout).
+BOOL PreparePrinting(NVBaseDlg& dlg, CPrintInfo* info);
 // Twips; the base preparation; on a printer, the page's paper from the engine.
 void PrepareDC(NVBaseDlg& dlg, CDC* dc, CPrintInfo* info);
 // A run without a prepared engine (runPrepared FALSE) makes one of its own;

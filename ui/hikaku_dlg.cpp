@@ -349,7 +349,6 @@ void CNVHikakuDlg::OnNarabekae() {
 
 void CNVHikakuDlg::OnInsatuTaisyou() {
     CNVInsatuTaisyouDlg dlg(nullptr);
-    dlg.m_nRowCount = PileCount();
     if (dlg.DoModal() != IDOK) return;
     switch (dlg.m_nChoice) {
     case 0: SetAllPrintFlags(TRUE); break;
@@ -380,7 +379,6 @@ void CNVHikakuDlg::OnPrintByStrength() {
 
 void CNVHikakuDlg::OnPrintByRows() {
     CNVRenzokuGyouDlg dlg(nullptr);
-    dlg.m_nRowCount = PileCount();
     if (dlg.DoModal() != IDOK) return;
     SetPrintFlagsByRows(dlg.m_nFirstRow - 1, dlg.m_nLastRow - 1);
     Refill();
@@ -392,9 +390,7 @@ void CNVHikakuDlg::OnViewMode() {
     m_bNoRecalc = 0;
 }
 
-void CNVHikakuDlg::OnHelpContents() {
-    platform::gui::Desktop().OpenFile(platform::JoinPath(platform::AppFolder(), kHelpFileName));
-}
+void CNVHikakuDlg::OnHelpContents() { nv::ShowHelpFile(platform::JoinPath(platform::AppFolder(), kHelpFileName)); }
 
 void CNVHikakuDlg::OnAbout() {
     CNVVersionDlg dlg(nullptr);

@@ -18,7 +18,7 @@ void CNVHikakuDlg::OnFilePrint() {
     form_print::RunPrint(*this, m_bRunPrepared, PrintFormNames());
 }
 
-BOOL CNVHikakuDlg::OnPreparePrinting(CPrintInfo* info) { return NVBaseDlg::OnPreparePrinting(info); }
+BOOL CNVHikakuDlg::OnPreparePrinting(CPrintInfo* info) { return form_print::PreparePrinting(*this, info); }
 
 void CNVHikakuDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
 

@@ -17,7 +17,14 @@ namespace nv {
 // The help file of the dialogs and the context of a template.
 std::string HelpFilePath();
 inline constexpr unsigned long kHelpContextBase = 0x20000;
+// Context help of a template (F1). A help file that is missing, or that
+// nothing on the desktop opens, is reported with its path.
 void ShowContextHelp(UINT templateId);
+// Opens a help file as a whole (the help menu's contents), reported the same way.
+void ShowHelpFile(const std::string& path);
+// The messages of a help file that is missing and of one that nothing opens.
+std::string HelpMissingMessage(const std::string& path);
+std::string HelpNotOpenedMessage(const std::string& path);
 
 // The longest head of a UTF-8 text that fits into maxBytes bytes without
 // cutting a character.

@@ -84,6 +84,8 @@ void CNVSagyouTankaDlg::OnFilePrint() {
 
 void CNVSagyouTankaDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
 
+BOOL CNVSagyouTankaDlg::OnPreparePrinting(CPrintInfo* info) { return form_print::PreparePrinting(*this, info); }
+
 void CNVSagyouTankaDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     form_print::BeginPrinting(*this, m_bRunPrepared, dc, info, [this] { BuildPrintPages(); });
 }

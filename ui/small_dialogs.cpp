@@ -1,23 +1,20 @@
 #include "ui/small_dialogs.h"
 
-#include <algorithm>
-
 #include "platform/gui/widgets.h"
 
 using namespace small_ids;
 
 namespace {
 
-// The row fields of a print-target dialog at OK: both must hold a row of
-// the table (1 to the number of rows, at most the fields' 100). FALSE, with
-// the range message and the focus on the field, when one is blank or out of
-// range.
-bool ReadRowRange(CDialog& dlg, CT_Edit& first, CT_Edit& last, int rowCount, int* firstRow, int* lastRow) {
-    const int limit = rowCount >= 1 ? std::min(rowCount, 100) : 100;
+// The row fields of a print-target dialog at OK: both must hold a row
+// number within the fields' own limits (1 to 100). A number past the last
+// row of the table is taken: the opener flags the rows that are there. FALSE,
+// with the range message and the focus on the field, when one is blank.
+bool ReadRowRange(CDialog& dlg, CT_Edit& first, CT_Edit& last, int* firstRow, int* lastRow) {
     for (CT_Edit* e : {&first, &last}) {
-        const long v = e->GetLongValue();
-        if (e->IsBlank() || !e->CheckValue(FALSE, FALSE) || v < 1 || v > limit) {
-            dlg.MessageBox(platform::gui::RangeMessage(1, limit, 0), nullptr, MB_OK | MB_ICONEXCLAMATION);
+        if (e->IsBlank() || !e->CheckValue(FALSE, FALSE)) {
+            dlg.MessageBox(platform::gui::RangeMessage(e->GetMinValue(), e->GetMaxValue(), 0), nullptr,
+                           MB_OK | MB_ICONEXCLAMATION);
             e->SetFocus();
             return false;
         }
@@ -81,7 +78,7 @@ BOOL CNVInsatuTaisyouDlg::PreTranslateMessage(MSG* pMsg) {
 
 void CNVInsatuTaisyouDlg::OnOK() {
     if (GetCheckedRadioButton(insatu_taisyou::kAllOnRadio, insatu_taisyou::kRowsRadio) == insatu_taisyou::kRowsRadio) {
-        if (!ReadRowRange(*this, m_EditFirst, m_EditLast, m_nRowCount, &m_nFirstRow, &m_nLastRow)) return;
+        if (!ReadRowRange(*this, m_EditFirst, m_EditLast, &m_nFirstRow, &m_nLastRow)) return;
     } else {
         m_nFirstRow = int(m_EditFirst.GetLongValue());
         m_nLastRow = int(m_EditLast.GetLongValue());
@@ -108,7 +105,7 @@ void CNVRenzokuGyouDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CNVRenzokuGyouDlg::OnOK() {
-    if (!ReadRowRange(*this, m_EditFirst, m_EditLast, m_nRowCount, &m_nFirstRow, &m_nLastRow)) return;
+    if (!ReadRowRange(*this, m_EditFirst, m_EditLast, &m_nFirstRow, &m_nLastRow)) return;
     CDialog::OnOK();
 }
 

@@ -28,7 +28,6 @@ public:
     CNVT_Edit m_EditLast;
     int m_nFirstRow = 0;  // 1-based display rows, read in OnOK
     int m_nLastRow = 0;
-    int m_nRowCount = 0;  // rows of the table (set by the opener; 0: the fields' limit)
     int m_bFocusArrival = 0;
 };
 
@@ -55,7 +54,6 @@ public:
     CNVT_Edit m_EditFirst;
     int m_nLastRow = 0;
     int m_nFirstRow = 0;
-    int m_nRowCount = 0;  // rows of the table (set by the opener; 0: the fields' limit)
 };
 
 // 並べ替え (344): the display order; always opens at the host's order.

@@ -77,6 +77,7 @@ public:
     // Printing and export of the breakdown.
     void OnFilePrint() override;
     void OnPrepareDC(CDC* dc, CPrintInfo* info) override;
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;

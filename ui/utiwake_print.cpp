@@ -89,6 +89,8 @@ void CNVUtiwakeDlg::OnFilePrint() {
 
 void CNVUtiwakeDlg::OnPrepareDC(CDC* dc, CPrintInfo* info) { form_print::PrepareDC(*this, dc, info); }
 
+BOOL CNVUtiwakeDlg::OnPreparePrinting(CPrintInfo* info) { return form_print::PreparePrinting(*this, info); }
+
 void CNVUtiwakeDlg::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     form_print::BeginPrinting(*this, m_bRunPrepared, dc, info, [this] { BuildPrintPages(); });
 }

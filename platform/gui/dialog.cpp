@@ -266,7 +266,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     case VK_RETURN: {
         if (InGrid(focus) || frame->IsChild()) return FALSE;
         if (auto* e = dynamic_cast<platform::gui::EditWidget*>(focus)) e->Commit();
-        if (auto* b = qobject_cast<QPushButton*>(focus); b && b->isEnabled()) {
+        if (auto* b = qobject_cast<QPushButton*>(focus); b && b->isEnabled() && !b->isCheckable()) {
             b->click();
             return TRUE;
         }

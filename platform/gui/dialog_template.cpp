@@ -158,8 +158,19 @@ QWidget* Box::Button(int id, const std::string& text, bool defaultButton) {
     return b;
 }
 
-QWidget* Box::Radio(int id, const std::string& text, bool groupStart) {
-    auto* r = new QRadioButton(ToQt(text), m_owner);
+QWidget* Box::Radio(int id, const std::string& text, bool groupStart, RadioLook look) {
+    QAbstractButton* r = nullptr;
+    if (look == RadioLook::PushLike) {
+        // A checkable push button; Enter on it still goes to the default
+        // button, as on a radio button.
+        auto* b = new QPushButton(ToQt(text), m_owner);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(std::max(b->sizeHint().width(), CharWidth(b) * 10));
+        r = b;
+    } else {
+        r = new QRadioButton(ToQt(text), m_owner);
+    }
     Add(r, id);
     m_frame->AddRadio(id, r, groupStart);
     return r;
@@ -265,7 +276,33 @@ void TemplateBuilder::Child() { m_frame->SetChild(true); }
 
 void TemplateBuilder::NoSysMenu() {
     m_frame->noSysMenu = true;
-    m_frame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A window manager draws its buttons on any title bar that it frames,
+    // and some keep them whatever the window asks: the window frames itself
+    // instead, its caption in a title band of its own, so that it has no
+    // minimise, maximise or close button under any desktop.
+    m_frame->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_frame->setObjectName("NoSysMenuFrame");
+    m_frame->setAttribute(Qt::WA_StyledBackground, true);
+    m_frame->setStyleSheet("#NoSysMenuFrame { border: 1px solid palette(shadow); }");
+    auto* band = new QLabel(m_frame->windowTitle(), m_frame);
+    band->setObjectName("NoSysMenuCaption");
+    band->setStyleSheet(
+        "#NoSysMenuCaption { background: palette(highlight); color: palette(highlighted-text); font-weight: bold; "
+        "padding: 3px 6px; }");
+    QObject::connect(m_frame, &QWidget::windowTitleChanged, band, &QLabel::setText);
+    if (auto* outer = qobject_cast<QBoxLayout*>(m_layout)) {
+        // The band spans the window's width; the items keep their margins
+        // in a layout below it.
+        const QMargins m = outer->contentsMargins();
+        outer->setContentsMargins(1, 1, 1, 1);
+        outer->insertWidget(0, band);
+        auto* items = new QVBoxLayout;
+        items->setContentsMargins(std::max(0, m.left() - 1), m.top(), std::max(0, m.right() - 1),
+                                  std::max(0, m.bottom() - 1));
+        items->setSpacing(outer->spacing());
+        outer->addLayout(items);
+        m_layout = items;
+    }
 }
 
 void TemplateBuilder::Menu(UINT menuId) {

@@ -41,6 +41,10 @@ inline constexpr bool kGroupStart = true;
 
 enum class Align { Left, Center, Right };
 
+// How a radio button is drawn: a round box beside its text, or a push button
+// that stays pressed while it is its group's choice (BS_PUSHLIKE).
+enum class RadioLook { Box, PushLike };
+
 // The settings stored with an edit control.
 struct EditSettings {
     enum class Mode { Text, Integer, Real };
@@ -83,7 +87,7 @@ public:
     // A sunken value field (a static that shows a value).
     QWidget* Value(int id, int widthChars = 8, Align align = Align::Right);
     QWidget* Button(int id, const std::string& text, bool defaultButton = false);
-    QWidget* Radio(int id, const std::string& text, bool groupStart = false);
+    QWidget* Radio(int id, const std::string& text, bool groupStart = false, RadioLook look = RadioLook::Box);
     QWidget* Check(int id, const std::string& text);
     EditWidget* Edit(int id, const EditSettings& settings);
     QWidget* PlainEdit(int id, int widthChars = 30, bool readOnly = false);

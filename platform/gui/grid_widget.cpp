@@ -375,6 +375,20 @@ void GridWidget::SetColumnWidth(long c, double chars) {
     updateGeometry();
 }
 
+int GridWidget::ColumnPixels(long c) const {
+    if (c < 0 || c > m_cols) return 0;
+    return m_columns[std::size_t(c)].width > 0 ? m_columns[std::size_t(c)].px : 0;
+}
+
+void GridWidget::SetColumnPixels(long c, int px) {
+    if (c < 0 || c > m_cols || m_columns[std::size_t(c)].width <= 0) return;
+    Column& k = m_columns[std::size_t(c)];
+    k.px = std::max(0, px);
+    k.refit = false;
+    ApplyColumnPixels(c);
+    updateGeometry();
+}
+
 void GridWidget::ApplyColumnPixels(long c) {
     const int px = m_columns[std::size_t(c)].px;
     if (c == 0) {
@@ -548,8 +562,16 @@ void GridWidget::SetScrollBarMode(int mode) {
 }
 
 void GridWidget::ApplyOperationMode() {
-    setSelectionBehavior(operationMode >= 2 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setSelectionMode(operationMode >= 2 ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+    const bool rows = operationMode >= 2;
+    setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(rows ? QAbstractItemView::SingleSelection : QAbstractItemView::ContiguousSelection);
+    if (!rows) return;
+    // Back in the row mode a block selected before (the whole table for a
+    // copy) gives way to the row of the current cell, as a click selects it.
+    selection = {};
+    selectionModel()->clearSelection();
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void GridWidget::SetCornerText(const QString& text) {
@@ -634,7 +656,8 @@ bool GridWidget::Refuse(const CellType& t) {
     // cell editor) is the same text: refused without a word.
     if (m_refusing) return false;
     m_refusing = true;
-    ShowRangeMessage(this, RangeMessage(t.min, t.max, t.kind == CellType::Integer ? 0 : t.decimals));
+    const int decimals = t.limitDecimals >= 0 ? t.limitDecimals : t.kind == CellType::Integer ? 0 : t.decimals;
+    ShowRangeMessage(this, RangeMessage(t.min, t.max, decimals));
     m_refusing = false;
     return false;
 }
@@ -719,6 +742,58 @@ QSize GridWidget::sizeHint() const {
 QSize GridWidget::minimumSizeHint() const {
     QSize s = sizeHint();
     return {std::min(s.width(), 200), std::min(s.height(), 120)};
+}
+
+namespace {
+
+// The data columns under each column h = 1, 2, ... of a heading grid, as
+// (first, count): column 1 over the row headers (data column 0), then
+// spans[h - 2] data columns (one when the list ends).
+std::vector<std::pair<long, long>> CoveredColumns(const std::vector<int>& spans, long headingCols) {
+    std::vector<std::pair<long, long>> out;
+    long first = 0;
+    for (long h = 1; h <= headingCols; ++h) {
+        const long count =
+            h == 1 ? 1 : (std::size_t(h - 2) < spans.size() ? std::max(1, spans[std::size_t(h - 2)]) : 1);
+        out.emplace_back(first, count);
+        first += count;
+    }
+    return out;
+}
+
+}  // namespace
+
+void StackColumns(GridWidget* data, const std::vector<std::pair<GridWidget*, std::vector<int>>>& headings) {
+    if (!data) return;
+    data->FitColumns();
+    std::vector<int> px(std::size_t(data->MaxCols() + 1));
+    for (long c = 0; c <= data->MaxCols(); ++c) px[std::size_t(c)] = data->ColumnPixels(c);
+    auto covering = [&px](long first, long count) {
+        int sum = 0;
+        for (long c = first; c < first + count; ++c) sum += px[std::size_t(c)];
+        return sum;
+    };
+    for (const auto& [grid, spans] : headings) {
+        if (!grid) continue;
+        grid->FitColumns();
+        long h = 1;
+        for (const auto& [first, count] : CoveredColumns(spans, grid->MaxCols())) {
+            if (first + count > long(px.size())) break;
+            // A heading wider than its columns widens them alike.
+            const int more = grid->ColumnPixels(h++) - covering(first, count);
+            for (long i = 0; more > 0 && i < count; ++i)
+                px[std::size_t(first + i)] += more / int(count) + (i < more % count ? 1 : 0);
+        }
+    }
+    for (long c = 0; c <= data->MaxCols(); ++c) data->SetColumnPixels(c, px[std::size_t(c)]);
+    for (const auto& [grid, spans] : headings) {
+        if (!grid) continue;
+        long h = 1;
+        for (const auto& [first, count] : CoveredColumns(spans, grid->MaxCols())) {
+            if (first + count > long(px.size())) break;
+            grid->SetColumnPixels(h++, covering(first, count));
+        }
+    }
 }
 
 }  // namespace platform::gui

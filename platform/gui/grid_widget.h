@@ -31,6 +31,10 @@ struct CellType {
     // separators (a price): shown right-aligned, and a typed whole number is
     // shown grouped ("1234567" as "1,234,567") as soon as it is committed.
     bool grouped = false;
+    // Digits after the point of the limits in the range message: -1 for the
+    // cell's own decimals (none for whole numbers); 1 shows a whole-number
+    // cell's limits as reals ("1.0～9.0").
+    int limitDecimals = -1;
 
     static CellType EditText(int maxLength = 0);
     static CellType Real(int decimals, double min, double max);
@@ -98,6 +102,10 @@ public:
     } selection;
 
     void SetColumnWidth(long col, double chars);
+    // A column's width in pixels (column 0: the row headers; 0 when hidden),
+    // and a width in pixels that the column keeps (its texts fit it).
+    int ColumnPixels(long col) const;
+    void SetColumnPixels(long col, int px);
     double CharPixels() const;
     void SetRowHeightPoints(long row, double points);
     double RowHeightPoints(long row) const;
@@ -178,5 +186,13 @@ private:
 // edit, or the open cell editor of a grid), as leaving it would, before a
 // button acts on the values: FALSE when the value was refused.
 bool CommitTypedInput(QWidget* root);
+
+// Heading grids over a data grid, as one table: each heading grid (its
+// column 0 hidden) has a column 1 over the data grid's row headers, then
+// columns over the data columns, column i + 1 over spans[i] of them (one
+// when the list ends). After the columns have fitted their texts, every
+// covered column takes the widest width that any of the grids needs, so the
+// column edges of all the grids line up.
+void StackColumns(GridWidget* data, const std::vector<std::pair<GridWidget*, std::vector<int>>>& headings);
 
 }  // namespace platform::gui

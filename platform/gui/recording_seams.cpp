@@ -143,6 +143,8 @@ int RecordingPrinting::RunPrintDialog(QWidget*, CPrintDialog& data) {
     lastFlags = data.m_pd.Flags;
     lastMinPage = data.m_pd.nMinPage;
     lastMaxPage = data.m_pd.nMaxPage;
+    lastPresetFrom = data.m_pd.nFromPage;
+    lastPresetTo = data.m_pd.nToPage;
     if (answer != IDOK) return answer;
     if (fromPage || toPage) {
         data.m_pd.Flags |= PD_PAGENUMS;

@@ -96,6 +96,7 @@ public:
     int dialogs = 0;
     DWORD lastFlags = 0;
     UINT lastMinPage = 0, lastMaxPage = 0;
+    UINT lastPresetFrom = 0, lastPresetTo = 0;  // From and To as the dialog opened
 
 private:
     std::unique_ptr<PrintDevice> Make();
@@ -107,7 +108,10 @@ public:
         std::string file;
         unsigned long context;
     };
-    void ShowHelp(const std::string& helpFile, unsigned long context) override { help.push_back({helpFile, context}); }
+    bool ShowHelp(const std::string& helpFile, unsigned long context) override {
+        help.push_back({helpFile, context});
+        return helpResult;
+    }
     bool OpenFile(const std::string& path) override {
         opened.push_back(path);
         return openResult;
@@ -116,6 +120,7 @@ public:
     // would) and answers whether that worked; without one, answers trashResult.
     bool MoveToTrash(const std::string& path) override;
     std::vector<Help> help;
+    bool helpResult = true;
     std::vector<std::string> opened;
     bool openResult = true;
     std::vector<std::string> trashed;

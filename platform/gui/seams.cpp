@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <algorithm>
 #include <QUrl>
 #include <QtGlobal>
 #include <utility>
@@ -80,7 +81,15 @@ public:
         QPrintDialog dlg(printer.get(), owner);
         dlg.setOption(QAbstractPrintDialog::PrintToFile, !(data.m_pd.Flags & PD_HIDEPRINTTOFILE));
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dlg.setMinMax(int(data.m_pd.nMinPage), int(data.m_pd.nMaxPage));
+        // The pages offered: the run's first to last page, From and To preset
+        // as the caller set them.
+        const int minPage = int(std::max(1u, data.m_pd.nMinPage));
+        const int maxPage = int(std::max(data.m_pd.nMinPage, data.m_pd.nMaxPage));
+        dlg.setMinMax(minPage, maxPage);
+        const int from = std::clamp(int(data.m_pd.nFromPage), minPage, maxPage);
+        const int to = std::clamp(int(data.m_pd.nToPage), minPage, maxPage);
+        printer->setFromTo(std::min(from, to), std::max(from, to));
+        dlg.setPrintRange(QAbstractPrintDialog::AllPages);
         if (dlg.exec() != QDialog::Accepted) return IDCANCEL;
         if (dlg.printRange() == QAbstractPrintDialog::PageRange) {
             data.m_pd.Flags |= PD_PAGENUMS;
@@ -113,11 +122,11 @@ public:
 
 class QtDesktop : public DesktopSeam {
 public:
-    void ShowHelp(const std::string& helpFile, unsigned long) override {
+    bool ShowHelp(const std::string& helpFile, unsigned long) override {
         // The desktop has no viewer that takes a context: the file is opened
-        // as a whole. A missing file is nothing the user can act on.
-        if (!platform::FileExists(helpFile)) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
+        // as a whole.
+        if (!platform::FileExists(helpFile)) return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(helpFile)));
     }
     bool OpenFile(const std::string& path) override {
         if (!platform::FileExists(path)) return false;

@@ -56,8 +56,8 @@ public:
     virtual ~DesktopSeam() = default;
     // Context help: the help file and the context asked for. The desktop's
     // viewers take no context, so the production seam opens the file at its
-    // start; a missing file shows nothing.
-    virtual void ShowHelp(const std::string& helpFile, unsigned long context) = 0;
+    // start. FALSE when the file is missing or nothing opens it.
+    virtual bool ShowHelp(const std::string& helpFile, unsigned long context) = 0;
     // Opens a file with the desktop's default application; FALSE on failure.
     virtual bool OpenFile(const std::string& path) = 0;
     // Moves a file or folder (with everything in it) to the desktop's trash

@@ -16,19 +16,27 @@ namespace buga_templates {
 using platform::gui::CellType;
 using platform::gui::GridWidget;
 
-// A frame: the page buttons in one row, the page area, OK and Cancel.
+// A frame: the page buttons (radio buttons drawn as push buttons) in one
+// row, the page area, OK and Cancel.
 inline void Frame(platform::gui::TemplateBuilder& b, const std::string& caption,
                   const std::vector<std::pair<int, std::string>>& pages) {
     b.Caption(caption);
     auto& row = b.Row();
     bool first = true;
     for (const auto& [id, text] : pages) {
-        row.Radio(id, text, first);
+        row.Radio(id, text, first, platform::gui::RadioLook::PushLike);
         first = false;
     }
     row.Stretch();
     b.PageArea();
     b.OkCancel("OK", "キャンセル");
+}
+
+// A whole-number cell that its page checks: the range message shows its
+// limits as reals ("1.0～9.0"), as the productivity pages show every limit.
+inline CellType LimitsAsReals(CellType type) {
+    type.limitDecimals = 1;
+    return type;
 }
 
 // The width of a text in character units: 2 for a wide character.

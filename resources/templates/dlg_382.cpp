@@ -22,8 +22,8 @@ MAVO_DIALOG_TEMPLATE(nakazume::kTemplate) {
     auto& fill = top.Group("中詰材充填時間・コンクリート打設時間");
     LabelUnit(fill, "杭の種類別削孔径による係数(&F)", "(min/m)");
     auto* times = fill.Grid(nakazume::kFillTime, 2, 2);
-    StoreGrid(times, {"450～650", "700～1500"}, {"コンクリート杭", "モルタル杭"}, CellType::NumberType(0, 1, 99), 14.0,
-              10.0);
+    StoreGrid(times, {"450～650", "700～1500"}, {"コンクリート杭", "モルタル杭"},
+              LimitsAsReals(CellType::NumberType(0, 1, 99)), 14.0, 10.0);
     StoreFixedCells(times, 1, 1, 1, 1);  // not used
     StoreFixedCells(times, 2, 2, 2, 2);
     auto& work = top.Group("作業補正係数・諸雑費");

@@ -1,5 +1,7 @@
 // Page 428 of the deep-foundation productivity editor: crews by method
 // class, soil coefficients, days per metre of method A.
+#include <QLayout>
+
 #include "editors/buga_ids.h"
 #include "resources/templates/buga_sinso_templates.h"
 #include "resources/templates/buga_templates.h"
@@ -10,7 +12,7 @@ using namespace buga_ids::sinso;
 namespace {
 
 // A grid of headers only (no data rows, the header column hidden) above the
-// crew grid.
+// crew grid; its widths are the crew grid's (StackColumns).
 void StoreHeaderGrid(GridWidget* w, const std::vector<std::string>& headers, bool twoLines) {
     CSpreadSheet g;
     g.Attach(w);
@@ -31,18 +33,27 @@ void StoreHeaderGrid(GridWidget* w, const std::vector<std::string>& headers, boo
 MAVO_DIALOG_TEMPLATE(kussaku1::kTemplate) {
     b.Child();
     LabelUnit(b, "編成人員(&H)", "(人/本)");
-    StoreHeaderGrid(b.Grid(kussaku1::kMethodHeader, 5, 0), {"工法", "A工法", "B工法", "C工法", ""}, false);
-    StoreHeaderGrid(b.Grid(kussaku1::kDiameterHeader, 5, 0),
-                    {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"}, true);
-    auto* crew = b.Grid(kussaku1::kCrew, 4, 4);
-    StoreGrid(crew, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"}, CellType::Whole(1, 9),
-              14.0, 9.0);
+    // The two heading grids and the crew grid, one below the other without
+    // a gap: one table to the eye.
+    auto& table = b.Column();
+    table.Layout()->setSpacing(0);
+    auto* methods = table.Grid(kussaku1::kMethodHeader, 4, 0);
+    StoreHeaderGrid(methods, {"工法", "A工法", "B工法", "C工法"}, false);
+    auto* diameters = table.Grid(kussaku1::kDiameterHeader, 5, 0);
+    StoreHeaderGrid(diameters, {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"},
+                    true);
+    auto* crew = table.Grid(kussaku1::kCrew, 4, 4);
+    StoreGrid(crew, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"},
+              LimitsAsReals(CellType::Whole(1, 9)), 14.0, 9.0);
     {
         CSpreadSheet g;
         g.Attach(crew);
         g.SetRowHeight(0, 0.0);
         g.Detach();
     }
+    // The headings stand over the crew columns: A and B over one each, C
+    // over the last two (its two diameter classes).
+    platform::gui::StackColumns(crew, {{methods, {1, 1, 2}}, {diameters, {}}});
     b.Text("土質係数(&I)");
     StoreGrid(b.Grid(kussaku1::kSoilCoef, 2, 1), {"砂質土･粘性土 礫質土・砂礫", "玉石・軟岩Ⅰ・軟岩Ⅱ  中硬岩・硬岩"},
               {"土質係数"}, CellType::Real(2, 0.01, 9.99), 14.0, 20.0);

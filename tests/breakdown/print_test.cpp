@@ -80,6 +80,10 @@ TEST_F(Printing, BreakdownOfTwentyNineLinesPrintsThreePages) {
     const Layout& pages = dlg.layouts[0];
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(seams.printing->device->pagesStarted, 3);
+    // The print dialog offered pages 1 to 3, From and To preset to them.
+    EXPECT_EQ((std::vector<UINT>{seams.printing->lastMinPage, seams.printing->lastMaxPage,
+                                 seams.printing->lastPresetFrom, seams.printing->lastPresetTo}),
+              (std::vector<UINT>{1, 3, 1, 3}));
     EXPECT_EQ(seams.printing->device->docName, "概算工事費");
 
     std::vector<std::string> first(13, "SekisanData3.gfm");

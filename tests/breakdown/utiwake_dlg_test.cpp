@@ -186,10 +186,13 @@ TEST_F(Utiwake, InformationOpensTheTimesOfBHAndTheDaysOfTheBoringMachine) {
 
 TEST_F(Utiwake, CopyTablePutsHeadersRowNumbersAndLinesOnTheClipboard) {
     Run(0, [&](CDialog& d) {
+        gui_test::ClickCell(dlg.m_Grid.Grid(), 3, 2);
         dlg.m_Grid.SetCol(3);
         gui_test::Click(Control(d, utiwake::kCopyId));
         EXPECT_EQ(dlg.m_Grid.GetCol(), 3);
         EXPECT_EQ(dlg.m_Grid.GetOperationMode(), 2);
+        // The selection is the clicked line again, not the whole table.
+        EXPECT_EQ(gui_test::SelectedRows(dlg.m_Grid.Grid()), std::vector<long>{2});
     });
     const QStringList lines = QApplication::clipboard()->text().split('\n');
     ASSERT_GE(lines.size(), 5);

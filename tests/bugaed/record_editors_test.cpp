@@ -121,8 +121,8 @@ TEST_F(RecordEditorTest, EveryEditorGridRefusesATypedValueOutsideItsCellLimits) 
         {"ministry crew by OK", &down, 0, 0, down::sekou1::kSoilFactor, 1, 1, "12", true, "入力範囲は\n0.01～9.99です"},
         {"BH drilling factor", &bh, 0, 0, bh::sekou1::kDrillFactor, 1, 1, "50", false, "入力範囲は\n0.01～9.99です"},
         {"BH filling rate", &bh, bh::frame::kNakazumeButton, 2, bh::nakazume::kFillTime, 1, 2, "100", false,
-         "入力範囲は\n1～99です"},
-        {"deep-foundation crew", &sinso, 0, 0, sinso::kussaku1::kCrew, 1, 1, "12", false, "入力範囲は\n1～9です"},
+         "入力範囲は\n1.0～99.0です"},
+        {"deep-foundation crew", &sinso, 0, 0, sinso::kussaku1::kCrew, 1, 1, "12", false, "入力範囲は\n1.0～9.0です"},
         {"deep-foundation scaffold", &sinso, sinso::frame::kKussaku3Button, 2, sinso::kussaku3::kScaffoldArea, 1, 1,
          "150", false, "入力範囲は\n0.1～99.9です"},
         {"screw-joint time", &neji, 0, 0, neji::page::kGrid, 1, 1, "250", false, "入力範囲は\n0.00～99.00です"},
@@ -315,7 +315,7 @@ TEST_F(RecordEditorTest, BHRefusesValuesOutsideTheCellLimitsOnEveryPage) {
         EXPECT_EQ(CellText(fill, bh::nakazume::kSteelFactor, 1, 3), kept);
         TypeAndLeave(fill, bh::nakazume::kSteelFactor, 1, 5, "1.5", 1, 6);
         TypeAndLeave(fill, bh::nakazume::kFillTime, 1, 2, "100", 2, 1);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1～99です"});
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1.0～99.0です"});
         Click(Control(fill, bh::nakazume::kExplainButton));
         Click(Control(d, IDOK));
     });
@@ -362,7 +362,7 @@ TEST_F(RecordEditorTest, SinsoSavesEveryPageAndKeepsWhatItDoesNotShow) {
         CNVEditorPage& first = Page(d, 0);
         const std::string crew = CellText(first, sinso::kussaku1::kCrew, 1, 1);
         TypeAndLeave(first, sinso::kussaku1::kCrew, 1, 1, "12", 2, 1);
-        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1～9です"});
+        EXPECT_EQ(TakeMessages(), Messages{"入力範囲は\n1.0～9.0です"});
         EXPECT_EQ(CellText(first, sinso::kussaku1::kCrew, 1, 1), crew);
         TypeAndLeave(first, sinso::kussaku1::kDaysA, 1, 1, "0.5", 2, 1);
         TypeAndLeave(ShowPage(d, sinso::frame::kKussaku2Button, 1), sinso::kussaku2::kDaysC, 5, 8, "1.25", 1, 1);

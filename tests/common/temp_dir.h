@@ -77,6 +77,12 @@ public:
         return SetFolder(set);
     }
     platform::MemoryProfile& Profile() { return *m_profile; }
+    // The two help files, empty: the context help of the data folder and the
+    // compiled help of the host's folder.
+    void AddHelpFiles() const {
+        std::ofstream(DataFolder() + "/T_Norvek.hlp").put('\0');
+        std::ofstream(AppFolder() + "/MAVOHELP.chm").put('\0');
+    }
 
 private:
     TempDir m_dir;

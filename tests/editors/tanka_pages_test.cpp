@@ -187,6 +187,28 @@ TEST_F(PagesTest, HSectionRefusesPricesOutsideTheCellLimitsAndResetsOnlyOnYes) {
     EXPECT_EQ(std::memcmp(t.m_nGradeExtra, builtIn.m_nGradeExtra, sizeof t.m_nGradeExtra), 0);
 }
 
+// The H-section grid labels its first 29 rows with the stored sizes, the
+// built-in rows with their own sizes; the rows after them show their number.
+TEST_F(PagesTest, HSectionRowsCarryTheTwentyNineStoredSizes) {
+    Run<CNVTankaHKouDlg>(
+        kHKou,
+        [&](CNVTankaHKouDlg& page, CDialog&) {
+            const std::pair<long, const char*> labels[] = {
+                {1, "H100×B100× 6.0× 8.0"}, {11, "H500×B500×25.0×25.0"}, {12, "H148×B100× 6.0× 9.0"},
+                {21, "H150×B75× 5.0× 7.0"}, {29, "H600×B200×11.0×17.0"}, {30, ""},
+            };
+            for (const auto& [row, label] : labels) EXPECT_EQ(page.m_Grid.GetCellText(0, row), label) << row;
+            for (long r = 1; r <= 11; ++r) {
+                const std::string size = "H" + std::to_string(std::stoi(page.m_Grid.GetCellText(1, r))) + "×B" +
+                                         std::to_string(std::stoi(page.m_Grid.GetCellText(2, r)));
+                EXPECT_EQ(page.m_Grid.GetCellText(0, r).rfind(size, 0), 0u)
+                    << page.m_Grid.GetCellText(0, r) << " " << size;
+            }
+            for (long r = 1; r <= 29; ++r) EXPECT_NE(page.m_Grid.GetCellText(0, r), "") << r;
+        },
+        IDCANCEL);
+}
+
 TEST_F(PagesTest, SimpleEstimateKeepsTheReservedFieldAndStoresEmptiedEdits) {
     {
         CNVTankaKani14 t(TRUE);

@@ -40,6 +40,7 @@ public:
 
 class BaseTest : public ::testing::Test {
 protected:
+    BaseTest() { host.AddHelpFiles(); }
     testing_support::TestHost host;
     RecordingSeams seams;
 };

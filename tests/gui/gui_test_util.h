@@ -16,7 +16,9 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <memory>
 
@@ -115,6 +117,16 @@ inline void ClickCell(platform::gui::GridWidget* g, long col, long row) {
     QRect r = g->visualRect(i);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QCoreApplication::processEvents();
+}
+
+// The rows (1-based, ascending) that the grid shows selected.
+inline std::vector<long> SelectedRows(platform::gui::GridWidget* g) {
+    std::vector<long> rows;
+    if (!Present(g, "SelectedRows")) return rows;
+    for (const QModelIndex& i : g->selectionModel()->selectedIndexes())
+        if (std::find(rows.begin(), rows.end(), i.row() + 1L) == rows.end()) rows.push_back(i.row() + 1L);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // Types a value into a grid cell as the user does: click, type, Enter

@@ -105,17 +105,19 @@ TEST_F(SmallDialogs, RowFieldsRefuseRowsOutsideOneToHundred) {
     EXPECT_EQ(dlg.m_nLastRow, 3);
 }
 
-// OK with a blank row field, or a row beyond the table, is refused with the
-// range message of the table's rows; the dialog stays and nothing is read.
-TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
+// OK with a blank row field is refused with the fields' range message; the
+// dialog stays and nothing is read. Any row the fields take (1 to 100) is
+// returned as typed, also one past the end of the table: the opener flags
+// the rows that are there.
+TEST_F(SmallDialogs, RowRangesRefuseOnlyABlankField) {
     struct Case {
         const char* first;
         const char* last;
         bool accepted;
     };
     const Case cases[] = {
-        {"3", "", false},  {"", "2", false}, {"3", "7", false}, {"6", "1", false},
-        {"0", "2", false}, {"2", "4", true}, {"5", "1", true},
+        {"3", "", false}, {"", "2", false},  {"", "", false},    {"3", "7", true},
+        {"6", "1", true}, {"3", "50", true}, {"100", "1", true},
     };
     auto type = [](CDialog& d, int id, const char* text) {
         gui_test::Focus(Control(d, id));
@@ -132,12 +134,14 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
                 type(d, insatu_taisyou::kFirstRowEdit, c.first);
                 type(d, insatu_taisyou::kLastRowEdit, c.last);
                 gui_test::Focus(Control(d, insatu_taisyou::kFirstRowEdit));
-                seams.messages->calls.clear();  // a row the field itself refuses
+                seams.messages->calls.clear();
                 gui_test::Click(Control(d, IDOK));
                 EXPECT_EQ(d.HasEnded(), c.accepted);
-                if (!c.accepted) {
+                if (c.accepted) {
+                    EXPECT_TRUE(seams.messages->calls.empty());
+                } else {
                     ASSERT_EQ(seams.messages->calls.size(), 1u);
-                    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～5です");
+                    EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n1～100です");
                 }
             };
             seams.modal->Push(UINT(dialog), script);
@@ -145,12 +149,10 @@ TEST_F(SmallDialogs, RowRangesMustNameRowsOfTheTable) {
             INT_PTR r;
             if (dialog == insatu_taisyou::kRenzokuGyouTemplate) {
                 CNVRenzokuGyouDlg dlg;
-                dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
                 first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
             } else {
                 CNVInsatuTaisyouDlg dlg;
-                dlg.m_nRowCount = 5;
                 r = dlg.DoModal();
                 first = dlg.m_nFirstRow, last = dlg.m_nLastRow;
                 if (r == IDOK) {
@@ -212,6 +214,7 @@ TEST_F(SmallDialogs, GradesDialogReturnsItsFourBoxes) {
 }
 
 TEST_F(SmallDialogs, F1GivesTheContextOfEachTemplate) {
+    host.AddHelpFiles();
     CNVNarabekaeDlg sort;
     seams.modal->Push(narabekae::kTemplate, [](CDialog& d) {
         gui_test::Focus(Control(d, narabekae::kFirstRadio));
@@ -238,7 +241,20 @@ TEST_F(SmallDialogs, CalculatingBoxIsPaintedWhenShownAndHasNoWayToClose) {
         EXPECT_TRUE(w->windowHandle() && w->windowHandle()->isExposed());
         EXPECT_GE(painted.count, 1);
         EXPECT_EQ(w->windowTitle().toStdString(), "概算工事費");
-        EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        // No system menu: the window manager frames nothing that could carry
+        // a button; the box shows its caption itself, above its text.
+        EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FALSE(w->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint));
+        QLabel* caption = nullptr;
+        QLabel* text = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text() == QString("概算工事費")) caption = l;
+            if (l->text() == QString("計算中...")) text = l;
+        }
+        ASSERT_TRUE(caption && text);
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_LT(caption->geometry().bottom(), text->geometry().top());
         w->close();  // the close box is not there; a close request does nothing
         EXPECT_TRUE(box.GetSafeHwnd() && w->isVisible());
         EXPECT_FALSE(d.HasEnded());

@@ -261,16 +261,27 @@ TEST(HikakuDlg, PrintTargetAndSortDialogs) {
     ASSERT_TRUE(LoadExample("single_pipe", site));
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
         using gui_test::Control;
+        // Types the two row numbers (a click into the first selects the row
+        // range in dialog 345) and closes with OK.
+        auto typeRows = [](const char* first, const char* last) {
+            return [first, last](CDialog& d) {
+                gui_test::Click(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
+                gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), first);
+                gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
+                gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), last);
+                gui_test::Click(Control(d, IDOK));
+            };
+        };
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
-        seams.modal->Push(small_ids::insatu_taisyou::kRenzokuGyouTemplate, [](CDialog& d) {
-            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kFirstRowEdit));
-            gui_test::Type(Control(d, small_ids::insatu_taisyou::kFirstRowEdit), "5");
-            gui_test::Focus(Control(d, small_ids::insatu_taisyou::kLastRowEdit));
-            gui_test::Type(Control(d, small_ids::insatu_taisyou::kLastRowEdit), "3");
-            gui_test::Click(Control(d, IDOK));
-        });
+        seams.modal->Push(small_ids::insatu_taisyou::kRenzokuGyouTemplate, typeRows("5", "3"));
         dlg.GetMenu()->Trigger(hikaku::kCmdPrintByRows);
         EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "0", "0", "0"}));
+
+        // A range past the last of the 8 rows flags the rows that are there.
+        dlg.GetMenu()->Trigger(hikaku::kCmdPrintAllOff);
+        seams.modal->Push(small_ids::insatu_taisyou::kTemplate, typeRows("3", "50"));
+        gui_test::Click(Control(dlg, hikaku::kInsatuTaisyouButtonId));
+        EXPECT_EQ(Column(dlg, 1), (std::vector<std::string>{"0", "0", "1", "1", "1", "1", "1", "1"}));
 
         // By grade from the print-target dialog: 490 on, the others off.
         seams.modal->Push(small_ids::insatu_taisyou::kTemplate, [](CDialog& d) {
@@ -328,7 +339,8 @@ TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
 }
 
 // "表をコピー": the whole table with its header row and row numbers, the
-// visible columns only, tab-separated; the current column is kept.
+// visible columns only, tab-separated; the current column is kept and the
+// table selects its row again, not the whole table.
 TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     TestHost host("set");
     RecordingSeams seams;
@@ -337,12 +349,15 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
     std::string text;
     long rows = 0;
     RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+        gui_test::ClickCell(dlg.m_Grid.Grid(), 5, 2);
+        ASSERT_EQ(gui_test::SelectedRows(dlg.m_Grid.Grid()), std::vector<long>{2});
         dlg.m_Grid.SetCol(5);
         gui_test::Click(gui_test::Control(dlg, hikaku::kCopyButtonId));
         text = QApplication::clipboard()->text().toStdString();
         rows = dlg.m_Grid.GetMaxRows();
         EXPECT_EQ(dlg.m_Grid.GetCol(), 5);
         EXPECT_EQ(dlg.m_Grid.GetOperationMode(), 2);
+        EXPECT_EQ(gui_test::SelectedRows(dlg.m_Grid.Grid()), std::vector<long>{2});
     });
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -358,6 +373,7 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
 // desktop; the version box runs.
 TEST(HikakuDlg, HelpAndVersion) {
     TestHost host("set");
+    host.AddHelpFiles();
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -368,6 +384,55 @@ TEST(HikakuDlg, HelpAndVersion) {
     ASSERT_EQ(seams.desktop->opened.size(), 1u);
     EXPECT_EQ(seams.desktop->opened[0], host.AppFolder() + "/MAVOHELP.chm");
     EXPECT_EQ(std::count(seams.modal->runs.begin(), seams.modal->runs.end(), 342u), 1);
+}
+
+// F1 and the help menu's contents never fail silently: a missing help
+// file, or one that nothing on the desktop opens, is named in a message.
+TEST(HikakuDlg, HelpThatCannotOpenNamesTheFile) {
+    struct Case {
+        const char* name;
+        bool menu;         // ヘルプ→目次, else F1 in the table
+        bool files;        // the help files are there
+        bool viewerOpens;  // the desktop opens them
+        bool missing;      // the message (none when the help opened)
+        bool message;
+    };
+    const Case cases[] = {
+        {"F1, no help file", false, false, true, true, true},
+        {"contents, no help file", true, false, true, true, true},
+        {"F1, nothing opens it", false, true, false, false, true},
+        {"contents, nothing opens it", true, true, false, false, true},
+        {"F1, opened", false, true, true, false, false},
+        {"contents, opened", true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host("set");
+        if (c.files) host.AddHelpFiles();
+        RecordingSeams seams;
+        seams.desktop->helpResult = c.viewerOpens;
+        seams.desktop->openResult = c.viewerOpens;
+        Site site = LoadExample("single_pipe");
+        std::vector<std::string> messages;
+        RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
+            seams.messages->calls.clear();
+            if (c.menu) {
+                dlg.GetMenu()->Trigger(hikaku::kCmdHelpContents);
+            } else {
+                gui_test::Focus(dlg.m_Grid.Grid());
+                gui_test::KeyToFocus(Qt::Key_F1);
+            }
+            for (const auto& m : seams.messages->calls) messages.push_back(m.text);
+        });
+        const std::string path = c.menu ? host.AppFolder() + "/MAVOHELP.chm" : host.DataFolder() + "/T_Norvek.hlp";
+        const std::vector<std::string> expected =
+            !c.message
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{c.missing ? nv::HelpMissingMessage(path) : nv::HelpNotOpenedMessage(path)};
+        EXPECT_EQ(messages, expected);
+        // The desktop is asked only for a file that is there.
+        EXPECT_EQ(seams.desktop->help.size() + seams.desktop->opened.size(), c.files ? 1u : 0u);
+    }
 }
 
 // A missing unit-price set is reported in the host's message boxes; the

@@ -95,6 +95,14 @@ TEST(HikakuPrint, PagesOfThePrintTargets) {
         Site site = MakeSite(c.kind, 30, {5, 17, 29});
         const std::string pdf = PrintToPdf(host, seams, site, "kind" + std::to_string(c.kind));
         ASSERT_EQ(PdfPages(pdf), int(c.rows.size())) << c.kind;
+        // The print dialog offered the document's pages, From and To preset
+        // to the first and the last.
+        const UINT pages = UINT(c.rows.size());
+        EXPECT_EQ(seams.printing->dialogs, 1);
+        EXPECT_EQ((std::vector<UINT>{seams.printing->lastMinPage, seams.printing->lastMaxPage,
+                                     seams.printing->lastPresetFrom, seams.printing->lastPresetTo}),
+                  (std::vector<UINT>{1, pages, 1, pages}))
+            << c.kind;
         const QRegularExpression row("\\b7[0-3][0-9]\\.0\\b");
         for (int page = 1; page <= int(c.rows.size()); ++page) {
             const QString text = QString::fromStdString(PdfPageText(pdf, page));
