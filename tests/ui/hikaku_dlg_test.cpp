@@ -412,7 +412,8 @@ TEST(HikakuDlg, HelpThatCannotOpenNamesTheFile) {
         RecordingSeams seams;
         seams.desktop->helpResult = c.viewerOpens;
         seams.desktop->openResult = c.viewerOpens;
-        Site site = LoadExample("single_pipe");
+        Site site;
+        ASSERT_TRUE(LoadExample("single_pipe", site));
         std::vector<std::string> messages;
         RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
             seams.messages->calls.clear();
