@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/widgets.h"
 
 namespace platform::gui {
 
@@ -201,6 +202,14 @@ public:
             return false;
         m_last = event;
         m_lastTarget = target;
+        // The press whose focus change a field refused goes no further.
+        if (event->type() == QEvent::MouseButtonPress && TakeHeldPress()) return true;
+        // Enter commits the value being typed before any dialog acts on the
+        // key: a refused value stops it there (one message, the field keeps
+        // the focus, no button is pressed).
+        if (event->type() == QEvent::KeyPress && wParam == WPARAM(VK_RETURN))
+            if (auto* edit = dynamic_cast<EditWidget*>(QApplication::focusWidget()); edit && !edit->Commit())
+                return true;
         MSG msg;
         msg.hwnd = target;
         msg.message = message;

@@ -636,6 +636,10 @@ bool GridWidget::Refuse(const CellType& t) {
     m_refusing = true;
     ShowRangeMessage(this, RangeMessage(t.min, t.max, t.kind == CellType::Integer ? 0 : t.decimals));
     m_refusing = false;
+    // The focus comes back to the grid (the message box, or the closing cell
+    // editor, may have handed it to another control): the next digits go
+    // into the refused cell and Enter commits it.
+    if (isVisible() && isEnabled() && !hasFocus()) setFocus(Qt::OtherFocusReason);
     return false;
 }
 
