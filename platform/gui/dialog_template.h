@@ -151,6 +151,8 @@ using MenuTemplateFn = void (*)(MenuBuilder&);
 bool RegisterDialogTemplate(UINT id, DialogTemplateFn build);
 bool RegisterMenuTemplate(UINT id, MenuTemplateFn build);
 DialogTemplateFn FindDialogTemplate(UINT id);
+// The ids of every registered dialog template, in ascending order.
+std::vector<UINT> RegisteredDialogTemplates();
 MenuTemplateFn FindMenuTemplate(UINT id);
 
 }  // namespace platform::gui

@@ -27,6 +27,10 @@ public:
     int Show(QWidget* owner, const std::string& text, const std::string& caption, UINT type) override;
     // Answers in order; without one, the first button's answer (IDOK, IDYES...).
     std::deque<int> answers;
+    // Each box takes the focus while it is up and hands it back as a real
+    // one does (to the control that held it, or to the window's first
+    // control when that one has gone).
+    bool takesFocus = false;
     std::vector<Call> calls;
 };
 
