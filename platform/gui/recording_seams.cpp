@@ -43,6 +43,7 @@ void TakeFocusLikeABox(QWidget* owner) {
 int RecordingMessageBoxes::Show(QWidget* owner, const std::string& text, const std::string& caption, UINT type) {
     calls.push_back({text, caption, type});
     if (takesFocus) TakeFocusLikeABox(owner);
+    if (whileShown) whileShown();
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();

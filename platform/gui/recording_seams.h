@@ -31,6 +31,9 @@ public:
     // one does (to the control that held it, or to the window's first
     // control when that one has gone).
     bool takesFocus = false;
+    // Runs while each box is up, after it has taken the focus: what the
+    // desktop does meanwhile (where the focus lands when the box goes).
+    std::function<void()> whileShown;
     std::vector<Call> calls;
 };
 

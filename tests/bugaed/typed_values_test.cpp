@@ -104,15 +104,16 @@ protected:
     // the edit's last valid text and the focus back in it, the dialog still
     // open.
     void Sweep(CWnd& page, CDialog& top, int goOnButton) {
+        int index = 0;  // of the edit on the page, for the trace
         for (EditWidget* e : NumberEdits(*page.GetSafeHwnd())) {
+            ++index;
             if (!e->isVisible() || !e->isEnabled()) continue;
             visited.insert(static_cast<CDialog&>(page).GetTemplateID());
             const QString before = e->text();
             int way = 0;
             for (const QString& text : RefusedTexts(*e)) {
                 SCOPED_TRACE(std::to_string(static_cast<CDialog&>(page).GetTemplateID()) + " edit " +
-                             e->objectName().toStdString() + " typed " + text.toStdString() + " way " +
-                             std::to_string(way));
+                             std::to_string(index) + " typed " + text.toStdString() + " way " + std::to_string(way));
                 gui_test::Focus(e);
                 e->selectAll();
                 gui_test::Type(e, text.toStdString());
@@ -273,7 +274,8 @@ TEST_F(TypedValuesTest, EditorEditsRefuseOutOfRangeValuesAndOkLeavesTheFile) {
         {"deep foundation sundries", sinso, buga_ids::sinso::frame::kTemplate, buga_ids::sinso::kussaku3::kTemplate,
          buga_ids::sinso::kussaku3::kMiscRate, "100", "入力範囲は\n0～99です", data + CNVSKussakuBuga::kFileName},
         {"concrete, more digits than the field", tanka, tanka_ids::hensyu::kTemplate, tanka_ids::directz::kTemplate,
-         tanka_ids::directz::kConcreteEdit, "3000000000", "入力範囲は\n1～999999です", set + CNVTankaDirectZ14::kFileName},
+         tanka_ids::directz::kConcreteEdit, "3000000000", "入力範囲は\n1～999999です",
+         set + CNVTankaDirectZ14::kFileName},
         {"mortar negative", tanka, tanka_ids::hensyu::kTemplate, tanka_ids::directz::kTemplate,
          tanka_ids::directz::kMortarSteelEdit, "-5", "入力範囲は\n1～999999です", set + CNVTankaDirectZ14::kFileName},
     };

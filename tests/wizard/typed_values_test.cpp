@@ -136,6 +136,9 @@ TEST_F(TypedValuesTest, AfterARefusedDepthTheNextEntryIsStoredAndThePageStays) {
             Next(s);
             ASSERT_EQ(ActiveTemplate(s), 301u);
             platform::gui::GridWidget* g = s.m_pDosituPage->m_Grid.Grid();
+            // On the desktop the box, closing after the cell editor has
+            // gone, hands the focus to the sheet's first control, "< 戻る".
+            seams.messages->whileShown = [&] { W(s, ID_WIZBACK)->setFocus(Qt::ActiveWindowFocusReason); };
             if (c.mouse) {
                 gui_test::ClickCell(g, 1, 5);
             } else {
@@ -151,6 +154,7 @@ TEST_F(TypedValuesTest, AfterARefusedDepthTheNextEntryIsStoredAndThePageStays) {
             gui_test::KeyToFocus(Qt::Key_Return);
             EXPECT_EQ(ActiveTemplate(s), 301u);
             EXPECT_EQ(seams.messages->calls.size(), 1u);
+            seams.messages->whileShown = nullptr;
             Close(s);
         });
         EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(4), 30.0);
