@@ -52,7 +52,11 @@ EditSettings EditSettings::Real(int decimals, double min, double max, int widthC
     return s;
 }
 
-EditWidget::EditWidget(const EditSettings& s, QWidget* parent) : QLineEdit(parent), settings(s) { ApplySettings(); }
+EditWidget::EditWidget(const EditSettings& s, QWidget* parent) : QLineEdit(parent), settings(s) {
+    ApplySettings();
+    // A value the field cannot hold shows red while it is typed.
+    connect(this, &QLineEdit::textEdited, this, [this] { UpdateIndication(); });
+}
 
 void EditWidget::ApplySettings() {
     // A number field takes every digit typed (a value too long for it is

@@ -299,11 +299,13 @@ TEST_F(TypedValuesTest, EditorEditsRefuseOutOfRangeValuesAndOkLeavesTheFile) {
             e->selectAll();
             gui_test::Type(e, c.typed);
             EXPECT_EQ(EditText(page, c.edit), c.typed);  // no digit or sign dropped
+            EXPECT_FALSE(e->styleSheet().isEmpty());     // marked red while typed
             gui_test::Click(gui_test::Control(d, IDOK));
             EXPECT_FALSE(d.HasEnded());
             ASSERT_EQ(seams.messages->calls.size(), 1u);
             EXPECT_EQ(seams.messages->calls[0].text, c.message);
             EXPECT_EQ(EditText(page, c.edit), shown);
+            EXPECT_TRUE(e->styleSheet().isEmpty());
             EXPECT_EQ(QApplication::focusWidget(), e);
             gui_test::Click(gui_test::Control(d, IDOK));
         });
