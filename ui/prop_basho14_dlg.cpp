@@ -100,8 +100,8 @@ void CNVPropBasho14Dlg::SetData() {
     m_HoursEdit.SetNullValue(bh.m_dBlank);
     m_Joint1Edit.SetNullValue(double(bh.m_nNoCount));
     m_Joint2Edit.SetNullValue(double(bh.m_nNoCount));
-    // A refused text stays in its edit (the document keeps the last valid
-    // value) until the user puts it right.
+    // A text still being typed stays in its edit: its own check refuses it
+    // when it is committed (the document keeps the last valid value).
     if (m_RodLengthEdit.CheckValue(FALSE, FALSE)) m_RodLengthEdit.SetDoubleValue(down.m_dRodLength);
     if (m_HoursEdit.CheckValue(FALSE, FALSE)) m_HoursEdit.SetDoubleValue(bh.m_dHoursPerDay);
     RecalcJointCount();

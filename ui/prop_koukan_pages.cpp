@@ -75,8 +75,8 @@ void CNVPropKoukan14Dlg::SetData() {
     const CNVSekisanKani& kani = m_pDoc->m_Kani;
     m_SteelLengthEdit.SetNullValue(kani.m_dNoValue);
     m_KasetsuEdit.SetNullValue(double(kani.m_nNoPrice));
-    // A refused text stays in its edit (the document keeps the last valid
-    // value) until the user puts it right.
+    // A text still being typed stays in its edit: its own check refuses it
+    // when it is committed (the document keeps the last valid value).
     if (m_SteelLengthEdit.CheckValue(FALSE, FALSE)) m_SteelLengthEdit.SetDoubleValue(kani.m_dSteelLength);
     if (m_KasetsuEdit.CheckValue(FALSE, FALSE)) m_KasetsuEdit.SetDoubleValue(double(kani.m_nKasetsuCost));
 

@@ -599,8 +599,13 @@ BOOL CT_Edit::CheckValue(BOOL showMessage, BOOL setFocus) {
     auto* e = Edit();
     if (!e) return TRUE;
     if (e->IsValidText()) return TRUE;
-    if (showMessage) MessageBox(e->RangeText(), nullptr, MB_OK | MB_ICONEXCLAMATION);
-    if (setFocus && e) e->setFocus(Qt::OtherFocusReason);
+    // The same refusal as the field's own commit: its last valid value
+    // back, one message, the focus in the field.
+    if (showMessage) {
+        e->Refuse();
+        return FALSE;
+    }
+    if (setFocus) e->setFocus(Qt::OtherFocusReason);
     return FALSE;
 }
 

@@ -176,8 +176,9 @@ public:
     void SetDecimals(int decimals);
     void SetMaxLength(int length);
     // TRUE when the text is blank or a value within the limits. Otherwise,
-    // with showMessage the range message "入力範囲は\n<min>～<max>です" (the
-    // window's message box), with setFocus the focus back to the field.
+    // with showMessage the field's refusal (its last valid value back, the
+    // range message "入力範囲は\n<min>～<max>です" in the window's message
+    // box, the focus in the field); with setFocus alone the focus back.
     BOOL CheckValue(BOOL showMessage, BOOL setFocus);
 };
 

@@ -354,6 +354,12 @@ DialogTemplateFn FindDialogTemplate(UINT id) {
     return it == Dialogs().end() ? nullptr : it->second;
 }
 
+std::vector<UINT> RegisteredDialogTemplates() {
+    std::vector<UINT> ids;
+    for (const auto& entry : Dialogs()) ids.push_back(entry.first);
+    return ids;
+}
+
 MenuTemplateFn FindMenuTemplate(UINT id) {
     auto it = Menus().find(id);
     return it == Menus().end() ? nullptr : it->second;

@@ -55,8 +55,9 @@ struct EditSettings {
     double nullValue = 0.0;  // the blank value (empty text)
     int maxLength = 0;       // 0: no limit
     int widthChars = 10;     // the field's width in characters
-    // When set, a committed value outside min..max is refused: the field
-    // goes back to its last value.
+    // Every number field refuses a committed value outside min..max (the
+    // field goes back to its last value); the flag only says so again in
+    // the templates that set it.
     bool enforceRange = false;
     Align align = Align::Right;
 
@@ -155,6 +156,8 @@ using MenuTemplateFn = void (*)(MenuBuilder&);
 bool RegisterDialogTemplate(UINT id, DialogTemplateFn build);
 bool RegisterMenuTemplate(UINT id, MenuTemplateFn build);
 DialogTemplateFn FindDialogTemplate(UINT id);
+// The ids of every registered dialog template, in ascending order.
+std::vector<UINT> RegisteredDialogTemplates();
 MenuTemplateFn FindMenuTemplate(UINT id);
 
 }  // namespace platform::gui

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/widgets.h"
 
 namespace platform::gui {
 
@@ -160,6 +161,19 @@ int VirtualKey(int key) {
 class InputRouter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The press whose focus change a field refused goes no further; any
+        // other input (a wheel that moved the focus, a key) lets it go.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (qobject_cast<QWidget*>(watched) && TakeHeldPress()) return true;
+            break;
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: TakeHeldPress(); break;
+        default: break;
+        }
         UINT message = WM_NULL;
         Qt::KeyboardModifiers mods;
         WPARAM wParam = 0;
@@ -201,6 +215,12 @@ public:
             return false;
         m_last = event;
         m_lastTarget = target;
+        // Enter commits the value being typed before any dialog acts on the
+        // key: a refused value stops it there (one message, the field keeps
+        // the focus, no button is pressed).
+        if (event->type() == QEvent::KeyPress && wParam == WPARAM(VK_RETURN))
+            if (auto* edit = dynamic_cast<EditWidget*>(QApplication::focusWidget()); edit && !edit->Commit())
+                return true;
         MSG msg;
         msg.hwnd = target;
         msg.message = message;

@@ -659,6 +659,10 @@ bool GridWidget::Refuse(const CellType& t) {
     const int decimals = t.limitDecimals >= 0 ? t.limitDecimals : t.kind == CellType::Integer ? 0 : t.decimals;
     ShowRangeMessage(this, RangeMessage(t.min, t.max, decimals));
     m_refusing = false;
+    // The focus comes back to the grid (the message box, or the closing cell
+    // editor, may have handed it to another control): the next digits go
+    // into the refused cell and Enter commits it.
+    if (isVisible() && isEnabled() && !hasFocus()) setFocus(Qt::OtherFocusReason);
     return false;
 }
 

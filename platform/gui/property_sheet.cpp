@@ -112,12 +112,13 @@ QSize CPropertySheet::LargestPageSize() const {
 BOOL CPropertySheet::SetActivePage(int index) {
     CPropertyPage* page = GetPage(index);
     if (!page || !GetSafeHwnd()) return FALSE;
-    // The focus on the page that is left would fall to the first button of
-    // the sheet ("< 戻る") as the page is hidden, and Enter would go back.
-    QWidget* focus = QApplication::focusWidget();
+    // After a page change the focus goes to the default button (Next or
+    // Finish), or to the page's first control, whatever held it before: a
+    // focus left on the page that is hidden would fall to "< 戻る", and one
+    // left on "< 戻る" by the click that turned back would make Enter turn
+    // back again on the new page.
     CPropertyPage* old = GetActivePage();
-    const bool focusOnOldPage =
-        old && old != page && old->GetSafeHwnd() && focus && old->GetSafeHwnd()->isAncestorOf(focus);
+    const bool pageChanges = old && old != page;
     if (old && old != page) old->ShowWindow(SW_HIDE);
     m_nActive = index;
     if (!page->GetSafeHwnd()) {
@@ -138,7 +139,7 @@ BOOL CPropertySheet::SetActivePage(int index) {
             platform::gui::AdjustToScreen(f);
         }
     }
-    if (focusOnOldPage) {
+    if (pageChanges) {
         CWnd* def = GetDlgItem((m_dwWizButtons & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH)) ? ID_WIZFINISH : ID_WIZNEXT);
         QWidget* target = def && def->IsWindowEnabled() && def->IsWindowVisible() ? def->GetSafeHwnd() : nullptr;
         if (!target) target = FirstTabStop(page->GetSafeHwnd());

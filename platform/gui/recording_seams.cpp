@@ -3,14 +3,47 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <filesystem>
 
 #include "platform/gui/dialog.h"
 
 namespace platform::gui {
 
-int RecordingMessageBoxes::Show(QWidget*, const std::string& text, const std::string& caption, UINT type) {
+namespace {
+
+// What a real message box does to the focus of the window it stands over:
+// its button takes the focus while it is up, and when it goes the window
+// gives the focus back to the control that held it, or, when that control
+// has gone (a closed cell editor), to its first control.
+void TakeFocusLikeABox(QWidget* owner) {
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (!window || !window->isVisible()) return;
+    QPointer<QWidget> had = QApplication::focusWidget();
+    {
+        QPushButton box(window);
+        box.show();
+        box.setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
+    }
+    if (had && had->isVisible() && had->isEnabled()) {
+        had->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && window->isAncestorOf(w)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+}
+
+}  // namespace
+
+int RecordingMessageBoxes::Show(QWidget* owner, const std::string& text, const std::string& caption, UINT type) {
     calls.push_back({text, caption, type});
+    if (takesFocus) TakeFocusLikeABox(owner);
+    if (whileShown) whileShown();
     if (!answers.empty()) {
         int a = answers.front();
         answers.pop_front();

@@ -27,6 +27,13 @@ public:
     int Show(QWidget* owner, const std::string& text, const std::string& caption, UINT type) override;
     // Answers in order; without one, the first button's answer (IDOK, IDYES...).
     std::deque<int> answers;
+    // Each box takes the focus while it is up and hands it back as a real
+    // one does (to the control that held it, or to the window's first
+    // control when that one has gone).
+    bool takesFocus = false;
+    // Runs while each box is up, after it has taken the focus: what the
+    // desktop does meanwhile (where the focus lands when the box goes).
+    std::function<void()> whileShown;
     std::vector<Call> calls;
 };
 

@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace platform::gui {
 
@@ -50,10 +52,16 @@ EditSettings EditSettings::Real(int decimals, double min, double max, int widthC
     return s;
 }
 
-EditWidget::EditWidget(const EditSettings& s, QWidget* parent) : QLineEdit(parent), settings(s) { ApplySettings(); }
+EditWidget::EditWidget(const EditSettings& s, QWidget* parent) : QLineEdit(parent), settings(s) {
+    ApplySettings();
+    // A value the field cannot hold shows red while it is typed.
+    connect(this, &QLineEdit::textEdited, this, [this] { UpdateIndication(); });
+}
 
 void EditWidget::ApplySettings() {
-    setMaxLength(settings.maxLength > 0 ? settings.maxLength : 32767);
+    // A number field takes every digit typed (a value too long for it is
+    // refused when committed, never cut).
+    setMaxLength(settings.maxLength > 0 && settings.mode == EditSettings::Mode::Text ? settings.maxLength : 32767);
     switch (settings.align) {
     case Align::Left: setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
     case Align::Center: setAlignment(Qt::AlignCenter); break;
@@ -63,14 +71,10 @@ void EditWidget::ApplySettings() {
         setValidator(nullptr);
         return;
     }
-    QString pattern = settings.min < 0 ? "-?" : "";
-    if (settings.mode == EditSettings::Mode::Integer || settings.decimals == 0)
-        pattern += "\\d*";
-    else if (settings.decimals < 0)
-        pattern += "\\d*\\.?\\d*";
-    else
-        pattern += QString("\\d*\\.?\\d{0,%1}").arg(settings.decimals);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    // Signs, digits and points as typed: a minus in a field without negative
+    // values, or a second point, is refused with the range message when the
+    // value is committed, not dropped while typing.
+    setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this));
 }
 
 std::string RangeMessage(double min, double max, int decimals) {
@@ -107,8 +111,14 @@ bool EditWidget::IsValidText() const {
     if (settings.mode == EditSettings::Mode::Text) return true;
     QString t = text().trimmed();
     if (t.isEmpty()) return true;
+    if (settings.maxLength > 0 && t.size() > settings.maxLength) return false;
     double v = 0;
     if (!ParseNumberText(t, &v)) return false;
+    const qsizetype point = t.indexOf('.');
+    const qsizetype decimals = point < 0 ? 0 : t.size() - point - 1;
+    if (settings.mode == EditSettings::Mode::Integer ? v != std::trunc(v)
+                                                     : settings.decimals >= 0 && decimals > settings.decimals)
+        return false;
     return v >= LowLimit() && v <= HighLimit();
 }
 
@@ -123,13 +133,8 @@ void EditWidget::SetTextQuietly(const QString& t) {
 }
 
 bool EditWidget::Commit() {
-    const bool refuses = settings.enforceRange || settings.mode == EditSettings::Mode::Integer;
-    if (refuses && !IsValidText()) {
-        // Back to the last value first: the message box takes the focus,
-        // and the commit of that focus change finds nothing new.
-        setText(committed);
-        UpdateIndication();
-        ShowRangeMessage(this, RangeText());
+    if (!IsValidText()) {
+        Refuse();
         return false;
     }
     UpdateIndication();
@@ -139,9 +144,35 @@ bool EditWidget::Commit() {
     return true;
 }
 
+void EditWidget::Refuse() {
+    // Back to the last value first: a commit while the message is up (its
+    // box takes the focus) finds nothing new.
+    setText(committed);
+    UpdateIndication();
+    if (m_refusing) return;
+    m_refusing = true;
+    ShowRangeMessage(this, RangeText());
+    m_refusing = false;
+    if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+bool g_heldPress = false;
+
+}  // namespace
+
+void HoldPressAfterRefusal() { g_heldPress = true; }
+
+bool TakeHeldPress() { return std::exchange(g_heldPress, false); }
+
 void EditWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    Commit();
+    // Another window taking the focus (a message box, another application)
+    // leaves the typed text as it is: it is committed when the user leaves
+    // the field in this window.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (!Commit() && event->reason() == Qt::MouseFocusReason) HoldPressAfterRefusal();
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* event) {

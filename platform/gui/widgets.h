@@ -18,12 +18,16 @@ public:
     // The text as last committed (Enter or leaving the field).
     QString committed;
     // Commits the typed text: fires the change event when it differs from
-    // the last committed text, and shows the invalid indication. An integer
-    // edit (or one whose settings enforce the range) refuses a value outside
-    // its limits: the range message, and the field goes back to its last
-    // committed text. FALSE when refused.
+    // the last committed text, and shows the invalid indication. A number
+    // field refuses a text that is not a value it can hold as typed (outside
+    // its limits, more decimals or characters than the field takes, a
+    // fraction in an integer field): Refuse. FALSE when refused.
     bool Commit();
-    // The text stands for a valid value (blank or in range).
+    // The field goes back to its last committed text, the range message is
+    // shown once and the focus comes back to the field.
+    void Refuse();
+    // The text stands for a valid value (blank, or a number the field holds
+    // as typed within its limits).
     bool IsValidText() const;
     // The limits a value is checked against: the settings' limits; an
     // integer edit never goes beyond the 32-bit range, with limits or without.
@@ -43,6 +47,7 @@ protected:
 
 private:
     void UpdateIndication();
+    bool m_refusing = false;  // the range message is up
 };
 
 class LabelWidget : public QLabel {
@@ -74,6 +79,13 @@ std::string RangeMessage(double min, double max, int decimals);
 // Shows the message in the message box of the owner's window (OK button,
 // the host's title).
 void ShowRangeMessage(QWidget* owner, const std::string& text);
+
+// A typed value refused when the focus left its field for a mouse click:
+// the press that moved the focus goes no further (the button under it is not
+// pressed, so OK, Next or a page button does not act past the refusal).
+// TakeHeldPress answers once.
+void HoldPressAfterRefusal();
+bool TakeHeldPress();
 
 // Strict number text: an optional "-", digits, an optional point, digits.
 bool ParseNumberText(const QString& text, double* out);

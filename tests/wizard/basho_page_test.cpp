@@ -71,43 +71,33 @@ TEST_F(WizardTest, DownTheHoleHammerMovesByCraneWhenOneIsOnSite) {
     }
 }
 
-TEST_F(WizardTest, MethodConditionsAreStoredAndAnInvalidEditKeepsFinishBack) {
+TEST_F(WizardTest, MethodConditionsAreStoredAndAnInvalidEditKeepsItsLastValue) {
     SetKinds(3, 8);
-    EXPECT_EQ(Run([&](CMyPropertySheet& s) {
-                  ASSERT_TRUE(GoTo(s, 439));
-                  CNVPropBasho14Dlg& p = *s.m_pBashoPage;
-                  for (int id : {wizard::kRodLengthEdit, wizard::kHoursEdit}) {
-                      SCOPED_TRACE(id);
-                      std::string before = p.GetDlgItemText(id);
-                      TypeEdit(p, id, "999");
-                      std::size_t shown = seams.messages->calls.size();
-                      Finish(s);
-                      EXPECT_FALSE(s.HasEnded());
-                      ASSERT_EQ(seams.messages->calls.size(), shown + 1);
-                      EXPECT_EQ(seams.messages->calls.back().text.rfind("入力範囲は\n", 0), 0u);
-                      TypeEdit(p, id, before);
-                  }
-                  // The joint counts are whole numbers: their edits refuse the
-                  // value themselves and keep the last one.
-                  for (int id : {wizard::kJoint1Edit, wizard::kJoint2Edit}) {
-                      SCOPED_TRACE(id);
-                      std::string before = p.GetDlgItemText(id);
-                      std::size_t shown = seams.messages->calls.size();
-                      TypeEdit(p, id, "999");
-                      ASSERT_EQ(seams.messages->calls.size(), shown + 1);
-                      EXPECT_EQ(seams.messages->calls.back().text.rfind("入力範囲は\n", 0), 0u);
-                      EXPECT_EQ(p.GetDlgItemText(id), before);
-                  }
-                  TypeEdit(p, wizard::kRodLengthEdit, "2");
-                  TypeEdit(p, wizard::kHoursEdit, "6");
-                  TypeEdit(p, wizard::kJoint1Edit, "1");
-                  TypeEdit(p, wizard::kJoint2Edit, "2");
-                  gui_test::Click(W(p, wizard::kCraneRadio));
-                  gui_test::Click(W(p, wizard::kConcreteRadio));
-                  gui_test::Click(W(p, wizard::kMachine30Radio));
-                  Finish(s);
-              }),
-              IDOK);
+    EXPECT_EQ(
+        Run([&](CMyPropertySheet& s) {
+            ASSERT_TRUE(GoTo(s, 439));
+            CNVPropBasho14Dlg& p = *s.m_pBashoPage;
+            // Every edit refuses a value beyond its limits itself: one
+            // message, and the edit keeps its last value.
+            for (int id : {wizard::kRodLengthEdit, wizard::kHoursEdit, wizard::kJoint1Edit, wizard::kJoint2Edit}) {
+                SCOPED_TRACE(id);
+                std::string before = p.GetDlgItemText(id);
+                std::size_t shown = seams.messages->calls.size();
+                TypeEdit(p, id, "999");
+                ASSERT_EQ(seams.messages->calls.size(), shown + 1);
+                EXPECT_EQ(seams.messages->calls.back().text.rfind("入力範囲は\n", 0), 0u);
+                EXPECT_EQ(p.GetDlgItemText(id), before);
+            }
+            TypeEdit(p, wizard::kRodLengthEdit, "2");
+            TypeEdit(p, wizard::kHoursEdit, "6");
+            TypeEdit(p, wizard::kJoint1Edit, "1");
+            TypeEdit(p, wizard::kJoint2Edit, "2");
+            gui_test::Click(W(p, wizard::kCraneRadio));
+            gui_test::Click(W(p, wizard::kConcreteRadio));
+            gui_test::Click(W(p, wizard::kMachine30Radio));
+            Finish(s);
+        }),
+        IDOK);
     for (double rod :
          {doc.m_Boring.m_dRodLength, doc.m_Down.m_dRodLength, doc.m_MDown.m_dRodLength, doc.m_BH.m_dRodLength})
         EXPECT_DOUBLE_EQ(rod, 2.0);
@@ -141,10 +131,9 @@ TEST_F(WizardTest, RefusedMethodConditionsAreNotStored) {
             CNVPropBasho14Dlg& p = *s.m_pBashoPage;
             TypeEdit(p, c.edit, c.valid);
             TypeEdit(p, c.edit, c.refused);
+            EXPECT_EQ(seams.messages->calls.size(), 1u);
             Finish(s);
-            EXPECT_FALSE(s.HasEnded());
-            EXPECT_FALSE(seams.messages->calls.empty());
-            Close(s);
+            EXPECT_TRUE(s.HasEnded());
         });
         EXPECT_DOUBLE_EQ(c.edit == wizard::kHoursEdit ? doc.m_BH.m_dHoursPerDay : doc.m_BH.m_dRodLength,
                          std::stod(c.valid));

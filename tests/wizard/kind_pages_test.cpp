@@ -53,8 +53,8 @@ TEST_F(WizardTest, HSectionSimpleEstimateFinishesOnTheKindPageOnlyWithATemporary
     }
 }
 
-// A standard length that the page's check refuses never reaches the
-// methods: Next stays, and closing the wizard hands back the last valid one.
+// A standard length that its edit refuses never reaches the methods: the
+// edit goes back to the last valid one, which Next carries on.
 TEST_F(WizardTest, ARefusedStandardLengthIsNotStored) {
     SetKinds(0, 8);
     Run([&](CMyPropertySheet& s) {
@@ -62,10 +62,11 @@ TEST_F(WizardTest, ARefusedStandardLengthIsNotStored) {
         CNVPropKoukan14Dlg& p = *s.m_pKoukanPage;
         TypeEdit(p, wizard::kSteelLengthEdit, "12");
         TypeEdit(p, wizard::kSteelLengthEdit, "150");
-        Next(s);
-        EXPECT_EQ(ActiveTemplate(s), 438u);
-        ASSERT_FALSE(seams.messages->calls.empty());
+        ASSERT_EQ(seams.messages->calls.size(), 1u);
         EXPECT_EQ(seams.messages->calls.back().text, "入力範囲は\n1.00～99.99です");
+        EXPECT_EQ(p.GetDlgItemText(wizard::kSteelLengthEdit), "12.00");
+        Next(s);
+        EXPECT_EQ(ActiveTemplate(s), 360u);
         Close(s);
     });
     for (CNVSekisanKoukan* m : Steel(doc)) EXPECT_DOUBLE_EQ(m->m_dSteelLength, 12.0);
@@ -92,10 +93,8 @@ TEST_F(WizardTest, KindRadiosSetTheButtonsTheOptionsAndTheKind) {
         EXPECT_EQ(doc.m_nSekisanKind, 8);
         EXPECT_FALSE(Enabled(p, wizard::kCraneCheck));
         EXPECT_TRUE(Enabled(p, wizard::kBoringRangeText));
-        // A value outside the edit's limits keeps the wizard on the page.
+        // A value outside the edit's limits is refused by the edit.
         TypeEdit(p, wizard::kSteelLengthEdit, "0.5");
-        Next(s);
-        EXPECT_EQ(ActiveTemplate(s), 438u);
         EXPECT_FALSE(seams.messages->calls.empty());
         TypeEdit(p, wizard::kSteelLengthEdit, "6");
         Next(s);
