@@ -145,8 +145,7 @@ std::vector<Printed> BreakdownAndSheet(const char* sample, int kind, const std::
     return out;
 }
 
-// The lines of each page of a PDF, blanks left out (the reader places
-// them); empty when pdftotext is missing.
+// The lines of each page of a PDF; empty when pdftotext is missing.
 std::vector<std::vector<std::string>> PdfLines(const std::string& pdf) {
     QProcess p;
     p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
@@ -157,8 +156,7 @@ std::vector<std::vector<std::string>> PdfLines(const std::string& pdf) {
             pages.emplace_back();
             line.remove(0, 1);
         }
-        line.remove(' ');
-        if (!line.isEmpty()) pages.back().push_back(line.toStdString());
+        if (!line.trimmed().isEmpty()) pages.back().push_back(line.toStdString());
     }
     if (pages.back().empty()) pages.pop_back();
     return pages;
@@ -169,8 +167,19 @@ std::string Compact(std::string s) {
     return s;
 }
 
+// Japanese and Latin letters or digits side by side, and blanks only
+// single ones (the reader of the PDF places wider gaps as it likes).
+bool MixesScripts(const std::string& text) {
+    const QString t = QString::fromStdString(text).trimmed();
+    bool latin = false, japanese = false;
+    for (QChar c : t) (c.unicode() < 0x80 ? latin : japanese) |= c.isLetterOrNumber();
+    return latin && japanese && !t.contains("  ");
+}
+
 // Every text of each page of the print stands whole on one line of the
-// page of the PDF (the lines of a text with line breaks each on one).
+// page of the PDF (the lines of a text with line breaks each on one), the
+// reader's blanks aside; a text of Japanese and Latin that is not squeezed
+// stands there as written, without blanks added between the scripts.
 void ExpectTextsOnLines(const Printed& p, const std::string& pdf, const char* what) {
     const auto pages = PdfLines(pdf);
     ASSERT_EQ(pages.size(), p.print.pages.size()) << p.name << " " << what << ": pages";
@@ -179,10 +188,19 @@ void ExpectTextsOnLines(const Printed& p, const std::string& pdf, const char* wh
             for (const QString& part : QString::fromStdString(t.text).split('\n')) {
                 const std::string whole = Compact(part.toStdString());
                 if (whole.empty()) continue;
-                bool found = false;
-                for (const std::string& line : pages[page]) found = found || line.find(whole) != std::string::npos;
+                const std::string written = part.trimmed().toStdString();
+                const bool verbatim = t.scale == 1.0 && MixesScripts(written);
+                bool found = false, asWritten = false;
+                for (const std::string& line : pages[page]) {
+                    found = found || Compact(line).find(whole) != std::string::npos;
+                    asWritten = asWritten || line.find(written) != std::string::npos;
+                }
                 EXPECT_TRUE(found) << p.name << " " << what << " page " << page + 1 << ": \"" << part.toStdString()
                                    << "\" is not whole on one line";
+                if (found && verbatim) {
+                    EXPECT_TRUE(asWritten) << p.name << " " << what << " page " << page + 1 << ": \"" << written
+                                           << "\" is not as written";
+                }
             }
 }
 
