@@ -191,9 +191,21 @@ std::vector<CInsAll3::PlacedText> CInsAll3::Texts(UINT page) const {
             std::string text = platform::gui::ItemText(item, band.values);
             if (text.empty()) continue;
             const double size = item.size > 0 ? item.size : band.form->size;
-            const double natural = platform::gui::FormTextWidthMm(text, item.font, size, item.bold);
-            out.push_back({index, text, item.x, y + item.y, item.w, item.h, size,
-                           natural > item.w && natural > 0 ? item.w / natural : 1.0});
+            auto width = [&](const std::string& s) {
+                return platform::gui::FormTextWidthMm(s, item.font, size, item.bold);
+            };
+            const double natural = width(text);
+            const double scale = natural > item.w && natural > 0 ? item.w / natural : 1.0;
+            const double drawn = natural * scale;
+            const double start = item.align == FormAlign::Left    ? item.x
+                                 : item.align == FormAlign::Right ? item.x + item.w - drawn
+                                                                  : item.x + (item.w - drawn) / 2;
+            const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+            const double lead = first == std::string::npos ? 0 : width(text.substr(0, first)) * scale;
+            const double trail = last == std::string::npos ? 0 : width(text.substr(last + 1)) * scale;
+            const std::vector<int> entries = platform::gui::FieldEntries(item);
+            out.push_back({index, entries.empty() ? -1 : entries.front(), text, item.x, y + item.y, item.w, item.h,
+                           size, scale, start + lead, start + drawn - trail});
         }
         y += band.form->height;
         ++index;

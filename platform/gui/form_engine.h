@@ -79,13 +79,16 @@ public:
     };
     std::vector<std::vector<BandRecord>> Layout() const;
     // The texts of a page as they are drawn: the band (0-based on the page),
-    // the text, its box in millimetres from the page's top left corner
-    // inside the margins, its size in points and how far it is squeezed
-    // sideways to fit its box (1: its natural width).
+    // the entry a field shows (its first; -1 a form's own text), the text,
+    // its box in millimetres from the page's top left corner inside the
+    // margins, its size in points, how far it is squeezed sideways to fit
+    // its box (1: its natural width), and where its first and last
+    // character that is not a blank stand (millimetres, as x).
     struct PlacedText {
-        int band;
+        int band, entry;
         std::string text;
         double x, y, w, h, size, scale;
+        double inkLeft, inkRight;
     };
     std::vector<PlacedText> Texts(UINT page) const;
     // Forms that could not be read, with the reason.

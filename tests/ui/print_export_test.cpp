@@ -198,8 +198,8 @@ void ExpectTextsOnLines(const Printed& p, const std::string& pdf, const char* wh
                 EXPECT_TRUE(found) << p.name << " " << what << " page " << page + 1 << ": \"" << part.toStdString()
                                    << "\" is not whole on one line";
                 if (found && verbatim) {
-                    EXPECT_TRUE(asWritten) << p.name << " " << what << " page " << page + 1 << ": \"" << written
-                                           << "\" is not as written";
+                    EXPECT_TRUE(asWritten)
+                        << p.name << " " << what << " page " << page + 1 << ": \"" << written << "\" is not as written";
                 }
             }
 }
@@ -271,6 +271,30 @@ void ExpectNoNarrowText(const RunRecord& run, const std::string& name) {
     static const QRegularExpression scale("style:text-scale=\"(\\d+)%\"");
     for (auto m = scale.globalMatch(QString::fromStdString(run.content)); m.hasNext();)
         EXPECT_GE(m.next().captured(1).toInt(), int(kNarrowest * 100)) << name << ": an exported text style";
+}
+
+// The comparison table's unit masses (entries 23-25) end at the right edge
+// of their cells like the masses beside them (11, 14, 19); an H-section's
+// size (entries 15-18) is one text, as the table on the screen writes it.
+void ExpectComparisonAlignment(const Printed& p, int pileKind) {
+    static const QRegularExpression hSize("^\\d+×\\d+×\\d+\\.\\d×\\d+\\.\\d$");
+    int masses = 0, hSizes = 0;
+    for (const auto& page : p.print.pages)
+        for (const auto& t : page) {
+            if ((t.entry >= 23 && t.entry <= 25) || t.entry == 11 || t.entry == 14 || t.entry == 19) {
+                EXPECT_NEAR(t.inkRight, t.x + t.w, 0.3)
+                    << p.name << ": \"" << t.text << "\" (entry " << t.entry << ") does not end at its cell's edge";
+                ++masses;
+            }
+            if (t.entry >= 15 && t.entry <= 18) {
+                EXPECT_TRUE(hSize.match(QString::fromStdString(t.text)).hasMatch())
+                    << p.name << ": \"" << t.text << "\"";
+                EXPECT_EQ(t.scale, 1.0) << t.text;
+                ++hSizes;
+            }
+        }
+    EXPECT_EQ(masses > 0, pileKind != 4) << p.name;
+    EXPECT_EQ(hSizes > 0, pileKind == 1 || pileKind == 2) << p.name;
 }
 
 // Lays the documents out with LibreOffice in one call; the PDFs beside
@@ -366,6 +390,7 @@ TEST(PrintAndExport, TheExportHoldsThePrintedRowsOfTheSamples) {
                                        std::pair{"double_pipe", kSekisanBoring}, std::pair{"rc_shaft", kSekisanSinso}})
         for (Printed& p : BreakdownAndSheet(sample, kind, folder.string())) docs.push_back(std::move(p));
 
+    for (int kind = 0; kind < 5; ++kind) ExpectComparisonAlignment(docs[std::size_t(kind)], kind);
     std::vector<std::string> odts;
     for (const Printed& p : docs) {
         SCOPED_TRACE(p.name);
