@@ -120,7 +120,8 @@ int FullestSheet(const CNVCostBreakdown& bd) {
 }
 
 // The breakdown of display row 0 of a sample under an estimation kind,
-// and the work-unit sheet of its fullest detail sheet.
+// and the work-unit sheet with the most rows of the first pile that has
+// detail sheets.
 std::vector<Printed> BreakdownAndSheet(const char* sample, int kind, const std::string& folder) {
     RecordingSeams seams;
     Site site = Sample(sample, kind);
@@ -129,13 +130,13 @@ std::vector<Printed> BreakdownAndSheet(const char* sample, int kind, const std::
         const std::string name = std::string(sample) + "_" + std::to_string(kind);
         Recorded<CNVUtiwakeDlg> bd(&main);
         bd.m_nSelRow = 0;
+        out.push_back(PrintAndExport<CNVUtiwakeDlg>(
+            seams, bd, "breakdown_" + name, folder, [&] { bd.OnFilePrint(); }, [&] { bd.OnWordOutput(); }));
         while (bd.m_nSelRow + 1 < main.m_pDoc->m_BreakdownArray.GetSize() &&
                FullestSheet(*main.m_pDoc->GetSortedBreakdown(bd.m_nSelRow)) < 0)
             ++bd.m_nSelRow;
         const CNVCostBreakdown* b = main.m_pDoc->GetSortedBreakdown(bd.m_nSelRow);
         ASSERT_NE(b, nullptr);
-        out.push_back(PrintAndExport<CNVUtiwakeDlg>(
-            seams, bd, "breakdown_" + name, folder, [&] { bd.OnFilePrint(); }, [&] { bd.OnWordOutput(); }));
         Recorded<CNVSagyouTankaDlg> sheet(&bd);
         sheet.m_nLine = FullestSheet(*b);
         ASSERT_GE(sheet.m_nLine, 0) << name << " has no detail sheet";
