@@ -91,10 +91,16 @@ Site Sample(const char* name, int kind) {
     return site;
 }
 
-// The comparison table of a sample site.
-Printed Comparison(const TestHost& host, const char* sample, const std::string& folder) {
+// The comparison table of a sample site, its piles `copies` times over.
+Printed Comparison(const char* sample, const std::string& folder, int copies = 1) {
     RecordingSeams seams;
     Site site = Sample(sample, -1);
+    const std::size_t n = site.piles.size();
+    for (int c = 1; c < copies; ++c)
+        for (std::size_t i = 0; i < n; ++i) {
+            site.piles.push_back(std::make_unique<CNVPileData>(*site.piles[i]));
+            site.array.push_back(site.piles.back().get());
+        }
     auto owned = std::make_unique<Recorded<CNVHikakuDlg>>();
     Recorded<CNVHikakuDlg>* dlg = owned.get();
     Printed out;
@@ -102,12 +108,11 @@ Printed Comparison(const TestHost& host, const char* sample, const std::string& 
         seams, site,
         [&](CNVHikakuDlg&) {
             out = PrintAndExport<CNVHikakuDlg>(
-                seams, *dlg, std::string("comparison_") + sample, folder,
+                seams, *dlg, std::string("comparison_") + sample + (copies > 1 ? "_long" : ""), folder,
                 [&] { gui_test::Click(gui_test::Control(*dlg, hikaku::kPrintButtonId)); },
                 [&] { gui_test::Click(gui_test::Control(*dlg, hikaku::kWordButtonId)); });
         },
         FinishWizard, std::move(owned));
-    (void)host;
     return out;
 }
 
@@ -383,7 +388,10 @@ TEST(PrintAndExport, TheExportHoldsThePrintedRowsOfTheSamples) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::vector<Printed> docs;
-    for (const char* sample : kExamples) docs.push_back(Comparison(host, sample, folder.string()));
+    for (const char* sample : kExamples) docs.push_back(Comparison(sample, folder.string()));
+    // Pages that follow: 12 double pipes on 9 and 3 rows.
+    docs.push_back(Comparison("double_pipe", folder.string(), 4));
+    EXPECT_EQ(docs.back().print.pages.size(), 2u);
     // The methods with the longest texts: the ministry's boring machine
     // (sundries remarks), the BH method (pipes of 700-900 mm) and the deep
     // foundation's detail sheets.
