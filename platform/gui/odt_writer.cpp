@@ -297,6 +297,9 @@ void OdtDocument::AddPage(const std::vector<OdtBand>& bands) {
         }
     }
     for (const PageRule& rule : rules) {
+        if (std::any_of(plan.begin(), plan.end(),
+                        [&](const Planned& p) { return p.content >= 0 && rule.y > p.y0 + 0.3 && rule.y < p.y1 - 0.3; }))
+            continue;  // inside a row: the forms draw none there
         Planned* best = nullptr;
         for (Planned& p : plan)
             if (p.content < 0 && rule.y >= p.y0 - 0.3 && rule.y <= p.y1 + 0.3) {
@@ -331,8 +334,9 @@ void OdtDocument::AddPage(const std::vector<OdtBand>& bands) {
     };
     Table table;
     for (std::size_t i = 1; i < edges.size(); ++i) table.widths.push_back(edges[i] - edges[i - 1]);
+    if (table.widths.empty()) table.widths.push_back(10);
     const int columns = int(table.widths.size());
-    if (columns == 0) table.widths.push_back(10);
+    if (plan.empty()) plan.push_back({0, 0, -1, {}});  // a table has a row
     const int emptyCell = Intern(m_cellStyles, CellStyle{});
     const int gapCell = Intern(m_cellStyles, CellStyle{0, 0, 0, -1, true});
     const int gapPara = Intern(m_paraStyles, ParaStyle{FormAlign::Left, 0, 0, 0, {}, true});

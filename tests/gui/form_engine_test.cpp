@@ -474,6 +474,12 @@ TEST(FormEngine, ExportLaysEachBoxOutAsOneCellOfItsRow) {
     };
     EXPECT_EQ(count("style:family=\"paragraph\""), count("style:text-autospace=\"none\""));
     EXPECT_NE(doc.StylesXml().find("style:text-autospace=\"none\""), std::string::npos);
+
+    // A page without bands is still a table with a row and a cell.
+    OdtDocument empty;
+    empty.AddPage({});
+    EXPECT_NE(empty.ContentXml().find("<table:table-row table:style-name=\"T1.R1\"><table:table-cell"),
+              std::string::npos);
 }
 
 TEST(FormEngine, OdtTextKeepsBlanksAndEscapesMarkup) {
