@@ -18,6 +18,7 @@ using platform::gui::FormAlign;
 using platform::gui::FormFont;
 using platform::gui::FormItem;
 using platform::gui::ToQt;
+using platform::gui::ToStd;
 
 namespace {
 
@@ -31,10 +32,9 @@ void DrawText(QPainter& p, const QRectF& box, const QString& text, const FormIte
     // (a point size would be scaled by the device's resolution again).
     QFont f = platform::gui::FormTextFont(item.font, item.size > 0 ? item.size : formSize, item.bold);
     p.setFont(f);
-    QStringList lines = text.split('\n');
-    QFontMetricsF fm(f);
-    double width = 0;
-    for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+    const double width =
+        platform::gui::FormTextWidthMm(ToStd(text), item.font, item.size > 0 ? item.size : formSize, item.bold) *
+        kTwipsPerMm;
     double sx = width > box.width() && width > 0 ? box.width() / width : 1.0;
     Qt::Alignment a = item.align == FormAlign::Right    ? Qt::AlignRight
                       : item.align == FormAlign::Center ? Qt::AlignHCenter
@@ -110,7 +110,7 @@ void CInsAll3::SetPage(const std::string& formPath, int count, const std::string
     }
     Band band{form, {}};
     for (const auto& item : form->items)
-        if (item.kind == FormItem::Kind::Field) band.values[item.entry] = EntryText(item.entry);
+        for (int entry : platform::gui::FieldEntries(item)) band.values[entry] = EntryText(entry);
     for (int i = 0; i < count; ++i) m_pages.back().push_back(band);
 }
 
@@ -170,19 +170,47 @@ void CInsAll3::RenderPage(QPainter& p, UINT page) const {
                 p.drawRect(box);
                 break;
             case FormItem::Kind::Text:
+            case FormItem::Kind::Field:
                 p.setPen(Qt::black);
-                DrawText(p, box, ToQt(item.text), item, form.size);
+                DrawText(p, box, ToQt(platform::gui::ItemText(item, band.values)), item, form.size);
                 break;
-            case FormItem::Kind::Field: {
-                p.setPen(Qt::black);
-                auto v = band.values.find(item.entry);
-                DrawText(p, box, v == band.values.end() ? QString() : ToQt(v->second), item, form.size);
-                break;
-            }
             }
         }
         y += form.height * kTwipsPerMm;
     }
+}
+
+std::vector<CInsAll3::PlacedText> CInsAll3::Texts(UINT page) const {
+    std::vector<PlacedText> out;
+    if (page < 1 || page > m_pages.size()) return out;
+    double y = 0;
+    int index = 0;
+    for (const Band& band : m_pages[page - 1]) {
+        for (const FormItem& item : band.form->items) {
+            if (item.kind != FormItem::Kind::Text && item.kind != FormItem::Kind::Field) continue;
+            std::string text = platform::gui::ItemText(item, band.values);
+            if (text.empty()) continue;
+            const double size = item.size > 0 ? item.size : band.form->size;
+            auto width = [&](const std::string& s) {
+                return platform::gui::FormTextWidthMm(s, item.font, size, item.bold);
+            };
+            const double natural = width(text);
+            const double scale = natural > item.w && natural > 0 ? item.w / natural : 1.0;
+            const double drawn = natural * scale;
+            const double start = item.align == FormAlign::Left    ? item.x
+                                 : item.align == FormAlign::Right ? item.x + item.w - drawn
+                                                                  : item.x + (item.w - drawn) / 2;
+            const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+            const double lead = first == std::string::npos ? 0 : width(text.substr(0, first)) * scale;
+            const double trail = last == std::string::npos ? 0 : width(text.substr(last + 1)) * scale;
+            const std::vector<int> entries = platform::gui::FieldEntries(item);
+            out.push_back({index, entries.empty() ? -1 : entries.front(), text, item.x, y + item.y, item.w, item.h,
+                           size, scale, start + lead, start + drawn - trail});
+        }
+        y += band.form->height;
+        ++index;
+    }
+    return out;
 }
 
 void CInsAll3::DrawPage(CDC* dc, UINT from, UINT to) {
@@ -207,7 +235,7 @@ void CInsAll3::OnPrintEnd(CDC*) {}
 
 bool CInsAll3::IsContinue() const { return m_bBegun && !m_bFailed; }
 
-bool CInsAll3::WriteDocument(const std::string& path) const {
+platform::gui::OdtDocument CInsAll3::Document() const {
     platform::gui::OdtDocument doc;
     doc.leftMarginMm = m_nLeft / kTwipsPerMm;
     doc.topMarginMm = m_nTop / kTwipsPerMm;
@@ -217,8 +245,10 @@ bool CInsAll3::WriteDocument(const std::string& path) const {
         for (const Band& b : m_pages[page - 1]) bands.push_back({b.form.get(), &b.values});
         doc.AddPage(bands);
     }
-    return doc.Write(path);
+    return doc;
 }
+
+bool CInsAll3::WriteDocument(const std::string& path) const { return Document().Write(path); }
 
 void CInsAll3::EndPrinting() {
     if (m_bWord && m_bBegun && !m_exported.empty()) {

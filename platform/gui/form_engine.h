@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gui/form_file.h"
+#include "platform/gui/odt_writer.h"
 #include "platform/gui/print.h"
 
 class QPainter;
@@ -65,7 +66,9 @@ public:
 
     // Drawing of one page on a painter whose unit is a twip (tests, previews).
     void RenderPage(QPainter& painter, UINT page) const;
-    // The pages added by DrawPage in an export run, as a document file.
+    // The pages added by DrawPage in an export run, as a document, and as
+    // a document file.
+    platform::gui::OdtDocument Document() const;
     bool WriteDocument(const std::string& path) const;
     const std::string& ExportedPath() const { return m_exportPath; }
     // The pages laid out, band by band: the form file's name (without its
@@ -75,6 +78,19 @@ public:
         std::map<int, std::string> values;
     };
     std::vector<std::vector<BandRecord>> Layout() const;
+    // The texts of a page as they are drawn: the band (0-based on the page),
+    // the entry a field shows (its first; -1 a form's own text), the text,
+    // its box in millimetres from the page's top left corner inside the
+    // margins, its size in points, how far it is squeezed sideways to fit
+    // its box (1: its natural width), and where its first and last
+    // character that is not a blank stand (millimetres, as x).
+    struct PlacedText {
+        int band, entry;
+        std::string text;
+        double x, y, w, h, size, scale;
+        double inkLeft, inkRight;
+    };
+    std::vector<PlacedText> Texts(UINT page) const;
     // Forms that could not be read, with the reason.
     const std::vector<std::string>& Errors() const { return m_errors; }
 

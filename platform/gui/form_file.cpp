@@ -57,6 +57,38 @@ bool Number(const std::string& s, double& out) {
     return r.ec == std::errc() && r.ptr == e && out > -10000 && out < 10000;
 }
 
+// Calls f with each piece of a field pattern: a literal text (entry -1) or
+// an entry named "{N}". FALSE on a brace that names no entry 0-9999.
+template <class F>
+bool ForEachPiece(const std::string& pattern, F&& f) {
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        std::size_t open = pattern.find('{', i);
+        std::size_t close = pattern.find('}', i);
+        if (close < open) return false;
+        if (open == std::string::npos) {
+            f(-1, pattern.substr(i));
+            break;
+        }
+        if (open > i) f(-1, pattern.substr(i, open - i));
+        close = pattern.find('}', open);
+        if (close == std::string::npos || close == open + 1 || close - open > 5) return false;
+        int entry = 0;
+        for (std::size_t k = open + 1; k < close; ++k) {
+            if (pattern[k] < '0' || pattern[k] > '9') return false;
+            entry = entry * 10 + (pattern[k] - '0');
+        }
+        f(entry, std::string());
+        i = close + 1;
+    }
+    return true;
+}
+
+bool ValidPattern(const std::string& pattern) {
+    bool any = false;
+    return ForEachPiece(pattern, [&](int entry, const std::string&) { any = any || entry >= 0; }) && any;
+}
+
 bool Option(const std::string& word, FormItem& item, const Form& form) {
     auto eq = word.find('=');
     if (eq == std::string::npos) {
@@ -68,6 +100,8 @@ bool Option(const std::string& word, FormItem& item, const Form& form) {
             item.align = FormAlign::Right;
         else if (word == "bold")
             item.bold = true;
+        else if (word == "trim")
+            item.trim = true;
         else if (word == "serif")
             item.font = FormFont::Serif;
         else if (word == "sans")
@@ -152,10 +186,15 @@ bool ParseForm(const std::string& text, Form& form, std::string* error) {
             std::size_t i = 1;
             if (k == "field") {
                 double e = 0;
-                if (w.size() < 2 || !Number(w[1], e) || e < 0 || e > 9999 || e != int(e))
-                    return fail("field ENTRY X Y W H");
                 item.kind = FormItem::Kind::Field;
-                item.entry = int(e);
+                if (w.size() >= 2 && q[1]) {
+                    item.text = w[1];
+                    if (!ValidPattern(item.text)) return fail("field \"PATTERN\": {ENTRY} 0-9999 expected");
+                } else if (w.size() < 2 || !Number(w[1], e) || e < 0 || e > 9999 || e != int(e)) {
+                    return fail("field ENTRY X Y W H");
+                } else {
+                    item.entry = int(e);
+                }
                 i = 2;
             } else {
                 item.kind = k == "text"   ? FormItem::Kind::Text
@@ -182,6 +221,42 @@ bool ParseForm(const std::string& text, Form& form, std::string* error) {
         }
     }
     return true;
+}
+
+std::vector<int> FieldEntries(const FormItem& item) {
+    std::vector<int> out;
+    if (item.kind != FormItem::Kind::Field) return out;
+    if (item.entry >= 0) return {item.entry};
+    ForEachPiece(item.text, [&](int entry, const std::string&) {
+        if (entry >= 0) out.push_back(entry);
+    });
+    return out;
+}
+
+std::string ItemText(const FormItem& item, const std::map<int, std::string>& values) {
+    if (item.kind == FormItem::Kind::Text) return item.text;
+    if (item.kind != FormItem::Kind::Field) return {};
+    auto value = [&](int entry) {
+        auto v = values.find(entry);
+        return v == values.end() ? std::string() : v->second;
+    };
+    std::string text;
+    if (item.entry >= 0)
+        text = value(item.entry);
+    else {
+        // A pattern whose entries are all empty shows nothing.
+        bool any = false;
+        ForEachPiece(item.text, [&](int entry, const std::string& literal) {
+            if (entry >= 0 && !value(entry).empty()) any = true;
+            text += entry >= 0 ? value(entry) : literal;
+        });
+        if (!any) text.clear();
+    }
+    if (item.trim) {
+        std::size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+        text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    }
+    return text;
 }
 
 bool LoadForm(const std::string& path, Form& form, std::string* error) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,14 @@ struct FormItem {
     Kind kind = Kind::Text;
     double x = 0, y = 0, w = 0, h = 0;  // a line: from (x, y) to (w, h)
     std::string text;                   // Text
-    int entry = -1;                     // Field: index into the text array
+    int entry = -1;                     // Field: index into the text array (-1: the text is a pattern)
     FormAlign align = FormAlign::Left;
     double size = 0;  // points; 0: the form's
     bool bold = false;
     FormFont font = FormFont::Serif;
     double width = 0.2;  // lines and boxes, mm
     double gray = 0.9;   // shades: 0 black .. 1 white
+    bool trim = false;   // fields: blanks at both ends left out
 };
 
 struct Form {
@@ -36,6 +38,12 @@ struct Form {
     FormFont font = FormFont::Serif;
     std::vector<FormItem> items;
 };
+
+// The entries that a field shows: its entry, or those its pattern names
+// ("{15}×{16}": entries 15 and 16 joined by "×").
+std::vector<int> FieldEntries(const FormItem& item);
+// The text of a text item, or of a field filled with the entries given.
+std::string ItemText(const FormItem& item, const std::map<int, std::string>& values);
 
 // Reads a form from its text. FALSE with a message ("line 3: ...") on the
 // first line it cannot read; the form is then not to be used.

@@ -21,26 +21,45 @@ struct OdtBand {
 class OdtDocument {
 public:
     double leftMarginMm = 15, topMarginMm = 12;
-    // A page: texts and fields that share a top become a row; their left and
-    // right edges over the page make the columns; a text inside a box of
-    // its form gets ruled borders. A text wider than its box is narrowed
-    // sideways as on the printed page, so that it stays on one line.
+    // A page as one table laid out as the print: the items of the bands
+    // that overlap vertically make one row (a pile's two-line block is one
+    // row); each box of a form is one cell with its rule and shading, the
+    // texts inside it on their lines, several texts of a line placed by tab
+    // stops where the print places them; texts outside boxes that overlap
+    // sideways share a cell. The gaps between rows are thin rows that carry
+    // the form's horizontal rules (a title's underline, the closing rule).
+    // A text wider than its room is narrowed sideways as on the printed
+    // page, so that it stays on one line.
     void AddPage(const std::vector<OdtBand>& bands);
     std::string ContentXml() const;
     std::string StylesXml() const;
     // The package (mimetype first and stored), written atomically.
     bool Write(const std::string& path) const;
 
+    // The table rows of each page, each row its cells' texts (the lines of
+    // a cell joined by "\n", the texts of a line by "\t"); thin gap rows
+    // are left out (tests of the layout).
+    std::vector<std::vector<std::vector<std::string>>> Rows() const;
+
 private:
-    struct Cell {
+    struct Span {
         std::string text;
+        int style;  // text style index
+    };
+    struct Para {
+        std::vector<Span> spans;
+        bool tabbed = false;  // each span after a tab
+        int style = -1;       // paragraph style index
+    };
+    struct Cell {
         int span = 1;
-        bool border = false;
-        int style = -1;  // paragraph style index
+        int style = -1;  // cell style index
+        std::vector<Para> paras;
     };
     struct Row {
-        std::vector<Cell> cells;
         double height = 5;
+        bool gap = false;
+        std::vector<Cell> cells;
     };
     struct Table {
         std::vector<double> widths;
@@ -50,13 +69,35 @@ private:
         FormFont font;
         double size;
         bool bold;
-        FormAlign align;
-        int scale;  // sideways, percent: the text fits its box on one line
+        int scale;  // sideways, percent
         bool operator==(const TextStyle&) const = default;
     };
-    int StyleOf(const FormItem& item, const Form& form, const std::string& text);
+    struct Tab {
+        double at;
+        FormAlign align;
+        bool operator==(const Tab&) const = default;
+    };
+    struct ParaStyle {
+        FormAlign align = FormAlign::Left;
+        double left = 0, right = 0, lineHeight = 0;  // mm; 0: the font's
+        std::vector<Tab> tabs;
+        bool gap = false;
+        bool operator==(const ParaStyle&) const = default;
+    };
+    struct CellStyle {
+        double box = 0;              // ruled on all sides, mm; 0: not
+        double top = 0, bottom = 0;  // rules of a gap row, mm
+        int gray = -1;               // shading 0-255; -1: none
+        bool gap = false;
+        bool operator==(const CellStyle&) const = default;
+    };
+    template <class T>
+    static int Intern(std::vector<T>& styles, const T& s);
+    int TextStyleOf(const FormItem& item, double formSize, const std::string& text, double roomMm);
     std::vector<Table> m_tables;
-    std::vector<TextStyle> m_styles;
+    std::vector<TextStyle> m_textStyles;
+    std::vector<ParaStyle> m_paraStyles;
+    std::vector<CellStyle> m_cellStyles;
     short m_paper = DMPAPER_A4;
     short m_orientation = DMORIENT_PORTRAIT;
 };

@@ -120,6 +120,53 @@ TEST(Forms, UnreadableLinesAreRefusedWithTheirLineNumber) {
     EXPECT_DOUBLE_EQ(f.items[0].size, 12.0);
 }
 
+// A field shows its entry or a pattern of entries ("{15}×{16}"), with the
+// blanks at its ends left out when it says trim; a pattern whose entries
+// are all empty shows nothing.
+TEST(Forms, FieldsShowTheirEntriesByNumberOrPattern) {
+    const std::map<int, std::string> values{{3, "  12.5   "}, {15, "300"}, {16, "250"}, {17, ""}};
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"field 3 0 0 10 5", "  12.5   "},           {"field 3 0 0 10 5 right trim", "12.5"},
+        {"field \"{15}×{16}\" 0 0 10 5", "300×250"}, {"field \"H{15}-{17}\" 0 0 10 5", "H300-"},
+        {"field \"{17}×{18}\" 0 0 10 5", ""},        {"field \"{3}\" 0 0 10 5 trim", "12.5"},
+    };
+    for (const auto& c : cases) {
+        platform::gui::Form f;
+        std::string error;
+        ASSERT_TRUE(ParseForm(c.line, f, &error)) << c.line << ": " << error;
+        EXPECT_EQ(ItemText(f.items.at(0), values), c.shown) << c.line;
+    }
+    platform::gui::Form f;
+    ASSERT_TRUE(ParseForm("field \"{15}×{16}×{9999}\" 0 0 10 5", f));
+    EXPECT_EQ(FieldEntries(f.items[0]), (std::vector<int>{15, 16, 9999}));
+    for (const char* bad : {"field \"no entry\" 0 0 10 5", "field \"{15\" 0 0 10 5", "field \"{x}\" 0 0 10 5",
+                            "field \"{}\" 0 0 10 5", "field \"}{1}\" 0 0 10 5", "field \"{123456}\" 0 0 10 5"}) {
+        std::string error;
+        EXPECT_FALSE(ParseForm(bad, f, &error)) << bad;
+        EXPECT_EQ(error, "line 1: field \"PATTERN\": {ENTRY} 0-9999 expected") << bad;
+    }
+}
+
+// The unit-mass heading of every comparison table names its unit.
+TEST(Forms, TheUnitMassHeadingsNameTheirUnit) {
+    for (const char* kind : {"Hikaku1K", "Hikaku1H", "HikakuKH", "Hikaku2K"})
+        for (const char* part : {"Head.gfm", "HeadNext.gfm"}) {
+            const std::string name = std::string(kind) + part;
+            platform::gui::Form f;
+            ASSERT_TRUE(LoadForm(std::string(MAVO_FORMS_SOURCE_DIR) + "/" + name, f)) << name;
+            int headings = 0;
+            for (const auto& item : f.items)
+                if (item.kind == FormItem::Kind::Text && item.text.rfind("単位質量", 0) == 0) {
+                    ++headings;
+                    EXPECT_NE(item.text.find("(kg/m)"), std::string::npos) << name << ": " << item.text;
+                }
+            EXPECT_EQ(headings, 1) << name;
+        }
+}
+
 TEST(FormEngine, LaysOutTheRowsIntoPagesAndKeepsEachBandsEntries) {
     RecordingSeams seams;
     CInsAll3 engine;
@@ -361,6 +408,78 @@ TEST(FormEngine, ExportedCellsKeepTheirTextOnOneLine) {
     for (const char* whole :
          {"3.1000", "0.00700", "1234.5678", "1,234,567", "12,345,678", "ボーリングマシン運転", "大谷地区地すべり対策"})
         EXPECT_NE(text.find(whole), std::string::npos) << whole << " in\n" << text;
+}
+
+// The export of a page: a head with an underlined title beside its page
+// number, a shaded heading box, and two rows of two-line blocks whose
+// single-line boxes span both lines; the closing rule under the last row.
+TEST(FormEngine, ExportLaysEachBoxOutAsOneCellOfItsRow) {
+    platform::gui::Form head, data, end;
+    ASSERT_TRUE(
+        ParseForm("height 20\n"
+                  "text 0 0 100 8 \"表 題\" center size=15\n"
+                  "line 30 8.5 70 8.5 w=0.3\n"
+                  "text 80 1 8 6 \"No.\" right\n"
+                  "field 3 89 1 11 6\n"
+                  "shade 0 12 100 8 gray=0.8\n"
+                  "box 0 12 100 8 w=0.3\n"
+                  "text 1 12 98 8 \"見出し\" center\n",
+                  head));
+    ASSERT_TRUE(
+        ParseForm("height 12\n"
+                  "box 0 0 50 12\n"
+                  "field 9 1 0 20 6 right\n"
+                  "text 21 0 3 6 \"×\" center\n"
+                  "field 10 24 0 20 6 left\n"
+                  "field \"{12}×{13}\" 1 6 48 6 center\n"
+                  "box 50 0 50 12\n"
+                  "field 20 51 0 48 12 right trim\n",
+                  data));
+    ASSERT_TRUE(ParseForm("height 3\nline 0 0 100 0 w=0.5\n", end));
+    const std::map<int, std::string> page{{3, "1"}};
+    const std::map<int, std::string> rows[] = {{{9, "406.4"}, {10, "19.0"}, {12, "300"}, {13, "300"}, {20, " 2.5 "}},
+                                               {{9, "318.5"}, {10, "9.0"}, {12, ""}, {13, ""}, {20, "3.0"}}};
+    OdtDocument doc;
+    doc.AddPage({{&head, &page}, {&data, &rows[0]}, {&data, &rows[1]}, {&end, &page}});
+    using Rows = std::vector<std::vector<std::string>>;
+    ASSERT_EQ(doc.Rows().size(), 1u);
+    const Rows got = doc.Rows()[0];
+    ASSERT_EQ(got.size(), 4u);
+    auto texts = [](const std::vector<std::string>& row) {
+        std::vector<std::string> out;
+        for (const std::string& c : row)
+            if (!c.empty()) out.push_back(c);
+        return out;
+    };
+    EXPECT_EQ(texts(got[0]), std::vector<std::string>{"表 題\tNo.\t1"});  // one line, the number beside the title
+    EXPECT_EQ(texts(got[1]), std::vector<std::string>{"見出し"});
+    EXPECT_EQ(texts(got[2]), (std::vector<std::string>{"406.4\t×\t19.0\n300×300", "2.5"}));
+    EXPECT_EQ(texts(got[3]), (std::vector<std::string>{"318.5\t×\t9.0\n", "3.0"}));
+    const std::string xml = doc.ContentXml();
+    // The heading's shading, the underline and the closing rule, the tab
+    // stops of "406.4 × 19.0" where the print places them.
+    EXPECT_NE(xml.find("fo:background-color=\"#cccccc\""), std::string::npos);
+    EXPECT_NE(xml.find("fo:border-top=\"0.30mm solid #000000\""), std::string::npos);
+    EXPECT_NE(xml.find("fo:border-top=\"0.50mm solid #000000\""), std::string::npos);
+    EXPECT_NE(xml.find("<style:tab-stop style:position=\"20.70mm\" style:type=\"right\"/><style:tab-stop "
+                       "style:position=\"22.20mm\" style:type=\"center\"/><style:tab-stop style:position=\"23.70mm\" "
+                       "style:type=\"left\"/>"),
+              std::string::npos)
+        << xml;
+    // No blank added between Japanese and Latin letters.
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = xml.find(what); at != std::string::npos; at = xml.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("style:family=\"paragraph\""), count("style:text-autospace=\"none\""));
+    EXPECT_NE(doc.StylesXml().find("style:text-autospace=\"none\""), std::string::npos);
+
+    // A page without bands is still a table with a row and a cell.
+    OdtDocument empty;
+    empty.AddPage({});
+    EXPECT_NE(empty.ContentXml().find("<table:table-row table:style-name=\"T1.R1\"><table:table-cell"),
+              std::string::npos);
 }
 
 TEST(FormEngine, OdtTextKeepsBlanksAndEscapesMarkup) {

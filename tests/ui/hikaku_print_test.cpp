@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The print forms in the test host's data folder.
-void CopyForms(const TestHost& host) {
-    for (const auto& e : fs::directory_iterator(MAVO_FORMS_DIR))
-        fs::copy_file(e.path(), fs::path(host.DataFolder()) / e.path().filename(),
-                      fs::copy_options::overwrite_existing);
-}
-
 // A site of n piles of one kind; pile i has the outer diameter 701 + i mm so
 // that its printed row can be found. Piles in `off` are no print targets.
 Site MakeSite(int kind, int n, std::set<int> off = {}) {

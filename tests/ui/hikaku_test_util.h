@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,15 @@ inline void RunSite(platform::gui::RecordingSeams& seams, Site& site, const std:
     CNVHikakuController controller(windows);
     controller.OpenSI(&site.array, &site.conditions);
 }
+
+#ifdef MAVO_FORMS_DIR
+// The print forms of the sources in the test host's data folder.
+inline void CopyForms(const testing_support::TestHost& host) {
+    for (const auto& e : std::filesystem::directory_iterator(MAVO_FORMS_DIR))
+        std::filesystem::copy_file(e.path(), std::filesystem::path(host.DataFolder()) / e.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+#endif
 
 inline platform::gui::GridWidget* Grid(CNVHikakuDlg& dlg) { return dlg.m_Grid.Grid(); }
 
