@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "hikaku_test_util.h"
 #include "platform/gui/form_engine.h"
@@ -84,9 +85,12 @@ Printed PrintAndExport(RecordingSeams& seams, Recorded<Dlg>& dlg, const std::str
     return out;
 }
 
-// The sample site with the estimation kind (-1: its own).
+// The sample site with the estimation kind (-1: its own); a sample that does
+// not load ends the test (the exception is reported as its failure).
 Site Sample(const char* name, int kind) {
-    Site site = LoadExample(name);
+    Site site;
+    if (const ::testing::AssertionResult loaded = LoadExample(name, site); !loaded)
+        throw std::runtime_error(loaded.message());
     if (kind >= 0) site.conditions.m_nSekisanKind = kind;
     return site;
 }
