@@ -30,9 +30,10 @@ if command -v clang++ >/dev/null; then
     # Inputs as long as the largest file: fuzz_table's biggest table is the
     # steel-pipe table of 124,572 bytes after its two choice bytes, and the
     # limit is set above that so longer files are tried as well, from the
-    # start (libFuzzer would otherwise grow the length from the longest seed).
+    # start (libFuzzer would otherwise grow the length from the longest seed);
+    # value profiles keep long inputs whose far values reach new comparisons.
     options=()
-    if [ "$name" = fuzz_table ]; then options=(-max_len=131072 -len_control=0); fi
+    if [ "$name" = fuzz_table ]; then options=(-max_len=131072 -len_control=0 -use_value_profile=1); fi
     echo "fuzzing $name for 20 s"
     "$f" -max_total_time=20 -print_final_stats=1 "${options[@]}" -artifact_prefix="build-fuzz/$name-" "$corpus" \
       >"build-fuzz/$name.log" 2>&1 ||
