@@ -49,5 +49,6 @@ int OpenWithWindow(CNVPileDataArray& piles, SekisanJouken& jouken) {
 }
 
 int OpenPlainWindow() {
-    return WithApplication([] { CMavoVelk().HikakuDlgOpen(); });
+    int status = WithApplication([] { CMavoVelk().HikakuDlgOpen(); });
+    return status == 0 && CMavoVelk::LastCallRanOutOfMemory() ? 1 : status;
 }

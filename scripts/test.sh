@@ -32,6 +32,7 @@ if command -v clang++ >/dev/null; then
     # limit is set above that so longer files are tried as well, from the
     # start (libFuzzer would otherwise grow the length from the longest seed);
     # value profiles keep long inputs whose far values reach new comparisons.
+    # Its seeds hold one whole file of each table (fuzz/corpus/fuzz_table).
     options=()
     if [ "$name" = fuzz_table ]; then options=(-max_len=131072 -len_control=0 -use_value_profile=1); fi
     echo "fuzzing $name for 20 s"
