@@ -1,5 +1,7 @@
 #include "data/tanka_set.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -25,34 +27,53 @@ bool HasFullFile(const std::string& folder) {
     return !ec && size == std::uintmax_t(T::kRecordSize);
 }
 
-template <typename... T>
-bool AllFull(const std::string& folder) {
-    return (HasFullFile<T>(folder) && ...);
+template <typename T>
+bool HasFile(const std::string& folder) {
+    return platform::FileExists(TankaFilePath(folder, T::kFileName));
 }
+
+// Creates the table's file with its built-in prices when nothing is at its
+// name, and notes what is left undone.
+template <typename T>
+void CompleteOne(const std::string& folder, TankaSetGaps& gaps) {
+    const std::string path = TankaFilePath(folder, T::kFileName);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        // Nothing there to read: the table holds its built-in prices.
+        T table(FALSE, folder);
+        const std::vector<std::uint8_t> bytes = table.RecordBytes();
+        platform::WriteFailure why = platform::WriteFailure::None;
+        if (!platform::CreateFileWhole(path, bytes.data(), bytes.size(), &why) &&
+            why != platform::WriteFailure::Exists) {  // else made by another run meanwhile
+            gaps.notCreated.push_back(path);
+            return;
+        }
+    }
+    if (!HasFullFile<T>(folder)) gaps.notWhole.push_back(path);
+}
+
+template <typename... T>
+struct Tables {
+    static bool AllFull(const std::string& folder) { return (HasFullFile<T>(folder) && ...); }
+    static bool Any(const std::string& folder) { return (HasFile<T>(folder) || ...); }
+    static void Complete(const std::string& folder, TankaSetGaps& gaps) { (CompleteOne<T>(folder, gaps), ...); }
+};
+
+// The nine tables in the order of the set's completion.
+using SetTables = Tables<CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaJinken14, CNVTankaKani14, CNVTankaKikaiSon14,
+                         CNVTankaKoukan14, CNVTankaLiner14, CNVTankaSakkou14, CNVTankaSupply14>;
 
 }  // namespace
 
-BOOL WriteTankaSet(const std::string& folder) {
-    if (folder.empty()) return FALSE;
-    {
-        // Destroyed in the reverse order of construction, each writing its file.
-        CNVTankaDirectZ14 directZ(TRUE, folder);
-        CNVTankaHKou14 hKou(TRUE, folder);
-        CNVTankaJinken14 jinken(TRUE, folder);
-        CNVTankaKani14 kani(TRUE, folder);
-        CNVTankaKikaiSon14 kikaiSon(TRUE, folder);
-        CNVTankaKoukan14 koukan(TRUE, folder);
-        CNVTankaLiner14 liner(TRUE, folder);
-        CNVTankaSakkou14 sakkou(TRUE, folder);
-        CNVTankaSupply14 supply(TRUE, folder);
-    }
-    return IsWholeTankaSet(folder);
+BOOL WriteTankaSet(const std::string& folder, TankaSetGaps* gaps) {
+    TankaSetGaps found;
+    if (!folder.empty() && platform::FolderExists(folder)) SetTables::Complete(folder, found);
+    const bool whole =
+        !folder.empty() && platform::FolderExists(folder) && found.notCreated.empty() && found.notWhole.empty();
+    if (gaps) *gaps = std::move(found);
+    return whole ? TRUE : FALSE;
 }
 
-BOOL IsWholeTankaSet(const std::string& folder) {
-    return !folder.empty() &&
-                   AllFull<CNVTankaDirectZ14, CNVTankaHKou14, CNVTankaJinken14, CNVTankaKani14, CNVTankaKikaiSon14,
-                           CNVTankaKoukan14, CNVTankaLiner14, CNVTankaSakkou14, CNVTankaSupply14>(folder)
-               ? TRUE
-               : FALSE;
-}
+BOOL IsWholeTankaSet(const std::string& folder) { return !folder.empty() && SetTables::AllFull(folder) ? TRUE : FALSE; }
+
+BOOL HoldsTankaFiles(const std::string& folder) { return !folder.empty() && SetTables::Any(folder) ? TRUE : FALSE; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,13 @@ members; a member that is missing or null takes the pile's null marker) and
 "conditions" (keyed by the conditions members, arrays as JSON arrays; a
 missing member takes the value of a fresh calculation). See examples/.
 
-Exit status: 0 done, 1 the site file could not be written, 2 bad options or
-a bad site file (nothing is written then).
+A site holds at most 10000 piles. --save writes the site file only while it
+is still the file that was read: edited, replaced or swapped for a link in
+the meantime, it is left alone and the save fails.
+
+Exit status: 0 done, 1 the site file could not be written (the cause is
+told) or memory ran out, 2 bad options or a bad site file (nothing is
+written then).
 )";
 
 struct Options {
@@ -132,13 +138,15 @@ bool SetUpHost(const Options& o) {
     if (profile.empty()) return true;  // no place for a profile: it lives in memory
     std::string parent = platform::ParentFolder(profile);
     if (!parent.empty()) platform::MakeFolders(parent);
-    platform::SetAppProfile(std::make_shared<platform::IniProfile>(profile));
+    auto ini = std::make_shared<platform::IniProfile>(profile);
+    const std::string problem = ini->Problem();
+    if (!problem.empty())
+        std::cerr << "mavo-host: " << profile << ": the profile is ignored and not written (" << problem << ")\n";
+    platform::SetAppProfile(std::move(ini));
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Options o;
     int status = ParseOptions(argc, argv, o);
     if (status >= 0) return status;
@@ -179,9 +187,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (o.save && !platform::WriteFileAtomic(o.site, SavedSiteText(site))) {
-        std::cerr << "mavo-host: " << o.site << ": cannot write the site file\n";
+    if (o.save && !SaveSite(o.site, site, error)) {
+        std::cerr << "mavo-host: " << o.site << ": " << error << "\n";
         return kExitFailure;
     }
     return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing is written once memory has run out: the site is saved last.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "mavo-host: out of memory; nothing was saved\n";
+        return kExitFailure;
+    }
 }

@@ -538,6 +538,11 @@ bool ParseSite(const std::string& text, Site& site, std::string& error) {
             error = "piles: expected an array, got " + Shown(piles);
             return false;
         }
+        if (piles.size() > kMaxSitePiles) {
+            error = "piles: " + std::to_string(piles.size()) + " piles, more than the " +
+                    std::to_string(kMaxSitePiles) + " a site may hold";
+            return false;
+        }
         for (std::size_t i = 0; i < piles.size(); ++i) {
             std::string where = "piles[" + std::to_string(i) + "].";
             if (!piles[i].is_object()) {
@@ -595,7 +600,8 @@ bool ParseSite(const std::string& text, Site& site, std::string& error) {
 bool LoadSite(const std::string& path, Site& site, std::string& error) {
     std::vector<std::uint8_t> bytes;
     platform::ReadFailure why = platform::ReadFailure::None;
-    if (!platform::ReadFileBytes(path, kMaxSiteBytes + 1, bytes, &why)) {
+    platform::FileIdentity file;
+    if (!platform::ReadFileBytes(path, kMaxSiteBytes + 1, bytes, &why, &file)) {
         error = why == platform::ReadFailure::NotRegular ? "not a regular file" : "cannot read the file";
         return false;
     }
@@ -603,7 +609,9 @@ bool LoadSite(const std::string& path, Site& site, std::string& error) {
         error = "the file is larger than 64 MiB";
         return false;
     }
-    return ParseSite(std::string(bytes.begin(), bytes.end()), site, error);
+    if (!ParseSite(std::string(bytes.begin(), bytes.end()), site, error)) return false;
+    site.file = file;
+    return true;
 }
 
 Json ConditionsToJson(const SekisanJouken& j) {
@@ -635,4 +643,11 @@ std::string SavedSiteText(Site& site) {
         VisitPileResults(w, *site.piles[i]);
     }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool SaveSite(const std::string& path, Site& site, std::string& error) {
+    platform::WriteFailure why = platform::WriteFailure::None;
+    if (platform::WriteFileAtomic(path, SavedSiteText(site), &why, &site.file)) return true;
+    error = std::string("cannot write the site file: ") + platform::WriteFailureText(why);
+    return false;
 }

@@ -17,6 +17,7 @@
 
 #include "engine/breakdown.h"
 #include "engine/pile_data.h"
+#include "platform/core/files.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -25,7 +26,12 @@ struct Site {
     CNVPileDataArray array;
     std::vector<std::unique_ptr<CNVPileData>> piles;
     SekisanJouken conditions;
+    platform::FileIdentity file;  // the file it was read from (LoadSite)
 };
+
+// The most piles a site may hold: a larger one is refused before anything
+// is calculated (time and memory grow with every pile).
+inline constexpr std::size_t kMaxSitePiles = 10000;
 
 // The conditions a fresh document hands back.
 SekisanJouken FreshConditions();
@@ -41,3 +47,8 @@ Json BreakdownToJson(const CNVCostBreakdown& bd);
 
 // The site with the handed-back conditions and the computed pile values.
 std::string SavedSiteText(Site& site);
+// Writes SavedSiteText over the file the site was read from, atomically, and
+// only while the path still names that very file: FALSE with the cause when
+// it was edited, replaced or swapped for a link since, or when the write
+// failed (the file is then as it was).
+bool SaveSite(const std::string& path, Site& site, std::string& error);

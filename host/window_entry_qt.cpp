@@ -40,10 +40,15 @@ int WithApplication(Call call) {
 
 int OpenWithWindow(CNVPileDataArray& piles, SekisanJouken& jouken) {
     int status = WithApplication([&] { CMavoVelk().HikakuDlgOpenSI(&piles, &jouken); });
+    if (status == 0 && CMavoVelk::LastCallRanOutOfMemory()) {
+        std::cerr << "mavo-host: out of memory; nothing was saved\n";
+        return 1;
+    }
     if (status == 0) std::cout << ConditionsToJson(jouken).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
     return status;
 }
 
 int OpenPlainWindow() {
-    return WithApplication([] { CMavoVelk().HikakuDlgOpen(); });
+    int status = WithApplication([] { CMavoVelk().HikakuDlgOpen(); });
+    return status == 0 && CMavoVelk::LastCallRanOutOfMemory() ? 1 : status;
 }

@@ -27,8 +27,17 @@ if command -v clang++ >/dev/null; then
     corpus="build-fuzz/corpus/$name"
     mkdir -p "$corpus"
     if [ -d "fuzz/corpus/$name" ]; then cp -R "fuzz/corpus/$name/." "$corpus/"; fi
+    # Inputs as long as the largest file: fuzz_table's biggest table is the
+    # steel-pipe table of 124,572 bytes after its two choice bytes, and the
+    # limit is set above that so longer files are tried as well, from the
+    # start (libFuzzer would otherwise grow the length from the longest seed);
+    # value profiles keep long inputs whose far values reach new comparisons.
+    # Its seeds hold one whole file of each table (fuzz/corpus/fuzz_table).
+    options=()
+    if [ "$name" = fuzz_table ]; then options=(-max_len=131072 -len_control=0 -use_value_profile=1); fi
     echo "fuzzing $name for 20 s"
-    "$f" -max_total_time=20 -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "$corpus" >"build-fuzz/$name.log" 2>&1 ||
+    "$f" -max_total_time=20 -print_final_stats=1 "${options[@]}" -artifact_prefix="build-fuzz/$name-" "$corpus" \
+      >"build-fuzz/$name.log" 2>&1 ||
       { tail -50 "build-fuzz/$name.log"; exit 1; }
     # The coverage reached (edges of the instrumented libraries and harness).
     grep -E '^#[0-9]+[[:space:]]+DONE' "build-fuzz/$name.log" | tail -1 || true

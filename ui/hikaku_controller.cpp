@@ -15,13 +15,15 @@ void CNVHikakuWindows::Link(CNVMoneyWork& doc) {
     m_pDlg->m_pDoc = &doc;
 }
 
-void CNVHikakuWindows::ShowExclamation(const std::string& text) {
+void ShowModuleExclamation(const std::string& text) {
     if (!platform::gui::EnsureGuiReady()) {
         std::cerr << text << "\n";  // no window to show it in
         return;
     }
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
+
+void CNVHikakuWindows::ShowExclamation(const std::string& text) { ShowModuleExclamation(text); }
 
 BOOL CNVHikakuWindows::SelectTankaFolder(CNVMoneyWork& doc) {
     Link(doc);

@@ -29,3 +29,7 @@ private:
     void Link(CNVMoneyWork& doc);
     std::unique_ptr<CNVHikakuDlg> m_pDlg;
 };
+
+// An exclamation and OK, owned by the host's active window (standard error
+// without a window).
+void ShowModuleExclamation(const std::string& text);

@@ -22,7 +22,15 @@ public:
     // flags are written into them) and copies the conditions back into the
     // host's record whichever way the dialog was closed.
     void HikakuDlgOpenSI(CNVPileDataArray* piles, SekisanJouken* jouken);
+
+    // TRUE when the last call ended because memory ran out: the user was
+    // told, and the host's conditions record was left as it was (a host
+    // should then write nothing of the call's results).
+    static bool LastCallRanOutOfMemory();
 };
+
+// The message of a call that ran out of memory.
+inline constexpr const char* kOutOfMemoryText = "メモリが不足したため、積算を中止しました。\n条件は戻されません。";
 
 // A record the host shares with the module; the module itself does not use it.
 class MAVO_EXPORT CGraph {

@@ -1,9 +1,13 @@
 #include "platform/core/app.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
+#include <system_error>
 
 #include "platform/core/files.h"
 
@@ -113,6 +117,18 @@ bool MemoryProfile::WriteString(const std::string& section, const std::string& k
 
 IniProfile::IniProfile(std::string path) : m_path(std::move(path)) {}
 
+std::string IniProfile::Problem() const {
+    struct stat st {};
+    if (::lstat(m_path.c_str(), &st) != 0) return {};
+    if (S_ISLNK(st.st_mode) && ::stat(m_path.c_str(), &st) != 0) return "a symbolic link that leads nowhere";
+    std::vector<std::uint8_t> bytes;
+    ReadFailure why = ReadFailure::None;
+    if (!ReadFileBytes(m_path, kMaxProfileBytes + 1, bytes, &why))
+        return why == ReadFailure::NotRegular ? "not a regular file" : "cannot be read";
+    if (bytes.size() > kMaxProfileBytes) return "larger than 16 MiB";
+    return {};
+}
+
 std::string IniProfile::GetString(const std::string& section, const std::string& key, const std::string& def) const {
     std::vector<std::string> lines;
     if (!ReadLines(m_path, lines)) return def;
@@ -183,9 +199,11 @@ std::string AppFolder() {
 }
 
 void SetAppFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(folder, ec);
     AppState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.folder = folder;
+    s.folder = ec ? folder : full.lexically_normal().string();
     while (s.folder.size() > 1 && s.folder.back() == '/') s.folder.pop_back();
     s.folderSet = true;
 }

@@ -42,6 +42,10 @@ class IniProfile : public Profile {
 public:
     explicit IniProfile(std::string path);
     const std::string& Path() const { return m_path; }
+    // Why the profile cannot be read whole ("larger than 16 MiB", "not a
+    // regular file", "a symbolic link that leads nowhere", "cannot be
+    // read"); "" when it can, or when there is no file yet.
+    std::string Problem() const;
     std::string GetString(const std::string& section, const std::string& key, const std::string& def) const override;
     bool WriteString(const std::string& section, const std::string& key, const std::string& value) override;
 
@@ -50,7 +54,9 @@ private:
 };
 
 // The host executable's folder: the folder of the running executable unless
-// a host or a test sets another one.
+// a host or a test sets another one. A relative folder is taken from the
+// current folder and kept as a full path, so that every path built from it
+// (the data folder, the unit-price set named in the profile) is one.
 std::string AppFolder();
 void SetAppFolder(const std::string& folder);
 

@@ -46,8 +46,22 @@ bool MakeFolders(const std::string& path) {
     return errno == EEXIST && FolderExists(path);
 }
 
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out, ReadFailure* why) {
+namespace {
+
+std::uint64_t HashBytes(const std::uint8_t* data, std::size_t size) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out, ReadFailure* why,
+                   FileIdentity* identity) {
     out.clear();
+    if (identity) *identity = FileIdentity{};
+    struct stat at {};
+    const bool linkKnown = identity && ::lstat(path.c_str(), &at) == 0;
     auto fail = [&](ReadFailure reason) {
         if (why) *why = reason;
         return false;
@@ -86,9 +100,53 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<st
     }
     ::close(fd);
     buf.resize(got);
+    if (identity && linkKnown) {
+        identity->known = true;
+        identity->link = S_ISLNK(at.st_mode);
+        identity->pathDevice = at.st_dev;
+        identity->pathInode = at.st_ino;
+        identity->device = st.st_dev;
+        identity->inode = st.st_ino;
+        identity->size = std::uint64_t(st.st_size);
+        identity->mtimeSec = st.st_mtim.tv_sec;
+        identity->mtimeNsec = st.st_mtim.tv_nsec;
+        identity->hash = HashBytes(buf.data(), buf.size());
+    }
     out.swap(buf);
     if (why) *why = ReadFailure::None;
     return true;
+}
+
+bool StillTheFileRead(const std::string& path, const FileIdentity& identity) {
+    if (!identity.known) return false;
+    struct stat at {};
+    if (::lstat(path.c_str(), &at) != 0 || S_ISLNK(at.st_mode) != identity.link ||
+        std::uint64_t(at.st_dev) != identity.pathDevice || std::uint64_t(at.st_ino) != identity.pathInode)
+        return false;
+    std::vector<std::uint8_t> bytes;
+    FileIdentity now;
+    // One byte more than was read: a file that grew shows it.
+    if (!ReadFileBytes(path, std::size_t(identity.size) + 1, bytes, nullptr, &now)) return false;
+    return now.link == identity.link && now.pathDevice == identity.pathDevice && now.pathInode == identity.pathInode &&
+           now.device == identity.device && now.inode == identity.inode && now.size == identity.size &&
+           now.mtimeSec == identity.mtimeSec && now.mtimeNsec == identity.mtimeNsec && now.hash == identity.hash;
+}
+
+const char* WriteFailureText(WriteFailure why) {
+    switch (why) {
+    case WriteFailure::None: return "written";
+    case WriteFailure::Changed: return "the file changed since it was read";
+    case WriteFailure::DanglingLink: return "a symbolic link that leads nowhere";
+    case WriteFailure::NotRegular: return "not a regular file";
+    case WriteFailure::ReadOnlyFile: return "the file is read-only";
+    case WriteFailure::HardLinks: return "the file has a second hard link";
+    case WriteFailure::NoPermission: return "no permission to write in its folder";
+    case WriteFailure::ReadOnlyFolder: return "the file system is read-only";
+    case WriteFailure::DiskFull: return "the disk is full";
+    case WriteFailure::Exists: return "something is there already";
+    case WriteFailure::Error: break;
+    }
+    return "an input or output error";
 }
 
 namespace {
@@ -116,12 +174,29 @@ std::string TempPrefix(const std::string& name) {
     return std::string(kTempMark) + hex + "." + name.substr(0, keep) + ".";
 }
 
-// TRUE when what is at target may be replaced: nothing, or a regular file
+// The failure that an errno of a write or a folder change stands for.
+WriteFailure FailureOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::DiskFull;
+    case EROFS: return WriteFailure::ReadOnlyFolder;
+    case EACCES:
+    case EPERM: return WriteFailure::NoPermission;
+    case EEXIST: return WriteFailure::Exists;
+    default: return WriteFailure::Error;
+    }
+}
+
+// None when what is at target may be replaced: nothing, or a regular file
 // with a single name that the user may write.
-bool MayReplace(const std::string& target) {
+WriteFailure MayReplace(const std::string& target) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && st.st_nlink == 1 && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+    if (::stat(target.c_str(), &st) != 0) return errno == ENOENT ? WriteFailure::None : WriteFailure::Error;
+    if (!S_ISREG(st.st_mode)) return WriteFailure::NotRegular;
+    if (st.st_nlink != 1) return WriteFailure::HardLinks;
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno == EROFS ? WriteFailure::ReadOnlyFolder : WriteFailure::ReadOnlyFile;
+    return WriteFailure::None;
 }
 
 // The file that a write of path replaces: the path itself, or the file that
@@ -207,41 +282,109 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size) {
-    if (path.empty() || path.back() == '/') return false;
-    std::string target;
-    if (!ResolveTarget(path, target) || !MayReplace(target)) return false;
-    const std::string parent = ParentFolder(target);
-    const std::string folder = parent.empty() ? std::string(".") : parent;
-    const std::string prefix = TempPrefix(FileNameOf(target));
-    RemoveStaleTemporaries(folder, prefix);
-    std::string tmp;
+namespace {
+
+// Writes, chmods and flushes the bytes into a new locked temporary file of
+// the folder; -1 on failure (why set, no temporary file left).
+int WriteTemporary(const std::string& folder, const std::string& prefix, const void* data, std::size_t size,
+                   mode_t mode, std::string& tmp, WriteFailure& why) {
     int fd = CreateTemporary(folder, prefix, tmp);
-    if (fd < 0) return false;
-    // Keep the permissions of the old file, or those an ordinary new file
-    // would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    struct stat old {};
-    mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : (0666 & ~mask);
-    bool ok = WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    // Checked again: the file may have changed while the new one was written.
-    ok = ok && MayReplace(target) && ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    // The lock goes with the descriptor, so it is closed only now; the data
-    // is on disk already (fsync).
+    if (fd < 0) {
+        why = FailureOf(errno);
+        return -1;
+    }
+    if (WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0) return fd;
+    why = FailureOf(errno);
+    ::unlink(tmp.c_str());
     ::close(fd);
-    if (!ok) return false;
+    return -1;
+}
+
+void SyncFolder(const std::string& folder) {
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool Failed(WriteFailure* why, WriteFailure reason) {
+    if (why) *why = reason;
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size, WriteFailure* why,
+                     const FileIdentity* expected) {
+    if (path.empty() || path.back() == '/') return Failed(why, WriteFailure::NotRegular);
+    if (expected && !StillTheFileRead(path, *expected)) return Failed(why, WriteFailure::Changed);
+    std::string target;
+    if (!ResolveTarget(path, target)) return Failed(why, WriteFailure::DanglingLink);
+    if (WriteFailure may = MayReplace(target); may != WriteFailure::None) return Failed(why, may);
+    const std::string parent = ParentFolder(target);
+    const std::string folder = parent.empty() ? std::string(".") : parent;
+    const std::string prefix = TempPrefix(FileNameOf(target));
+    RemoveStaleTemporaries(folder, prefix);
+    // Keep the permissions of the old file, or those an ordinary new file
+    // would get.
+    struct stat old {};
+    mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : NewFileMode();
+    std::string tmp;
+    WriteFailure reason = WriteFailure::None;
+    int fd = WriteTemporary(folder, prefix, data, size, mode, tmp, reason);
+    if (fd < 0) return Failed(why, reason);
+    // Checked again: the file may have changed while the new one was written.
+    reason = MayReplace(target);
+    if (reason == WriteFailure::None && expected && !StillTheFileRead(path, *expected)) reason = WriteFailure::Changed;
+    if (reason == WriteFailure::None && ::rename(tmp.c_str(), target.c_str()) != 0) reason = FailureOf(errno);
+    if (reason != WriteFailure::None) ::unlink(tmp.c_str());
+    // The lock goes with the descriptor, so it is closed only now; the data
+    // is on disk already (fsync).
+    ::close(fd);
+    if (reason != WriteFailure::None) return Failed(why, reason);
+    SyncFolder(folder);
+    if (why) *why = WriteFailure::None;
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
-    return WriteFileAtomic(path, data.data(), data.size());
+bool WriteFileAtomic(const std::string& path, const std::string& data, WriteFailure* why,
+                     const FileIdentity* expected) {
+    return WriteFileAtomic(path, data.data(), data.size(), why, expected);
+}
+
+bool CreateFileWhole(const std::string& path, const void* data, std::size_t size, WriteFailure* why) {
+    if (path.empty() || path.back() == '/') return Failed(why, WriteFailure::NotRegular);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return Failed(why, WriteFailure::Exists);
+    const std::string parent = ParentFolder(path);
+    const std::string folder = parent.empty() ? std::string(".") : parent;
+    const std::string prefix = TempPrefix(FileNameOf(path));
+    RemoveStaleTemporaries(folder, prefix);
+    std::string tmp;
+    WriteFailure reason = WriteFailure::None;
+    int fd = WriteTemporary(folder, prefix, data, size, NewFileMode(), tmp, reason);
+    if (fd < 0) return Failed(why, reason);
+    // Neither link() nor a rename without replacing follows a link at the
+    // new name or replaces anything; the rename serves file systems without
+    // hard links.
+    if (::link(tmp.c_str(), path.c_str()) != 0) {
+        const int linkError = errno;
+        if (linkError == EEXIST || ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0)
+            reason = FailureOf(linkError == EEXIST ? EEXIST : errno);
+    }
+    ::unlink(tmp.c_str());
+    ::close(fd);
+    if (reason != WriteFailure::None) return Failed(why, reason);
+    SyncFolder(folder);
+    if (why) *why = WriteFailure::None;
+    return true;
 }
 
 }  // namespace platform

@@ -5,8 +5,14 @@
 #include <fcntl.h>
 #include <signal.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <utime.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "common/temp_dir.h"
 #include "platform/core/app.h"
@@ -24,6 +30,8 @@ std::string Text(const std::string& path) {
     auto b = ReadAll(path);
     return std::string(b.begin(), b.end());
 }
+
+std::string ParentOf(const std::string& path) { return fs::path(path).parent_path().string(); }
 
 // The names in a folder, sorted.
 std::vector<std::string> Names(const std::string& folder) {
@@ -424,6 +432,188 @@ TEST(AppFolder, DefaultsToExecutableFolderAndIsSettable) {
     EXPECT_TRUE(std::filesystem::exists(exe + "/core_tests"));
     platform::SetAppFolder("/somewhere/app/");
     EXPECT_EQ(platform::AppFolder(), "/somewhere/app");
+    // A relative folder is kept as a full path.
+    const std::string here = fs::current_path().string();
+    for (const char* relative : {".", "./", "app", "app/../other/"}) {
+        platform::SetAppFolder(relative);
+        const std::string want = (fs::current_path() / relative).lexically_normal().string();
+        EXPECT_EQ(platform::AppFolder(), want.size() > 1 && want.back() == '/' ? want.substr(0, want.size() - 1) : want)
+            << relative;
+        EXPECT_EQ(platform::AppFolder().rfind(here, 0), 0u) << relative;
+    }
+}
+
+TEST(IniProfile, TellsWhyItCannotBeRead) {
+    TempDir dir;
+    const std::string big = dir.Sub("big.ini"), fifo = dir.Sub("fifo.ini"), dangling = dir.Sub("dangling.ini");
+    ASSERT_TRUE(platform::WriteFileAtomic(big, std::string((std::size_t(16) << 20) + 1, ';')));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(dir.Sub("nowhere.ini"), dangling);
+    fs::create_directory(dir.Sub("folder.ini"));
+    ASSERT_TRUE(platform::WriteFileAtomic(dir.Sub("good.ini"), std::string("[Path]\n")));
+    const std::pair<std::string, std::string> cases[] = {
+        {big, "larger than 16 MiB"},
+        {fifo, "not a regular file"},
+        {dir.Sub("folder.ini"), "not a regular file"},
+        {dangling, "a symbolic link that leads nowhere"},
+        {dir.Sub("good.ini"), ""},
+        {dir.Sub("missing.ini"), ""},  // made when a value is written
+    };
+    for (const auto& [path, problem] : cases) EXPECT_EQ(platform::IniProfile(path).Problem(), problem) << path;
+}
+
+// Every refused write says why, and leaves what was there as it was.
+TEST(AtomicWrite, FailuresTellTheirCause) {
+    using platform::WriteFailure;
+    TempDir dir;
+    const std::string old = "old content\n";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;  // what is at the path
+        WriteFailure why;
+        bool readFirst;  // the write expects the file read before make
+    } cases[] = {
+        {"second hard link",
+         [&](const std::string& p) {
+             ASSERT_TRUE(platform::WriteFileAtomic(p, old));
+             fs::create_hard_link(p, p + ".second");
+         },
+         WriteFailure::HardLinks, false},
+        {"dangling link", [&](const std::string& p) { fs::create_symlink(p + ".nowhere", p); },
+         WriteFailure::DanglingLink, false},
+        {"folder", [&](const std::string& p) { fs::create_directory(p); }, WriteFailure::NotRegular, false},
+        {"read-only file",
+         [&](const std::string& p) {
+             ASSERT_TRUE(platform::WriteFileAtomic(p, old));
+             fs::permissions(p, fs::perms::owner_read);
+         },
+         WriteFailure::ReadOnlyFile, false},
+        {"folder that may not be written",
+         [&](const std::string& p) {
+             fs::create_directories(ParentOf(p));
+             fs::permissions(ParentOf(p), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         WriteFailure::NoPermission, false},
+        {"saved over by another program",
+         [&](const std::string& p) { ASSERT_TRUE(platform::WriteFileAtomic(p, std::string("new content\n"))); },
+         WriteFailure::Changed, true},
+        {"edited in place, same size and time",
+         [&](const std::string& p) {
+             struct stat st {};
+             ASSERT_EQ(::stat(p.c_str(), &st), 0);
+             testing_support::WriteAll(p, {'O', 'L', 'D', ' ', 'c', 'o', 'n', 't', 'e', 'n', 't', '\n'});
+             const struct timespec times[2] = {st.st_atim, st.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+         },
+         WriteFailure::Changed, true},
+        {"swapped for a link",
+         [&](const std::string& p) {
+             testing_support::WriteAll(p + ".other", {'x'});
+             fs::remove(p);
+             fs::create_symlink(p + ".other", p);
+         },
+         WriteFailure::Changed, true},
+        {"removed", [&](const std::string& p) { fs::remove(p); }, WriteFailure::Changed, true},
+    };
+    testing_support::RunWithPermissions(dir.Path(), [&] {
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::string folder = dir.Sub("case" + std::to_string(n++));
+            fs::create_directory(folder);
+            std::string path = folder + "/file.txt";
+            platform::FileIdentity read;
+            if (c.readFirst) {
+                ASSERT_TRUE(platform::WriteFileAtomic(path, old));
+                std::vector<std::uint8_t> bytes;
+                ASSERT_TRUE(platform::ReadFileBytes(path, 100, bytes, nullptr, &read));
+            }
+            if (c.why == WriteFailure::NoPermission) path = folder + "/locked/file.txt";
+            c.make(path);
+            const fs::file_status before = fs::symlink_status(path);
+            const auto bytes = fs::is_regular_file(before) ? ReadAll(path) : std::vector<unsigned char>{};
+            WriteFailure why = WriteFailure::None;
+            EXPECT_FALSE(platform::WriteFileAtomic(path, std::string("saved\n"), &why, c.readFirst ? &read : nullptr));
+            EXPECT_EQ(why, c.why) << platform::WriteFailureText(why);
+            EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+            if (fs::is_regular_file(before)) {
+                EXPECT_EQ(ReadAll(path), bytes);
+            }
+            if (fs::exists(path + ".other")) {
+                EXPECT_EQ(ReadAll(path + ".other"), std::vector<unsigned char>{'x'});
+            }
+            fs::permissions(ParentOf(path), fs::perms::owner_all);
+        }
+    });
+    // The file as it was read is saved, through a link as well.
+    const std::string path = dir.Sub("same.txt"), link = dir.Sub("link.txt");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, old));
+    fs::create_symlink("same.txt", link);
+    platform::FileIdentity read;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadFileBytes(link, 100, bytes, nullptr, &read));
+    platform::WriteFailure why = platform::WriteFailure::Error;
+    EXPECT_TRUE(platform::WriteFileAtomic(link, std::string("saved\n"), &why, &read));
+    EXPECT_EQ(why, platform::WriteFailure::None);
+    EXPECT_EQ(Text(path), "saved\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    // A file written since is not the one read any more.
+    EXPECT_FALSE(platform::WriteFileAtomic(link, std::string("again\n"), &why, &read));
+    EXPECT_EQ(why, platform::WriteFailure::Changed);
+}
+
+// A full disk and a read-only file system, on a small file system of a mount
+// namespace of its own (skipped where one cannot be made).
+TEST(AtomicWrite, FullDiskAndReadOnlyFileSystem) {
+    TempDir dir;
+    const std::string mnt = dir.Sub("mnt");
+    fs::create_directory(mnt);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if ((::geteuid() != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ||
+            (::geteuid() == 0 && ::unshare(CLONE_NEWNS) != 0) ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(77);
+        using platform::WriteFailure;
+        WriteFailure why = WriteFailure::None;
+        const std::string file = mnt + "/site.json";
+        bool ok = platform::WriteFileAtomic(file, std::string("small\n"));
+        ok = ok && !platform::WriteFileAtomic(file, std::string(1 << 20, 'x'), &why) && why == WriteFailure::DiskFull;
+        ok = ok && Text(file) == "small\n";
+        ok = ok && ::mount(nullptr, mnt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        ok = ok && !platform::WriteFileAtomic(file, std::string("x"), &why) && why == WriteFailure::ReadOnlyFolder;
+        ok = ok && std::string(platform::WriteFailureText(WriteFailure::DiskFull)) == "the disk is full";
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A new file is made whole or not at all, and never in place of anything.
+TEST(CreateFileWhole, OnlyWhereNothingIs) {
+    using platform::WriteFailure;
+    TempDir dir;
+    const std::string made = dir.Sub("made.tnk");
+    WriteFailure why = WriteFailure::Error;
+    ASSERT_TRUE(platform::CreateFileWhole(made, "abc", 3, &why));
+    EXPECT_EQ(why, WriteFailure::None);
+    EXPECT_EQ(Text(made), "abc");
+    const std::string target = dir.Sub("target.dat");
+    testing_support::WriteAll(target, {'t'});
+    fs::create_symlink(target, dir.Sub("link.tnk"));
+    fs::create_symlink(dir.Sub("nowhere.dat"), dir.Sub("dangling.tnk"));
+    for (const char* name : {"made.tnk", "link.tnk", "dangling.tnk"}) {
+        EXPECT_FALSE(platform::CreateFileWhole(dir.Sub(name), "xyz", 3, &why)) << name;
+        EXPECT_EQ(why, WriteFailure::Exists) << name;
+    }
+    EXPECT_EQ(Text(made), "abc");
+    EXPECT_EQ(Text(target), "t");
+    EXPECT_FALSE(fs::exists(dir.Sub("nowhere.dat")));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"dangling.tnk", "link.tnk", "made.tnk", "target.dat"}));
 }
 
 }  // namespace

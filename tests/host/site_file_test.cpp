@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/temp_dir.h"
+#include "host_run.h"
 #include "host/site_file.h"
 
 using testing_support::ReadAll;
@@ -158,27 +159,6 @@ TEST(SiteFile, SavedTextCarriesTheResultsAndReadsBack) {
     EXPECT_EQ(again.conditions.m_bMaterial[8], 200);
 }
 
-// The program itself.
-struct HostRun {
-    int status;
-    std::string out, err;
-};
-
-HostRun Host(const std::string& args, const TempDir& dir) {
-    std::string out = dir.Sub("out.txt"), err = dir.Sub("err.txt");
-    // No display: the window path must never start a modal loop here.
-    // A run that hangs is ended.
-    std::string cmd = std::string("timeout -s KILL 60 env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \"") +
-                      MAVO_HOST_EXE + "\" --app-dir \"" + dir.Sub("app") + "\" --profile \"" + dir.Sub("profile.ini") +
-                      "\" " + args + " >\"" + out + "\" 2>\"" + err + "\"";
-    int rc = std::system(cmd.c_str());
-    auto text = [](const std::string& p) {
-        auto b = ReadAll(p);
-        return std::string(b.begin(), b.end());
-    };
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, text(out), text(err)};
-}
-
 TEST(HostProgram, ReportsEverySampleSite) {
     for (const char* name : {"single_pipe", "h_section", "pipe_with_h", "double_pipe", "rc_shaft"}) {
         TempDir dir;
@@ -226,7 +206,7 @@ TEST(HostProgram, SaveThroughLinks) {
     const auto before = ReadAll(site);
     r = Host("--report --save \"" + site + "\"", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot write the site file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write the site file: the file has a second hard link"), std::string::npos) << r.err;
     EXPECT_EQ(ReadAll(site), before);
     EXPECT_EQ(ReadAll(dir.Sub("second.json")), before);
 }
@@ -439,17 +419,6 @@ TEST(HostProgram, ABadSiteWritesNothing) {
         EXPECT_FALSE(fs::exists(dir.Sub("app")));
         EXPECT_FALSE(fs::exists(dir.Sub("profile.ini")));
     }
-}
-
-TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
-    TempDir dir;
-    fs::create_directories(dir.Sub("app/Mavo/TANKA/初期単価"));
-    std::ofstream(dir.Sub("profile.ini")) << "[Path]\nMavoPath=" << dir.Sub("nowhere") << "\n";
-    HostRun r = Host(std::string("--report \"") + MAVO_EXAMPLES + "/h_section.json\"", dir);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find(dir.Sub("nowhere") + "\nが見つかりません。"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("初期単価に設定します。"), std::string::npos);
-    EXPECT_NE(r.out.find("単価: " + dir.Sub("app/Mavo/TANKA/初期単価")), std::string::npos) << r.out;
 }
 
 // A pipe (or another special file) as the site file, the profile or a table

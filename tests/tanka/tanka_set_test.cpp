@@ -37,7 +37,7 @@ TEST(TankaSet, NewSetHoldsNineFullFiles) {
     EXPECT_EQ(CNVTankaKoukan14(FALSE, folder).GetJointTanka(1, 609.6, 12.0), 155000);
 }
 
-TEST(TankaSet, ExistingPricesAreKeptAndShortFilesCompleted) {
+TEST(TankaSet, ExistingFilesAreKeptAsTheyAre) {
     TestHost host;
     std::string folder = host.SetFolder("test");
     {
@@ -45,41 +45,82 @@ TEST(TankaSet, ExistingPricesAreKeptAndShortFilesCompleted) {
         t.m_nWelder = 21000;
     }
     WriteAll(folder + "/KikaiSon14.TNK", std::vector<unsigned char>(160, 0));
-    ASSERT_TRUE(WriteTankaSet(folder));
+    TankaSetGaps gaps;
+    EXPECT_FALSE(WriteTankaSet(folder, &gaps));
+    EXPECT_EQ(gaps.notWhole, std::vector<std::string>{folder + "/KikaiSon14.TNK"});
+    EXPECT_TRUE(gaps.notCreated.empty());
     EXPECT_EQ(CNVTankaJinken14(FALSE).m_nWelder, 21000);
-    auto machines = ReadAll(folder + "/KikaiSon14.TNK");
-    ASSERT_EQ(machines.size(), 184u);
-    EXPECT_EQ(I32At(machines, 28), 0);  // as the short file held it
+    EXPECT_EQ(ReadAll(folder + "/KikaiSon14.TNK"), std::vector<unsigned char>(160, 0));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Koukan14.tnk"));
 }
 
 // A set is whole only when each of its nine files is a regular file of its
-// record size; writing the set completes what can be completed.
-TEST(TankaSet, WholeOnlyWithNineFullFiles) {
+// record size. Completing it creates a missing file and nothing else: what
+// is at a file's name stays as it is (a file of the wrong size, a pipe, a
+// link and the file it leads to) and is reported.
+TEST(TankaSet, CompletingCreatesOnlyMissingFiles) {
+    namespace fs = std::filesystem;
     TestHost host;
     const std::string folder = host.SetFolder("test");
-    ASSERT_TRUE(WriteTankaSet(folder));
-    EXPECT_TRUE(IsWholeTankaSet(folder));
     const std::string liner = folder + "/Liner14.tnk";
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"missing", [&] { std::filesystem::remove(liner); }},
-        {"short", [&] { WriteAll(liner, std::vector<unsigned char>(100, 0)); }},
-        {"long", [&] { WriteAll(liner, std::vector<unsigned char>(365, 0)); }},
-        {"empty", [&] { WriteAll(liner, {}); }},
+    const std::string elsewhere = host.DataFolder() + "/not-ours.dat";
+    const std::vector<unsigned char> notOurs(5000, 7);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        bool whole;  // afterwards
+    } cases[] = {
+        {"missing", [&] { fs::remove(liner); }, true},
+        {"short", [&] { WriteAll(liner, std::vector<unsigned char>(100, 0)); }, false},
+        {"long", [&] { WriteAll(liner, std::vector<unsigned char>(365, 0)); }, false},
+        {"empty", [&] { WriteAll(liner, {}); }, false},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(liner.c_str(), 0600), 0); }, false},
+        {"link to a file that is not ours", [&] { fs::create_symlink(elsewhere, liner); }, false},
+        {"dangling link", [&] { fs::create_symlink(host.DataFolder() + "/nothing.dat", liner); }, false},
     };
-    for (const auto& [what, spoil] : cases) {
-        spoil();
-        EXPECT_FALSE(IsWholeTankaSet(folder)) << what;
-        EXPECT_TRUE(WriteTankaSet(folder)) << what;
-        EXPECT_TRUE(IsWholeTankaSet(folder)) << what;
-        EXPECT_EQ(std::filesystem::file_size(liner), 364u) << what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ASSERT_TRUE(WriteTankaSet(folder));
+        EXPECT_TRUE(IsWholeTankaSet(folder));
+        WriteAll(elsewhere, notOurs);
+        fs::remove(liner);
+        c.spoil();
+        fs::file_status before = fs::symlink_status(liner);
+        const std::vector<unsigned char> bytes =
+            fs::is_regular_file(before) ? ReadAll(liner) : std::vector<unsigned char>{};
+        TankaSetGaps gaps;
+        EXPECT_EQ(bool(WriteTankaSet(folder, &gaps)), c.whole);
+        EXPECT_EQ(bool(IsWholeTankaSet(folder)), c.whole);
+        EXPECT_EQ(gaps.notWhole, c.whole ? std::vector<std::string>{} : std::vector<std::string>{liner});
+        EXPECT_TRUE(gaps.notCreated.empty());
+        EXPECT_EQ(ReadAll(elsewhere), notOurs);
+        EXPECT_FALSE(fs::exists(host.DataFolder() + "/nothing.dat"));
+        if (c.whole) {
+            EXPECT_EQ(fs::file_size(liner), 364u);
+        } else {
+            EXPECT_EQ(fs::symlink_status(liner).type(), before.type());
+            if (fs::is_regular_file(before)) {
+                EXPECT_EQ(ReadAll(liner), bytes);
+            }
+        }
     }
-    // A pipe in place of a file: not whole, and not replaced.
-    std::filesystem::remove(liner);
-    ASSERT_EQ(::mkfifo(liner.c_str(), 0600), 0);
-    EXPECT_FALSE(IsWholeTankaSet(folder));
-    EXPECT_TRUE(FinishesWithin(5, [&] { EXPECT_FALSE(WriteTankaSet(folder)); }));
-    EXPECT_TRUE(std::filesystem::is_fifo(liner));
     EXPECT_FALSE(IsWholeTankaSet(""));
+}
+
+// A file that cannot be created is reported as such.
+TEST(TankaSet, FilesThatCannotBeCreatedAreReported) {
+    TestHost host;
+    const std::string folder = host.SetFolder("test");
+    RunWithPermissions(folder, [&] {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        TankaSetGaps gaps;
+        EXPECT_FALSE(WriteTankaSet(folder, &gaps));
+        EXPECT_EQ(gaps.notCreated.size(), 9u);
+        EXPECT_TRUE(gaps.notWhole.empty());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    });
 }
 
 TEST(TankaSet, NoFolderNoSet) {

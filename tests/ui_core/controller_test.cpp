@@ -90,24 +90,48 @@ TEST(PrepareTankaFolder, MissingSetOffersTheManagerThenFallsBack) {
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
-// The sets folder is there but the initial set is not: the initial set is
-// made with its nine files before the profile names it; when it cannot be
-// made, the user is told and the profile keeps what it had.
+// Two first runs at once: the other run has made the sets folder, or the
+// initial set too, or some of its files. Each state is first use all the
+// same: the set is completed quietly and named. A sets folder that holds
+// other sets is not first use.
+TEST(PrepareTankaFolder, WhatAConcurrentFirstRunMadeIsFine) {
+    const std::string files[] = {"DirectZ14.TNK", "HKou14.tnk",  "Jinken14.TNK", "KANI14.tnk",  "KikaiSon14.TNK",
+                                 "Koukan14.tnk",  "Liner14.tnk", "Sakkou14.tnk", "Supply14.tnk"};
+    struct Case {
+        const char* what;
+        int filesMade;  // -1: no initial set folder
+    } cases[] = {{"sets folder only", -1}, {"empty initial set", 0}, {"four files", 4}, {"all files", 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host("");
+        const std::string initial = host.DataFolder() + "/TANKA/初期単価";
+        fs::create_directories(host.DataFolder() + "/TANKA");
+        if (c.filesMade >= 0) {
+            fs::create_directories(initial);
+            ASSERT_TRUE(WriteTankaSet(initial));
+            for (int i = c.filesMade; i < 9; ++i) fs::remove(initial + "/" + files[i]);
+        }
+        FakeFrontEnd ui;
+        CNVHikakuController c1(ui);
+        EXPECT_EQ(c1.PrepareTankaFolder(), initial);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(ProfileSet(host), initial);
+        EXPECT_TRUE(IsWholeTankaSet(initial));
+    }
+    TestHost host("mine");
+    FakeFrontEnd ui;
+    CNVHikakuController c(ui);
+    EXPECT_EQ(c.PrepareTankaFolder(), host.SetFolder("mine"));
+    EXPECT_FALSE(fs::exists(host.DataFolder() + "/TANKA/初期単価"));
+}
+
+// When the initial set cannot be made, the user is told and the profile
+// keeps what it had.
 TEST(PrepareTankaFolder, FallbackMakesTheInitialSetBeforeNamingIt) {
     TestHost host("");
     const std::string sets = host.DataFolder() + "/TANKA";
     const std::string initial = sets + "/初期単価";
     fs::create_directories(sets);
-    {
-        FakeFrontEnd ui;
-        CNVHikakuController c(ui);
-        EXPECT_EQ(c.PrepareTankaFolder(), initial);
-        EXPECT_EQ(ui.messages.size(), 2u);
-        EXPECT_EQ(ProfileSet(host), initial);
-        EXPECT_TRUE(fs::exists(initial + "/Koukan14.tnk"));
-        EXPECT_TRUE(fs::exists(initial + "/DirectZ14.TNK"));
-    }
-    fs::remove_all(initial);
     host.Profile().WriteString("Path", "MavoPath", sets + "/gone");
     testing_support::RunWithPermissions(sets, [&] {
         fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
@@ -122,9 +146,10 @@ TEST(PrepareTankaFolder, FallbackMakesTheInitialSetBeforeNamingIt) {
 }
 
 // A first run that was interrupted while it wrote the initial set (or ran
-// out of disk) left the set incomplete: the next run completes it, keeping
-// the files that are there, before the profile names it; when it cannot be
-// completed the user is told and the profile does not name it.
+// out of disk) left the set incomplete: the next run creates the missing
+// files, keeps those that are there (a file of the wrong size is reported,
+// not rewritten) and names the set; when the files cannot be created the
+// user is told and the profile does not name it.
 TEST(PrepareTankaFolder, AnIncompleteInitialSetIsCompletedBeforeItIsNamed) {
     TestHost host("");
     const std::string initial = host.DataFolder() + "/TANKA/初期単価";
@@ -136,13 +161,14 @@ TEST(PrepareTankaFolder, AnIncompleteInitialSetIsCompletedBeforeItIsNamed) {
         FakeFrontEnd ui;
         CNVHikakuController c(ui);
         EXPECT_EQ(c.PrepareTankaFolder(), initial);
-        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(ui.messages, std::vector<std::string>{TankaNotWholeMessage({initial + "/Koukan14.tnk"})});
         EXPECT_EQ(ProfileSet(host), initial);
-        EXPECT_TRUE(IsWholeTankaSet(initial));
         EXPECT_EQ(testing_support::ReadAll(initial + "/Jinken14.TNK"), std::vector<unsigned char>(28, 1));
+        EXPECT_EQ(testing_support::ReadAll(initial + "/Koukan14.tnk"), std::vector<unsigned char>(1000, 0));
         EXPECT_EQ(CNVTankaKani14(FALSE, initial).m_nWeldPrice, 3600);
         fs::remove(initial + "/KANI14.tnk");
     }
+    fs::remove(initial + "/Koukan14.tnk");
     host.Profile().WriteString("Path", "MavoPath", "");
     testing_support::RunWithPermissions(initial, [&] {
         fs::permissions(initial, fs::perms::owner_read | fs::perms::owner_exec);
@@ -154,6 +180,44 @@ TEST(PrepareTankaFolder, AnIncompleteInitialSetIsCompletedBeforeItIsNamed) {
         EXPECT_EQ(ProfileSet(host), "");
         fs::permissions(initial, fs::perms::owner_all);
     });
+}
+
+// A profile value that cannot name a set is a missing set: the message,
+// the manager, then the initial set. A folder outside the sets folder names
+// a set only when it holds a table file.
+TEST(PrepareTankaFolder, ValuesThatNameNoSetAreMissing) {
+    TestHost host("mine");
+    const std::string outside = host.AppFolder() + "/outside";
+    fs::create_directories(outside);
+    testing_support::WriteAll(outside + "/passwd", {'x'});
+    struct Case {
+        const char* what;
+        std::string value, shown;
+    } cases[] = {
+        {"NUL", host.SetFolder("mine") + std::string("\0x", 2), host.SetFolder("mine") + "?x"},
+        {"control character", host.SetFolder("mine") + "\x01", host.SetFolder("mine") + "?"},
+        {"delete character", host.SetFolder("mine") + "\x7f", host.SetFolder("mine") + "?"},
+        {"folder without table files", outside, outside},
+    };
+    const std::string initial = host.DataFolder() + "/TANKA/初期単価";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Profile().WriteString("Path", "MavoPath", c.value);
+        FakeFrontEnd ui;
+        CNVHikakuController controller(ui);
+        EXPECT_EQ(controller.PrepareTankaFolder(), initial);
+        EXPECT_EQ(ui.messages, (std::vector<std::string>{TankaMissingMessage(c.shown), "初期単価に設定します。"}));
+        EXPECT_EQ(ui.managerRuns, 1);
+        EXPECT_EQ(ProfileSet(host), initial);
+    }
+    // With one table file the folder is a set.
+    ASSERT_TRUE(WriteTankaSet(host.SetFolder("mine")));
+    fs::copy_file(host.SetFolder("mine") + "/KANI14.tnk", outside + "/KANI14.tnk");
+    host.Profile().WriteString("Path", "MavoPath", outside);
+    FakeFrontEnd ui;
+    CNVHikakuController controller(ui);
+    EXPECT_EQ(controller.PrepareTankaFolder(), outside);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(Controller, HandOverRunsTheDialogAndCopiesTheConditionsBack) {

@@ -1,5 +1,6 @@
 #include "ui/core/hikaku_controller.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/data_file.h"
@@ -10,11 +11,48 @@
 
 namespace {
 
-// Creates one folder whose parent exists; false when it was there already or
-// cannot be made.
+// Creates one folder whose parent exists; TRUE when it is there afterwards,
+// made now or by another run a moment before.
 bool CreateFolder(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::create_directory(std::filesystem::path(path), ec) && !ec;
+    std::filesystem::create_directory(std::filesystem::path(path), ec);
+    return !ec && platform::FolderExists(path);
+}
+
+// First use: the sets folder is made now, or it holds nothing besides the
+// initial set's name (a run that started at the same time has just made it).
+bool FirstUse(const std::string& sets, const std::string& initial) {
+    std::error_code ec;
+    if (std::filesystem::create_directory(std::filesystem::path(sets), ec) && !ec) return true;
+    if (ec || !platform::FolderExists(sets)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(sets, ec))
+        if (entry.path().string() != initial) return false;
+    return !ec;
+}
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// A profile value names a set only when it is a folder name without control
+// characters (a NUL would cut the name short) and a folder of the sets
+// folder, or elsewhere a folder that holds at least one table file (not a
+// folder such as /etc, whose prices would all be the built-in ones).
+bool NamesASet(const std::string& folder, const std::string& sets) {
+    if (std::any_of(folder.begin(), folder.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }))
+        return false;
+    return platform::FolderExists(folder) && (platform::ParentFolder(folder) == sets || HoldsTankaFiles(folder));
+}
+
+// The value as a message shows it: control characters as "?".
+std::string Shown(std::string text) {
+    for (char& c : text)
+        if (IsControl(static_cast<unsigned char>(c))) c = '?';
+    return text;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n" + line;
+    return text;
 }
 
 }  // namespace
@@ -27,6 +65,12 @@ std::string TankaMissingMessage(const std::string& folder) {
 
 std::string TankaCannotMakeMessage(const std::string& folder) {
     return folder + "\nを作成できません。\n単価の変更は保存されません。";
+}
+
+std::string TankaNotWholeMessage(const std::vector<std::string>& files) {
+    return "次の単価ファイルは大きさが正しくないか、通常のファイルではありません。\n"
+           "書き換えずに、読める部分のほかは組み込みの単価を使います。" +
+           JoinedLines(files);
 }
 
 CNVHikakuController::CNVHikakuController(CNVHikakuFrontEnd& frontEnd)
@@ -65,24 +109,27 @@ std::string CNVHikakuController::PrepareTankaFolder() {
     const std::string initial = sets + "/" + kInitialTankaName;
     std::string current = profile.GetString(kProfileSectionPath, kProfileKeyMavoPath, "");
 
-    // The profile names the initial set only once it is there with its nine
-    // files whole: a set left incomplete (an interrupted first run, a full
-    // disk) is completed first, the files that are there kept; a profile
-    // naming an incomplete set would quietly price with built-in values and
-    // lose price edits.
+    // The profile names the initial set only once its nine files are there:
+    // a set left incomplete (an interrupted first run, a full disk) is
+    // completed first. Only missing files are created; a file that is there
+    // is never rewritten (it may be a link to a file that is not ours), and
+    // one of the wrong size or kind is reported.
     bool initialPrepared = false;
     auto prepareInitial = [&] {
         initialPrepared = true;
-        if (platform::MakeFolders(initial) && (IsWholeTankaSet(initial) || WriteTankaSet(initial)))
-            profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
-        else
+        TankaSetGaps gaps;
+        if (!platform::MakeFolders(initial) || (!WriteTankaSet(initial, &gaps) && !gaps.notCreated.empty())) {
             m_FrontEnd.ShowExclamation(TankaCannotMakeMessage(initial));
+            return;
+        }
+        if (!gaps.notWhole.empty()) m_FrontEnd.ShowExclamation(TankaNotWholeMessage(gaps.notWhole));
+        profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, initial);
     };
 
     // First use: the sets folder and the initial set with the built-in prices.
-    if (!platform::FolderExists(initial) && CreateFolder(sets) && CreateFolder(initial)) prepareInitial();
+    if (!platform::FolderExists(initial) && FirstUse(sets, initial) && CreateFolder(initial)) prepareInitial();
     if (current.empty()) current = initial;
-    if (platform::FolderExists(current)) {
+    if (NamesASet(current, sets)) {
         if (current != initial)
             profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, current);
         else if (!initialPrepared)
@@ -90,7 +137,7 @@ std::string CNVHikakuController::PrepareTankaFolder() {
         return current;
     }
 
-    m_FrontEnd.ShowExclamation(TankaMissingMessage(current));
+    m_FrontEnd.ShowExclamation(TankaMissingMessage(Shown(current)));
     m_pDoc->m_strTankaFolder = current;
     if (m_FrontEnd.SelectTankaFolder(*m_pDoc)) return m_pDoc->m_strTankaFolder;
     m_FrontEnd.ShowExclamation(kTankaFallbackText);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/money_work.h"
 #include "platform/core/types.h"
@@ -66,3 +67,6 @@ std::string TankaSetsFolder();
 std::string TankaMissingMessage(const std::string& folder);
 // The message when the initial set cannot be made.
 std::string TankaCannotMakeMessage(const std::string& folder);
+// The message naming the files of the initial set that are there but not
+// whole (left as they are).
+std::string TankaNotWholeMessage(const std::vector<std::string>& files);
