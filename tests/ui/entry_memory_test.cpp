@@ -29,7 +29,8 @@ TEST(ModuleEntry, OutOfMemoryIsToldAndHandsNothingBack) {
         platform::gui::RecordingSeams seams;
         if (c.throwAt != 0) seams.modal->Push(0, FinishWizard);
         seams.modal->Push(c.throwAt, [](CDialog&) { throw std::bad_alloc(); });
-        Site site = LoadExample("single_pipe");
+        Site site;
+        ASSERT_TRUE(LoadExample("single_pipe", site));
         site.conditions.m_strMemo = "host's memo";
         const SekisanJouken before = site.conditions;
         if (c.withData)
