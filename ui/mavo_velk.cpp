@@ -1,7 +1,7 @@
 #include "ui/mavo_velk.h"
 
 #include "data/print_forms.h"
-#include "ui/hikaku_controller.h"
+#include "ui/hikaku_windows.h"
 
 CMavoVelk::CMavoVelk() = default;
 CMavoVelk::~CMavoVelk() = default;
