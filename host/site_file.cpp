@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "engine/money_work.h"
-#include "host/record_fields.h"
+#include "engine/record_fields.h"
 #include "platform/core/files.h"
 
 namespace {
