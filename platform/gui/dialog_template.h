@@ -120,7 +120,6 @@ protected:
 class TemplateBuilder : public Box {
 public:
     TemplateBuilder(DialogFrame* frame, QWidget* owner, QLayout* layout, UINT templateId);
-    UINT TemplateId() const { return m_templateId; }
     void Caption(const std::string& caption);
     // A child template (a page inside a frame or a wizard): no caption, no frame.
     void Child();
