@@ -12,7 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gui/frame.h"
 #include "platform/gui/grid_widget.h"
@@ -22,14 +26,18 @@ namespace platform::gui {
 
 namespace {
 
-std::map<UINT, DialogTemplateFn>& Dialogs() {
-    static std::map<UINT, DialogTemplateFn> map;
-    return map;
-}
-
-std::map<UINT, MenuTemplateFn>& Menus() {
-    static std::map<UINT, MenuTemplateFn> map;
-    return map;
+// A definition's place as the message shows it: the path from the source
+// folder on (resources/..., tests/...), else as the compiler gave it.
+std::string Where(const char* file, int line) {
+    std::string path = file ? file : "?";
+    for (const char* top : {"/resources/", "/tests/", "/ui/", "/editors/"}) {
+        std::size_t at = path.rfind(top);
+        if (at != std::string::npos) {
+            path = path.substr(at + 1);
+            break;
+        }
+    }
+    return path + ":" + std::to_string(line);
 }
 
 Qt::Alignment ToQtAlign(Align a) {
@@ -302,24 +310,54 @@ MenuBuilder& MenuBuilder::Separator() {
     return *this;
 }
 
-bool RegisterDialogTemplate(UINT id, DialogTemplateFn build) {
-    Dialogs()[id] = build;
-    return true;
+template <class Fn>
+bool TemplateRegistry<Fn>::Register(UINT id, Fn build, const char* file, int line) {
+    std::string where = Where(file, line);
+    auto [it, added] = m_entries.try_emplace(id, Entry{build, where});
+    if (added) return true;
+    std::string message = std::string(m_what) + " " + std::to_string(id) + " is defined twice: " + it->second.where +
+                          " and " + where + "; the second is refused";
+    std::fprintf(stderr, "%s\n", message.c_str());
+    m_refused.push_back(std::move(message));
+    return false;
 }
 
-bool RegisterMenuTemplate(UINT id, MenuTemplateFn build) {
-    Menus()[id] = build;
-    return true;
+template <class Fn>
+Fn TemplateRegistry<Fn>::Find(UINT id) const {
+    auto it = m_entries.find(id);
+    return it == m_entries.end() ? nullptr : it->second.build;
 }
 
-DialogTemplateFn FindDialogTemplate(UINT id) {
-    auto it = Dialogs().find(id);
-    return it == Dialogs().end() ? nullptr : it->second;
+template <class Fn>
+std::vector<UINT> TemplateRegistry<Fn>::Ids() const {
+    std::vector<UINT> ids;
+    for (const auto& [id, entry] : m_entries) ids.push_back(id);
+    return ids;
 }
 
-MenuTemplateFn FindMenuTemplate(UINT id) {
-    auto it = Menus().find(id);
-    return it == Menus().end() ? nullptr : it->second;
+template class TemplateRegistry<DialogTemplateFn>;
+template class TemplateRegistry<MenuTemplateFn>;
+
+TemplateRegistry<DialogTemplateFn>& DialogTemplates() {
+    static TemplateRegistry<DialogTemplateFn> registry("dialog template");
+    return registry;
 }
+
+TemplateRegistry<MenuTemplateFn>& MenuTemplates() {
+    static TemplateRegistry<MenuTemplateFn> registry("menu template");
+    return registry;
+}
+
+bool RegisterDialogTemplate(UINT id, DialogTemplateFn build, const char* file, int line) {
+    return DialogTemplates().Register(id, build, file, line);
+}
+
+bool RegisterMenuTemplate(UINT id, MenuTemplateFn build, const char* file, int line) {
+    return MenuTemplates().Register(id, build, file, line);
+}
+
+DialogTemplateFn FindDialogTemplate(UINT id) { return DialogTemplates().Find(id); }
+
+MenuTemplateFn FindMenuTemplate(UINT id) { return MenuTemplates().Find(id); }
 
 }  // namespace platform::gui

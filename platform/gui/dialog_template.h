@@ -19,6 +19,7 @@
 // focus to the control created after it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,8 +148,36 @@ private:
 using DialogTemplateFn = void (*)(TemplateBuilder&);
 using MenuTemplateFn = void (*)(MenuBuilder&);
 
-bool RegisterDialogTemplate(UINT id, DialogTemplateFn build);
-bool RegisterMenuTemplate(UINT id, MenuTemplateFn build);
+// Templates by id. An id is registered once: a second registration is
+// refused (the first stays), and the message naming both definitions is
+// written to stderr and kept in Refused().
+template <class Fn>
+class TemplateRegistry {
+public:
+    explicit TemplateRegistry(const char* what) : m_what(what) {}
+    // file and line: where the template is defined.
+    bool Register(UINT id, Fn build, const char* file, int line);
+    Fn Find(UINT id) const;
+    std::vector<UINT> Ids() const;
+    const std::vector<std::string>& Refused() const { return m_refused; }
+
+private:
+    struct Entry {
+        Fn build;
+        std::string where;
+    };
+    const char* m_what;
+    std::map<UINT, Entry> m_entries;
+    std::vector<std::string> m_refused;
+};
+
+// The registries that the templates of resources/ and the tests fill when
+// they are linked.
+TemplateRegistry<DialogTemplateFn>& DialogTemplates();
+TemplateRegistry<MenuTemplateFn>& MenuTemplates();
+
+bool RegisterDialogTemplate(UINT id, DialogTemplateFn build, const char* file, int line);
+bool RegisterMenuTemplate(UINT id, MenuTemplateFn build, const char* file, int line);
 DialogTemplateFn FindDialogTemplate(UINT id);
 MenuTemplateFn FindMenuTemplate(UINT id);
 
@@ -158,13 +187,14 @@ MenuTemplateFn FindMenuTemplate(UINT id);
 #define MAVO_TEMPLATE_CAT(a, b) MAVO_TEMPLATE_CAT2(a, b)
 // The id may be a named constant of an id header; the builder function is
 // named by the line of the macro.
-#define MAVO_DIALOG_TEMPLATE(id)                                                                      \
-    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)(platform::gui::TemplateBuilder&);    \
-    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoDialogTemplate_, __LINE__) =            \
-        platform::gui::RegisterDialogTemplate(id, &MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)); \
+#define MAVO_DIALOG_TEMPLATE(id)                                                                               \
+    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)(platform::gui::TemplateBuilder&);             \
+    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoDialogTemplate_, __LINE__) =                     \
+        platform::gui::RegisterDialogTemplate(id, &MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__), __FILE__, \
+                                              __LINE__);                                                       \
     static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)([[maybe_unused]] platform::gui::TemplateBuilder & b)
-#define MAVO_MENU_TEMPLATE(id)                                                                    \
-    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)(platform::gui::MenuBuilder&);      \
-    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoMenuTemplate_, __LINE__) =          \
-        platform::gui::RegisterMenuTemplate(id, &MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)); \
+#define MAVO_MENU_TEMPLATE(id)                                                                                        \
+    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)(platform::gui::MenuBuilder&);                          \
+    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoMenuTemplate_, __LINE__) =                              \
+        platform::gui::RegisterMenuTemplate(id, &MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__), __FILE__, __LINE__); \
     static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)([[maybe_unused]] platform::gui::MenuBuilder & m)
