@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "common/temp_dir.h"
+#include "frames_test_util.h"
 #include "data/tanka_hkou14.h"
 #include "data/tanka_jinken14.h"
 #include "data/tanka_kikaison14.h"
 #include "data/tanka_koukan14.h"
 #include "data/tanka_sakkou14.h"
-#include "editors/buga_bh_dlg.h"
-#include "editors/buga_down_dlg.h"
 #include "editors/buga_ids.h"
-#include "editors/buga_mboring_dlg.h"
-#include "editors/buga_mdown_dlg.h"
-#include "editors/buga_sinso_dlg.h"
-#include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_ids.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/grid_widget.h"
@@ -200,22 +195,7 @@ protected:
 };
 
 TEST_F(EditorGrids, EveryPageShowsItsGridsAsTheTableGivesThem) {
-    {
-        CNVTankaHensyuDlg tanka(0, nullptr);
-        Check(tanka);
-    }
-    {
-        CNVMBoringBugaDlg mboring(nullptr);
-        Check(mboring);
-        CNVDownBugaDlg down(0, nullptr);
-        Check(down);
-        CNVMDownBugaDlg mdown(0, nullptr);
-        Check(mdown);
-        CNVSinsoBugaDlg sinso(0, nullptr);
-        Check(sinso);
-        CNVBHBugaDlg bh(0, nullptr);
-        Check(bh);
-    }
+    editor_frames::ForEach([&](CNVEditorFrame& frame) { Check(frame); });
     for (const GridCase& c : Cases())
         EXPECT_TRUE(seen.count({c.templateId, c.gridId}))
             << "page " << c.templateId << ", grid " << c.gridId << ": no page showed it";

@@ -11,14 +11,10 @@
 #include <string>
 
 #include "common/temp_dir.h"
+#include "editors/frames_test_util.h"
 #include "editors/buga_bh_dlg.h"
-#include "editors/buga_down_dlg.h"
-#include "editors/buga_mboring_dlg.h"
-#include "editors/buga_mdown_dlg.h"
 #include "editors/buga_neji_dlg.h"
-#include "editors/buga_sinso_dlg.h"
 #include "editors/hani_settei_dlg.h"
-#include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_ikkatsu_dlg.h"
 #include "editors/tanka_kirikae_dlg.h"
 #include "engine/money_work.h"
@@ -137,29 +133,16 @@ TEST_F(EveryTemplate, OpensWithItsClass) {
         CNVUntenJikanDlg unten(nullptr);
         Open(unten);
     }
+    editor_frames::ForEach([&](CNVEditorFrame& frame) { OpenFrame(frame); });
     {
-        CNVTankaHensyuDlg tanka(0, nullptr);
-        OpenFrame(tanka);
         CNVHaniSetteiDlg hani;
         Open(hani);
         CNVTankaIkkatsuDlg ikkatsu;
         Open(ikkatsu);
         CNVTankaKirikaeDlg kirikae;
         Open(kirikae);
-    }
-    {
-        CNVMBoringBugaDlg mboring(nullptr);
-        OpenFrame(mboring);
         CNVNejiJikanDlg neji(nullptr);
         Open(neji);
-        CNVDownBugaDlg down(0, nullptr);
-        OpenFrame(down);
-        CNVMDownBugaDlg mdown(0, nullptr);
-        OpenFrame(mdown);
-        CNVSinsoBugaDlg sinso(0, nullptr);
-        OpenFrame(sinso);
-        CNVBHBugaDlg bh(0, nullptr);
-        OpenFrame(bh);
         CNVHoseiKeisuuDlg hosei(nullptr);
         Open(hosei);
     }
