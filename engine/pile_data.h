@@ -78,10 +78,10 @@ public:
 // The pile kinds of m_nPileKind: kPileSinglePipe ... kPileRcShaft, in
 // data/pile_kinds.h (the productivity tables are indexed by them too).
 
-// The estimation conditions, read at the start of a call and handed back.
 // The material options of the conditions (1 = estimate this material).
 inline constexpr int kMaterialOptionCount = 7;
 
+// The estimation conditions, read at the start of a call and handed back.
 struct SekisanJouken {
     int m_nSekisanKind = 0;  // 0 simple, 8 boring machine, 9 down-the-hole, 10 deep foundation
     std::string m_strMemo;
