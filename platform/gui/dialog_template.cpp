@@ -26,6 +26,16 @@ namespace platform::gui {
 
 namespace {
 
+std::map<UINT, DialogTemplateFn>& Dialogs() {
+    static std::map<UINT, DialogTemplateFn> map;
+    return map;
+}
+
+std::map<UINT, MenuTemplateFn>& Menus() {
+    static std::map<UINT, MenuTemplateFn> map;
+    return map;
+}
+
 // A definition's place as the message shows it: the path from the source
 // folder on (resources/..., tests/...), else as the compiler gave it.
 std::string Where(const char* file, int line) {
@@ -310,54 +320,61 @@ MenuBuilder& MenuBuilder::Separator() {
     return *this;
 }
 
-template <class Fn>
-bool TemplateRegistry<Fn>::Register(UINT id, Fn build, const char* file, int line) {
+TemplateDefinitions::TemplateDefinitions(const char* what) : m_what(what) {}
+
+bool TemplateDefinitions::Take(UINT id, const char* file, int line) {
     std::string where = Where(file, line);
-    auto [it, added] = m_entries.try_emplace(id, Entry{build, where});
+    auto [it, added] = m_where.try_emplace(id, where);
     if (added) return true;
-    std::string message = std::string(m_what) + " " + std::to_string(id) + " is defined twice: " + it->second.where +
+    std::string message = std::string(m_what) + " " + std::to_string(id) + " is defined twice: " + it->second +
                           " and " + where + "; the second is refused";
     std::fprintf(stderr, "%s\n", message.c_str());
     m_refused.push_back(std::move(message));
     return false;
 }
 
-template <class Fn>
-Fn TemplateRegistry<Fn>::Find(UINT id) const {
-    auto it = m_entries.find(id);
-    return it == m_entries.end() ? nullptr : it->second.build;
+TemplateDefinitions& DialogDefinitions() {
+    static TemplateDefinitions definitions("dialog template");
+    return definitions;
 }
 
-template <class Fn>
-std::vector<UINT> TemplateRegistry<Fn>::Ids() const {
-    std::vector<UINT> ids;
-    for (const auto& [id, entry] : m_entries) ids.push_back(id);
-    return ids;
-}
-
-template class TemplateRegistry<DialogTemplateFn>;
-template class TemplateRegistry<MenuTemplateFn>;
-
-TemplateRegistry<DialogTemplateFn>& DialogTemplates() {
-    static TemplateRegistry<DialogTemplateFn> registry("dialog template");
-    return registry;
-}
-
-TemplateRegistry<MenuTemplateFn>& MenuTemplates() {
-    static TemplateRegistry<MenuTemplateFn> registry("menu template");
-    return registry;
+TemplateDefinitions& MenuDefinitions() {
+    static TemplateDefinitions definitions("menu template");
+    return definitions;
 }
 
 bool RegisterDialogTemplate(UINT id, DialogTemplateFn build, const char* file, int line) {
-    return DialogTemplates().Register(id, build, file, line);
+    if (!DialogDefinitions().Take(id, file, line)) return false;
+    Dialogs()[id] = build;
+    return true;
 }
 
 bool RegisterMenuTemplate(UINT id, MenuTemplateFn build, const char* file, int line) {
-    return MenuTemplates().Register(id, build, file, line);
+    if (!MenuDefinitions().Take(id, file, line)) return false;
+    Menus()[id] = build;
+    return true;
 }
 
-DialogTemplateFn FindDialogTemplate(UINT id) { return DialogTemplates().Find(id); }
+DialogTemplateFn FindDialogTemplate(UINT id) {
+    auto it = Dialogs().find(id);
+    return it == Dialogs().end() ? nullptr : it->second;
+}
 
-MenuTemplateFn FindMenuTemplate(UINT id) { return MenuTemplates().Find(id); }
+std::vector<UINT> RegisteredDialogTemplates() {
+    std::vector<UINT> ids;
+    for (const auto& entry : Dialogs()) ids.push_back(entry.first);
+    return ids;
+}
+
+MenuTemplateFn FindMenuTemplate(UINT id) {
+    auto it = Menus().find(id);
+    return it == Menus().end() ? nullptr : it->second;
+}
+
+std::vector<UINT> RegisteredMenuTemplates() {
+    std::vector<UINT> ids;
+    for (const auto& entry : Menus()) ids.push_back(entry.first);
+    return ids;
+}
 
 }  // namespace platform::gui

@@ -148,38 +148,37 @@ private:
 using DialogTemplateFn = void (*)(TemplateBuilder&);
 using MenuTemplateFn = void (*)(MenuBuilder&);
 
-// Templates by id. An id is registered once: a second registration is
-// refused (the first stays), and the message naming both definitions is
-// written to stderr and kept in Refused().
-template <class Fn>
-class TemplateRegistry {
+// The definitions of the ids of one kind of template. An id is defined
+// once: Take answers false for a second definition, whose message, naming
+// both places, is written to stderr and kept in Refused().
+class TemplateDefinitions {
 public:
-    explicit TemplateRegistry(const char* what) : m_what(what) {}
+    explicit TemplateDefinitions(const char* what);
     // file and line: where the template is defined.
-    bool Register(UINT id, Fn build, const char* file, int line);
-    Fn Find(UINT id) const;
-    std::vector<UINT> Ids() const;
+    bool Take(UINT id, const char* file, int line);
     const std::vector<std::string>& Refused() const { return m_refused; }
 
 private:
-    struct Entry {
-        Fn build;
-        std::string where;
-    };
     const char* m_what;
-    std::map<UINT, Entry> m_entries;
+    std::map<UINT, std::string> m_where;
     std::vector<std::string> m_refused;
 };
 
-// The registries that the templates of resources/ and the tests fill when
-// they are linked.
-TemplateRegistry<DialogTemplateFn>& DialogTemplates();
-TemplateRegistry<MenuTemplateFn>& MenuTemplates();
+// The definitions that the templates of resources/ and the tests registered
+// when they were linked.
+TemplateDefinitions& DialogDefinitions();
+TemplateDefinitions& MenuDefinitions();
 
+// Registers the template under the id, unless the id has a template already
+// (the second is refused, as TemplateDefinitions says).
 bool RegisterDialogTemplate(UINT id, DialogTemplateFn build, const char* file, int line);
 bool RegisterMenuTemplate(UINT id, MenuTemplateFn build, const char* file, int line);
 DialogTemplateFn FindDialogTemplate(UINT id);
+// The ids of every registered dialog template, in ascending order.
+std::vector<UINT> RegisteredDialogTemplates();
 MenuTemplateFn FindMenuTemplate(UINT id);
+// The ids of every registered menu template, in ascending order.
+std::vector<UINT> RegisteredMenuTemplates();
 
 }  // namespace platform::gui
 

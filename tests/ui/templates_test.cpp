@@ -33,8 +33,8 @@
 
 namespace {
 
-using platform::gui::DialogTemplates;
-using platform::gui::MenuTemplates;
+using platform::gui::DialogDefinitions;
+using platform::gui::MenuDefinitions;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -43,8 +43,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(Templates, EachIdIsRegisteredOnce) {
-    EXPECT_TRUE(DialogTemplates().Refused().empty()) << Joined(DialogTemplates().Refused());
-    EXPECT_TRUE(MenuTemplates().Refused().empty()) << Joined(MenuTemplates().Refused());
+    EXPECT_TRUE(DialogDefinitions().Refused().empty()) << Joined(DialogDefinitions().Refused());
+    EXPECT_TRUE(MenuDefinitions().Refused().empty()) << Joined(MenuDefinitions().Refused());
 }
 
 class EveryTemplate : public ::testing::Test {
@@ -147,9 +147,9 @@ TEST_F(EveryTemplate, OpensWithItsClass) {
         Open(hosei);
     }
 
-    for (UINT id : DialogTemplates().Ids())
+    for (UINT id : platform::gui::RegisteredDialogTemplates())
         EXPECT_TRUE(opened.count(id)) << "dialog template " << id << ": no class opened it";
-    for (UINT id : MenuTemplates().Ids())
+    for (UINT id : platform::gui::RegisteredMenuTemplates())
         EXPECT_TRUE(opened.count(id)) << "menu template " << id << ": no dialog showed it";
 }
 
