@@ -3,7 +3,7 @@
 // the screw-joint time editor (a write only after a change).
 #include <gtest/gtest.h>
 
-#include "buga_test_util.h"
+#include "bugaed_test_util.h"
 #include "data/buga_mboring14.h"
 #include "data/buga_mneji14.h"
 #include "editors/buga_ids.h"

@@ -3,7 +3,7 @@
 // the table as it is.
 #include <gtest/gtest.h>
 
-#include "buga_test_util.h"
+#include "bugaed_test_util.h"
 #include "ui/hikaku_test_util.h"
 
 using namespace hikaku_test;

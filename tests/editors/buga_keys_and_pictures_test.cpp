@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "buga_test_util.h"
+#include "bugaed_test_util.h"
 #include "editors/buga_bh_dlg.h"
 #include "editors/buga_down_dlg.h"
 #include "editors/buga_ids.h"

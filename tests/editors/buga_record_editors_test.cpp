@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "buga_test_util.h"
+#include "bugaed_test_util.h"
 #include "data/buga_bh14.h"
 #include "data/buga_down14.h"
 #include "data/buga_mdown14.h"

@@ -95,7 +95,9 @@ protected:
 TEST_F(EveryTemplate, OpensWithItsClass) {
     {
         // The main dialog on a sample site, after the wizard has finished.
-        Site site = hikaku_test::LoadExample("single_pipe");
+        Site site;
+        std::string error;
+        ASSERT_TRUE(LoadSite(std::string(MAVO_EXAMPLES_DIR) + "/single_pipe.json", site, error)) << error;
         hikaku_test::RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
             opened.insert(dlg.GetTemplateID());
             if (dlg.GetMenu()) opened.insert(hikaku::kMenuId);
