@@ -84,6 +84,7 @@ const std::vector<GridCase>& Cases() {
     {tanka_ids::koukan1::kTemplate, tanka_ids::koukan1::kGrid, 35, 120, kSetByPage, kSetByPage},
     {tanka_ids::koukan2::kTemplate, tanka_ids::koukan2::kLengthGrid, 1, 20, {"エ キ ス ト ラ"}, kSetByPage},
     {tanka_ids::koukan2::kTemplate, tanka_ids::koukan2::kRegionGrid, 1, 12, {"エ キ ス ト ラ"}, Regions()},
+    // The stored size labels of the rows are the H-section page tests'.
     {tanka_ids::hkou::kTemplate, tanka_ids::hkou::kGrid, 5, 50, {"H      (mm)", "B      (mm)", "t1     (mm)", "t2     (mm)", "単価"}, kUnchecked},
     {tanka_ids::hkou::kTemplate, tanka_ids::hkou::kExtraGrid, 1, 4, {"規格エキストラ"}, Grades()},
     {tanka_ids::jinken::kTemplate, tanka_ids::jinken::kGrid, 1, 7, {"単価 (円/人)"}, LabourItems()},
@@ -115,6 +116,7 @@ const std::vector<GridCase>& Cases() {
     {buga_ids::mdown::sekou1::kTemplate, buga_ids::mdown::sekou1::kPipeDays, 6, 6, {"510.1  ～570.0", "570.1 ～640.0", "640.1 ～720.0", "720.1 ～800.0", "800.1 ～900.0", "900.1 ～1000.0"}, {"5以下", "5超え10以下", "10超え15以下", "15超え20以下", "20超え25以下", "25超え30以下"}},
     {buga_ids::mdown::sekou2::kTemplate, buga_ids::mdown::sekou2::kHSteelDays, 6, 6, {"510.1  ～570.0", "570.1 ～640.0", "640.1 ～720.0", "720.1 ～800.0", "800.1 ～900.0", "900.1 ～1000.0"}, {"5以下", "5超え10以下", "10超え15以下", "15超え20以下", "20超え25以下", "25超え30以下"}},
     {buga_ids::mdown::sekou2::kTemplate, buga_ids::mdown::sekou2::kLossRate, 1, 2, {"ロス率"}, {"モルタル", "コンクリート"}},
+    // The heading grids over the crew grid are the page 428 tests'.
     {buga_ids::sinso::kussaku1::kTemplate, buga_ids::sinso::kussaku1::kMethodHeader, kAny, 0, kUnchecked, {}},
     {buga_ids::sinso::kussaku1::kTemplate, buga_ids::sinso::kussaku1::kDiameterHeader, kAny, 0, kUnchecked, {}},
     {buga_ids::sinso::kussaku1::kTemplate, buga_ids::sinso::kussaku1::kCrew, 4, 4, {"", "", "", ""}, {"世話役", "トンネル特殊工", "特殊作業員", "普通作業員"}},
