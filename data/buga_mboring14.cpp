@@ -95,31 +95,35 @@ void CNVMBoringBuga::CopyPart(const CNVMBoringBuga& source, int part) {
     if (part == 0 || part == 4) Copy(m_dBitWearRate, source.m_dBitWearRate);
 }
 
-// Getters and setters, one pair per field.
-#define MBORING_ACCESS_1(Name, field)                                                            \
-    double CNVMBoringBuga::Get##Name(int i) const { return InRange(field, i) ? field[i] : 0.0; } \
-    void CNVMBoringBuga::Set##Name(int i, double v) {                                            \
-        if (InRange(field, i)) field[i] = v;                                                     \
+// The getters and setters of the array fields that are called (one index or two).
+#define MBORING_GET_1(Name, field) \
+    double CNVMBoringBuga::Get##Name(int i) const { return InRange(field, i) ? field[i] : 0.0; }
+#define MBORING_SET_1(Name, field)                    \
+    void CNVMBoringBuga::Set##Name(int i, double v) { \
+        if (InRange(field, i)) field[i] = v;          \
     }
-#define MBORING_ACCESS_2(Name, field)                                                                         \
-    double CNVMBoringBuga::Get##Name(int r, int c) const { return InRange(field, r, c) ? field[r][c] : 0.0; } \
-    void CNVMBoringBuga::Set##Name(int r, int c, double v) {                                                  \
-        if (InRange(field, r, c)) field[r][c] = v;                                                            \
+#define MBORING_GET_2(Name, field) \
+    double CNVMBoringBuga::Get##Name(int r, int c) const { return InRange(field, r, c) ? field[r][c] : 0.0; }
+#define MBORING_SET_2(Name, field)                           \
+    void CNVMBoringBuga::Set##Name(int r, int c, double v) { \
+        if (InRange(field, r, c)) field[r][c] = v;           \
     }
 
-MBORING_ACCESS_1(Crew, m_dCrew)
-MBORING_ACCESS_1(DrillDays, m_dDrillDays)
-MBORING_ACCESS_2(SetupDays, m_dSetupDays)
-MBORING_ACCESS_1(PipeWeldDays, m_dPipeWeldDays)
-MBORING_ACCESS_1(HBeamWeldDays, m_dHBeamWeldDays)
-MBORING_ACCESS_1(ThicknessFactor, m_dThicknessFactor)
-MBORING_ACCESS_2(HBeamFillDays, m_dHBeamFillDays)
-MBORING_ACCESS_2(PipeFillDays, m_dPipeFillDays)
-MBORING_ACCESS_2(MortarLoss, m_dMortarLoss)
-MBORING_ACCESS_2(BitWearRate, m_dBitWearRate)
+MBORING_GET_1(Crew, m_dCrew)
+MBORING_SET_1(Crew, m_dCrew)
+MBORING_GET_1(DrillDays, m_dDrillDays)
+MBORING_GET_2(SetupDays, m_dSetupDays)
+MBORING_SET_2(SetupDays, m_dSetupDays)
+MBORING_GET_1(ThicknessFactor, m_dThicknessFactor)
+MBORING_GET_2(HBeamFillDays, m_dHBeamFillDays)
+MBORING_SET_2(MortarLoss, m_dMortarLoss)
+MBORING_GET_2(BitWearRate, m_dBitWearRate)
+MBORING_SET_2(BitWearRate, m_dBitWearRate)
 
-#undef MBORING_ACCESS_1
-#undef MBORING_ACCESS_2
+#undef MBORING_GET_1
+#undef MBORING_SET_1
+#undef MBORING_GET_2
+#undef MBORING_SET_2
 
 int CNVMBoringBuga::LengthClass(double L) { return buga::ClassAtMost(L, -INFINITY, {9.0, 18.0, 27.0, 35.0}); }
 

@@ -39,22 +39,12 @@ public:
     double GetCrew(int i) const;
     void SetCrew(int i, double v);
     double GetDrillDays(int i) const;
-    void SetDrillDays(int i, double v);
     double GetSetupDays(int kind, int lenClass) const;
     void SetSetupDays(int kind, int lenClass, double v);
-    double GetPipeWeldDays(int i) const;
-    void SetPipeWeldDays(int i, double v);
-    double GetHBeamWeldDays(int i) const;
-    void SetHBeamWeldDays(int i, double v);
     double GetThicknessFactor(int i) const;
-    void SetThicknessFactor(int i, double v);
     double GetMiscRate() const { return m_dMiscRate; }
     void SetMiscRate(double v) { m_dMiscRate = v; }
     double GetHBeamFillDays(int row, int lenClass) const;
-    void SetHBeamFillDays(int row, int lenClass, double v);
-    double GetPipeFillDays(int row, int lenClass) const;
-    void SetPipeFillDays(int row, int lenClass, double v);
-    double GetMortarLoss(int row, int col) const;
     void SetMortarLoss(int row, int col, double v);
     double GetHBeamMortarLossRate() const { return m_dHBeamMortarLossRate; }
     void SetHBeamMortarLossRate(double v) { m_dHBeamMortarLossRate = v; }

@@ -72,6 +72,8 @@ int CNVTankaHKou14::GetGradeIndex(int grade) const {
     return m_cNoIndex;
 }
 
+int CNVTankaHKou14::GetGrade(int index) { return TankaIndexIn(index, kGradeCount) ? kGrades[index] : 0; }
+
 void CNVTankaHKou14::SetDefaults() {
     for (int r = 0; r < kRowCount; ++r) {
         m_nPrice[r] = m_nNoData2;

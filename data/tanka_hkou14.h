@@ -32,6 +32,8 @@ public:
     int FindSize(int H, int B, double t1, double t2) const;
     // 400 -> 0, 490 -> 1, 520 -> 2, 570 -> 3, else the no-index marker.
     int GetGradeIndex(int grade) const;
+    // The grade of extra 0-3 (400, 490, 520, 570); 0 otherwise.
+    static int GetGrade(int index);
 
     // The last query (working members, never stored).
     int m_nGrade = 0;

@@ -1,5 +1,6 @@
-// Daily wages of the seven labour trades (yen per person-day), in the order of
-// the labour page's rows; other code calls them labour items 0 to 6.
+// Daily wages of the labour trades (yen per person-day), kItemCount of them, in
+// the order of the labour page's rows; other code calls them labour items 0 to
+// kItemCount - 1, or by their names (ItemIndex).
 #pragma once
 
 #include <cstdint>
@@ -30,16 +31,16 @@ public:
         kTunnelWorker,
         kSpecialDriver,
     };
-    // The item 0-6; nullptr for any other number.
+    // The item 0 to kItemCount - 1; nullptr for any other number.
     static const Item* GetItem(int item);
-    // The trade of item 0-6 ("" for any other number).
+    // The trade of item 0 to kItemCount - 1 ("" for any other number).
     static const char* ItemName(int item);
 
     // Opens the file of the set folder in use (or of the given set folder).
     explicit CNVTankaJinken14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaJinken14() override;
 
-    // The wage of item 0-6 (the no-data marker for another number).
+    // The wage of item 0 to kItemCount - 1 (the no-data marker for another number).
     int GetPrice(int item) const;
 
     std::int32_t m_nForeman;         // 0 "世話役"

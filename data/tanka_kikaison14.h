@@ -22,18 +22,18 @@ public:
         std::int32_t price;
         const char* remark;
     };
-    // The item 0-39; nullptr for any other number.
+    // The item 0 to kItemCount - 1; nullptr for any other number.
     static const Item* GetItem(int item);
 
     explicit CNVTankaKikaiSon14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaKikaiSon14() override;
 
-    // The price of item 0-39 (the no-data marker for another number).
+    // The price of item 0 to kItemCount - 1 (the no-data marker for another number).
     int GetPrice(int item) const;
-    // Stores the price of item 0-39; another number changes nothing.
+    // Stores the price of item 0 to kItemCount - 1; another number changes nothing.
     void SetPrice(int item, int price);
 
-    std::int32_t m_nMachine[kItemCount];  // 0: price of item 0-39
+    std::int32_t m_nMachine[kItemCount];  // 0: price of each item
     std::int32_t m_nReserved[6];          // 160: 0, read by nothing
     static_assert(sizeof m_nMachine + sizeof m_nReserved == kRecordSize);
 

@@ -1,4 +1,4 @@
-// Steel-pipe prices for piles: for seven material kinds, a grid of prices by
+// Steel-pipe prices for piles: for each material kind (kKindCount), a grid of prices by
 // outer-diameter class and wall-thickness class, with the class bounds stored
 // in the table, plus per-tonne extras by steel grade, region and pipe length.
 //
@@ -32,14 +32,14 @@ public:
     explicit CNVTankaKoukan14(BOOL write, const std::string& folder = TankaFolder());
     ~CNVTankaKoukan14() override;
 
-    // The built-in table for all seven kinds (ClearAll first).
+    // The built-in table for all kKindCount kinds (ClearAll first).
     void SetDefaults() override;
-    // Every entry of every array of all seven kinds := m_nEmpty.
+    // Every entry of every array of all kKindCount kinds := m_nEmpty.
     void ClearAll();
 
     // Price per tonne of a pipe (region: 0-based index): kNoLengthClass when
     // the length fits no length class of the kind, else CalcTanka. The
-    // no-data marker for a kind outside 0-6.
+    // no-data marker for a kind outside 0 to kKindCount - 1.
     int GetTanka(signed char kind, short grade, double diameter, double thickness, double length, signed char region);
     // Base price + grade extra + regional extra + length extra; the no-data
     // marker when any of them is missing. Kind 0 with grade 490 or 570 takes

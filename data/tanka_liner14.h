@@ -27,7 +27,8 @@ public:
     // The upper bound of the diameter's class; m_dNoClass for a diameter of 0
     // or below or above 7500 mm.
     double GetDiameterClass(double diameter) const;
-    // The index 0-6 of a plate thickness given exactly; the no-index marker otherwise.
+    // The index (0 to kThicknessCount - 1) of a plate thickness given exactly; the
+    // no-index marker otherwise.
     int GetThicknessIndex(double thickness) const;
 
     std::int32_t m_nPrice[kClassCount][kThicknessCount];  // 0: "(円/m)", [class][thickness]

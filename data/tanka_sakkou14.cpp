@@ -1,5 +1,7 @@
 #include "data/tanka_sakkou14.h"
 
+#include <cstdio>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -72,6 +74,14 @@ int CNVTankaSakkou14::GetClassIndexForDiameter(double d) const { return GetClass
 
 int CNVTankaSakkou14::GetClassDiameter(int cls) const {
     return TankaIndexIn(cls, kClassCount) ? kClassDiameter[cls] : m_nNoClass;
+}
+
+std::string CNVTankaSakkou14::GetClassName(int cls) {
+    if (!TankaIndexIn(cls, kClassCount)) return "";
+    const double lower = cls == 0 ? kLowest : kClassUpper[cls - 1] + 0.1;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f～%.1f φ%d", lower, kClassUpper[cls], kClassDiameter[cls]);
+    return text;
 }
 
 std::string CNVTankaSakkou14::GetSoilName(int soil) { return TankaIndexIn(soil, 10) ? kSoilNames[soil] : ""; }

@@ -42,6 +42,9 @@ public:
     int GetClassIndexForDiameter(double d) const;
     // 250, 350, 450, 500, 550 for class 0-4; m_nNoClass otherwise.
     int GetClassDiameter(int cls) const;
+    // The editor's header of class 0-4, its drilling diameters and class
+    // diameter ("220.1～320.0 φ350"); "" otherwise.
+    static std::string GetClassName(int cls);
     // The name of soil slot 0-9; "" otherwise.
     static std::string GetSoilName(int soil);
 

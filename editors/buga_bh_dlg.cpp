@@ -41,13 +41,14 @@ BOOL CNVBHSekou1Dlg::OnInitDialog() {
 }
 
 void CNVBHSekou1Dlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
-    for (long c = 1; c <= 5; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
-    for (long c = 1; c <= 2; ++c) x(m_PrepTime, c, 1, t.m_nPrepTime[c - 1], 3);
-    for (long r = 1; r <= 2; ++r)
+    for (long c = 1; c <= Extent(t.m_dCrew); ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
+    for (long c = 1; c <= Extent(t.m_nPrepTime); ++c) x(m_PrepTime, c, 1, t.m_nPrepTime[c - 1], 3);
+    for (long r = 1; r <= Extent(t.m_nDrillTime); ++r)
         for (long c = 1; c <= 7; ++c) x(m_DrillTime, c, r, t.m_nDrillTime[r - 1][c - 1], 3);
-    for (long c = 1; c <= 14; ++c) x(m_DrillFactor, c, 1, t.m_dDrillFactor[c - 1], 1, 2);
-    for (long r = 1; r <= 2; ++r)
-        for (long c = 1; c <= 3; ++c) x(m_SetTime, c, r, t.m_nSetTime[r - 1][kSetTimeKinds[c - 1]], 2);
+    for (long c = 1; c <= Extent(t.m_dDrillFactor); ++c) x(m_DrillFactor, c, 1, t.m_dDrillFactor[c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_nSetTime); ++r)
+        for (long c = 1; c <= Extent(kSetTimeKinds); ++c)
+            x(m_SetTime, c, r, t.m_nSetTime[r - 1][kSetTimeKinds[c - 1]], 2);
 }
 
 void CNVBHSekou1Dlg::GetData() {
@@ -82,11 +83,13 @@ BOOL CNVBHSekou2Dlg::OnInitDialog() {
 }
 
 void CNVBHSekou2Dlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
-    for (long c = 1; c <= 3; ++c) x(m_ExchangeCount, c, 1, t.m_nExchangeCount[c - 1], 1);
-    for (long r = 1; r <= 10; ++r)
-        for (long c = 1; c <= 2; ++c) x(m_PipeJointTime, c, r, t.m_nPipeJointTime[r - 1][c - 1], 4);
-    for (long r = 1; r <= 10; ++r) x(m_HJointTime, 1, r, t.m_nHJointTime[r - 1], 4);
-    for (long c = 1; c <= 6; ++c) x(m_ThicknessFactor, c, 1, t.m_dThicknessFactor[c - 1], 2, 2);
+    for (long c = 1; c <= Extent(t.m_nExchangeCount); ++c) x(m_ExchangeCount, c, 1, t.m_nExchangeCount[c - 1], 1);
+    for (long r = 1; r <= Extent(t.m_nPipeJointTime); ++r)
+        for (long c = 1; c <= Extent(t.m_nPipeJointTime[0]); ++c)
+            x(m_PipeJointTime, c, r, t.m_nPipeJointTime[r - 1][c - 1], 4);
+    for (long r = 1; r <= Extent(t.m_nHJointTime); ++r) x(m_HJointTime, 1, r, t.m_nHJointTime[r - 1], 4);
+    for (long c = 1; c <= Extent(t.m_dThicknessFactor); ++c)
+        x(m_ThicknessFactor, c, 1, t.m_dThicknessFactor[c - 1], 2, 2);
     // The two times are kept in whole minutes.
     x.Edit(m_CleanTime, t.m_dCleanTime);
     x.Edit(m_RCJointTime, t.m_dRCJointTime);
@@ -130,7 +133,7 @@ void CNVBHNakazumeDlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
     // Concrete piles fill from 700 mm, mortar piles up to 650 mm.
     x(m_FillTime, 2, 1, t.m_nFillRate[1], 2);
     x(m_FillTime, 1, 2, t.m_nFillRate[0], 2);
-    for (long r = 3; r <= 16; ++r) {
+    for (long r = 3; r < 3 + Extent(t.m_dMortarFactor); ++r) {
         x(m_SteelFactor, 1, r, t.m_dMortarFactor[r - 3], 1, 2);
         x(m_SteelFactor, 2, r, t.m_dConcMortarFactor[r - 3], 1, 2);
         x(m_SteelFactor, 3, r, t.m_dConcFactor[r - 3], 1, 2);
@@ -164,7 +167,7 @@ void CNVBHSyoumouDlg::Exchange(CNVBHBuga& t, const CNVCells& x) {
     long row = 1;
     for (const Block& b : blocks)
         for (int item = 0; item < b.count; ++item, ++row)
-            for (long c = 3; c <= 6; ++c) x(m_Wear, c, row, b.items[item][c - 3], 1, 4);
+            for (long c = 3; c < 3 + Extent(b.items[item]); ++c) x(m_Wear, c, row, b.items[item][c - 3], 1, 4);
 }
 
 // The frame.

@@ -33,15 +33,16 @@ BOOL CNVDownSekou1Dlg::OnInitDialog() {
 }
 
 void CNVDownSekou1Dlg::Exchange(CNVDownBuga& t, const CNVCells& x) {
-    for (long r = 1; r <= 2; ++r)
-        for (long c = 1; c <= 4; ++c) x(m_Crew, c, r, t.m_dCrew[c - 1][r - 1], 1, 1);
-    for (long c = 1; c <= 7; ++c) x(m_SoilFactor, c, 1, t.m_dSoilFactor[c - 1], 1, 2);
-    for (long r = 1; r <= 3; ++r)
-        for (long c = 1; c <= 5; ++c) x(m_Thickness, c, r, t.m_dThicknessFactor[c - 1][r - 1], 1, 2);
-    for (int method = 0; method < 2; ++method) {
+    for (long r = 1; r <= Extent(t.m_dCrew[0]); ++r)
+        for (long c = 1; c <= Extent(t.m_dCrew); ++c) x(m_Crew, c, r, t.m_dCrew[c - 1][r - 1], 1, 1);
+    for (long c = 1; c <= Extent(t.m_dSoilFactor); ++c) x(m_SoilFactor, c, 1, t.m_dSoilFactor[c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dThicknessFactor[0]); ++r)
+        for (long c = 1; c <= Extent(t.m_dThicknessFactor); ++c)
+            x(m_Thickness, c, r, t.m_dThicknessFactor[c - 1][r - 1], 1, 2);
+    for (int method = 0; method < Extent(t.m_dPipeDays[0][0]); ++method) {
         CSpreadSheet& grid = method == 0 ? m_CranePipeDays : m_BoringPipeDays;
-        for (long r = 1; r <= 3; ++r)
-            for (long c = 1; c <= 7; ++c) x(grid, c, r, t.m_dPipeDays[c - 1][r - 1][method], 1, 2);
+        for (long r = 1; r <= Extent(t.m_dPipeDays[0]); ++r)
+            for (long c = 1; c <= Extent(t.m_dPipeDays); ++c) x(grid, c, r, t.m_dPipeDays[c - 1][r - 1][method], 1, 2);
     }
 }
 
@@ -65,10 +66,11 @@ BOOL CNVDownSekou2Dlg::OnInitDialog() {
 }
 
 void CNVDownSekou2Dlg::Exchange(CNVDownBuga& t, const CNVCells& x) {
-    for (int method = 0; method < 2; ++method) {
+    for (int method = 0; method < Extent(t.m_dHBeamDays[0][0]); ++method) {
         CSpreadSheet& grid = method == 0 ? m_CraneHBeamDays : m_BoringHBeamDays;
-        for (long r = 1; r <= 3; ++r)
-            for (long c = 1; c <= 7; ++c) x(grid, c, r, t.m_dHBeamDays[c - 1][r - 1][method], 1, 2);
+        for (long r = 1; r <= Extent(t.m_dHBeamDays[0]); ++r)
+            for (long c = 1; c <= Extent(t.m_dHBeamDays); ++c)
+                x(grid, c, r, t.m_dHBeamDays[c - 1][r - 1][method], 1, 2);
     }
     x.EditBlank(m_MortarFillLossRate, t.m_dMortarFillLossRate);
     x.EditBlank(m_MortarLossRate, t.m_dMortarLossRate);

@@ -53,10 +53,10 @@ void CNVMBoringSekou1Dlg::SetCorners() {
 void CNVMBoringSekou1Dlg::Exchange(BOOL save) {
     const CNVCells x(save, kBlank);
     auto& t = m_Table;
-    for (long c = 1; c <= 4; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 2);
-    for (long c = 1; c <= 5; ++c) x(m_DrillDays, c, 1, t.m_dDrillDays[c - 1], 1, 2);
-    for (long r = 1; r <= 3; ++r)
-        for (long c = 1; c <= 4; ++c) x(m_SetupDays, c, r, t.m_dSetupDays[r - 1][c - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dCrew); ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dDrillDays); ++c) x(m_DrillDays, c, 1, t.m_dDrillDays[c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dSetupDays); ++r)
+        for (long c = 1; c <= Extent(t.m_dSetupDays[0]); ++c) x(m_SetupDays, c, r, t.m_dSetupDays[r - 1][c - 1], 1, 2);
 }
 
 // Page 321.
@@ -77,9 +77,9 @@ void CNVMBoringSekou2Dlg::SetCorners() {
 void CNVMBoringSekou2Dlg::Exchange(BOOL save) {
     const CNVCells x(save, kBlank);
     auto& t = m_Table;
-    for (long c = 1; c <= 4; ++c) x(m_PipeWeld, c, 1, t.m_dPipeWeldDays[c - 1], 1, 2);
-    for (long c = 1; c <= 4; ++c) x(m_HBeamWeld, c, 1, t.m_dHBeamWeldDays[c - 1], 1, 2);
-    for (long c = 1; c <= 5; ++c) x(m_Thickness, c, 1, t.m_dThicknessFactor[c - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dPipeWeldDays); ++c) x(m_PipeWeld, c, 1, t.m_dPipeWeldDays[c - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dHBeamWeldDays); ++c) x(m_HBeamWeld, c, 1, t.m_dHBeamWeldDays[c - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dThicknessFactor); ++c) x(m_Thickness, c, 1, t.m_dThicknessFactor[c - 1], 1, 2);
     x.Edit(m_MiscRate, t.m_dMiscRate);
 }
 
@@ -104,12 +104,15 @@ void CNVMBoringNakazumeDlg::Exchange(BOOL save) {
     const CNVCells x(save, kBlank);
     const CNVCells loss(save, kMortarLossBlank, 0.0);
     auto& t = m_Table;
-    for (long r = 1; r <= 2; ++r)
-        for (long c = 1; c <= 4; ++c) x(m_HBeamFill, c, r, t.m_dHBeamFillDays[r - 1][c - 1], 1, 2);
-    for (long r = 1; r <= 2; ++r)
-        for (long c = 1; c <= 4; ++c) x(m_PipeFill, c, r, t.m_dPipeFillDays[r - 1][c - 1], 1, 2);
-    for (long r = 1; r <= 2; ++r)
-        for (long c = 1; c <= 3; ++c) loss(m_MortarLoss, c, r, t.m_dMortarLoss[r - 1][c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dHBeamFillDays); ++r)
+        for (long c = 1; c <= Extent(t.m_dHBeamFillDays[0]); ++c)
+            x(m_HBeamFill, c, r, t.m_dHBeamFillDays[r - 1][c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dPipeFillDays); ++r)
+        for (long c = 1; c <= Extent(t.m_dPipeFillDays[0]); ++c)
+            x(m_PipeFill, c, r, t.m_dPipeFillDays[r - 1][c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dMortarLoss); ++r)
+        for (long c = 1; c <= Extent(t.m_dMortarLoss[0]); ++c)
+            loss(m_MortarLoss, c, r, t.m_dMortarLoss[r - 1][c - 1], 1, 2);
     x.Edit(m_HBeamMortarLossRate, t.m_dHBeamMortarLossRate);
     x.Edit(m_MortarLossRate, t.m_dMortarLossRate);
     x.Edit(m_ConcreteLoss, t.m_dConcreteLossRate);
@@ -125,8 +128,9 @@ void CNVMBoringSyoumouDlg::SetCorners() { m_BitWear.SetCellText(0, 0, "設計杭
 
 void CNVMBoringSyoumouDlg::Exchange(BOOL save) {
     const CNVCells x(save, kBlank);
-    for (long r = 1; r <= 5; ++r)
-        for (long c = 1; c <= 5; ++c) x(m_BitWear, c, r, m_Table.m_dBitWearRate[r - 1][c - 1], 1, 2);
+    for (long r = 1; r <= Extent(m_Table.m_dBitWearRate); ++r)
+        for (long c = 1; c <= Extent(m_Table.m_dBitWearRate[0]); ++c)
+            x(m_BitWear, c, r, m_Table.m_dBitWearRate[r - 1][c - 1], 1, 2);
 }
 
 // The frame.

@@ -23,12 +23,13 @@ BOOL CNVMDownSekou1Dlg::OnInitDialog() {
 }
 
 void CNVMDownSekou1Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
-    for (long c = 1; c <= 5; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
-    for (long c = 1; c <= 8; ++c) x(m_SoilFactor, c, 1, t.m_dSoilFactor[c - 1], 1, 2);
-    for (long r = 1; r <= 3; ++r)
-        for (long c = 1; c <= 7; ++c) x(m_Thickness, c, r, t.m_dThicknessFactor[c - 1][r - 1], 1, 2);
-    for (long r = 1; r <= 6; ++r)
-        for (long c = 1; c <= 6; ++c) x(m_PipeDays, c, r, t.m_dPipeDays[c - 1][r - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dCrew); ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
+    for (long c = 1; c <= Extent(t.m_dSoilFactor); ++c) x(m_SoilFactor, c, 1, t.m_dSoilFactor[c - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dThicknessFactor[0]); ++r)
+        for (long c = 1; c <= Extent(t.m_dThicknessFactor); ++c)
+            x(m_Thickness, c, r, t.m_dThicknessFactor[c - 1][r - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dPipeDays[0]); ++r)
+        for (long c = 1; c <= Extent(t.m_dPipeDays); ++c) x(m_PipeDays, c, r, t.m_dPipeDays[c - 1][r - 1], 1, 2);
 }
 
 // Page 376.
@@ -48,8 +49,8 @@ BOOL CNVMDownSekou2Dlg::OnInitDialog() {
 }
 
 void CNVMDownSekou2Dlg::Exchange(CNVMDownBuga& t, const CNVCells& x) {
-    for (long r = 1; r <= 6; ++r)
-        for (long c = 1; c <= 6; ++c) x(m_HSteelDays, c, r, t.m_dHSteelDays[c - 1][r - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_dHSteelDays[0]); ++r)
+        for (long c = 1; c <= Extent(t.m_dHSteelDays); ++c) x(m_HSteelDays, c, r, t.m_dHSteelDays[c - 1][r - 1], 1, 2);
     x(m_LossRate, 1, 1, t.m_dMortarLoss, 1, 2);
     x(m_LossRate, 1, 2, t.m_dConcreteLoss, 1, 2);
     x.Percent(m_MiscRate, t.m_dMiscRate);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "data/buga_mneji14.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 class CNVNejiJikanDlg : public NVBaseDlg {
 public:

@@ -3,18 +3,26 @@
 // loading and once for saving with the same code (CNVCells, nv_cells.h):
 //
 //   void Exchange(CNVMDownBuga& t, const CNVCells& x) override {
-//       for (long c = 1; c <= 5; ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
+//       for (long c = 1; c <= Extent(t.m_dCrew); ++c) x(m_Crew, c, 1, t.m_dCrew[c - 1], 1, 1);
 //       x.Percent(m_MiscRate, t.m_dMiscRate);
 //   }
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "editors/nv_cells.h"
 #include "editors/nv_editor_page.h"
 #include "platform/gui/controls.h"
+
+// The number of elements of an array dimension, as a page's cell loops take
+// their bounds: for (long c = 1; c <= Extent(t.m_dCrew); ++c).
+template <class A>
+constexpr long Extent(const A& a) {
+    return static_cast<long>(std::size(a));
+}
 
 // The message when a productivity archive could not be written at OK.
 inline constexpr const char* kBugaSaveFailed =

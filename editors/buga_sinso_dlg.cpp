@@ -31,11 +31,11 @@ BOOL CNVSKussakuBuga1Dlg::OnInitDialog() {
 }
 
 void CNVSKussakuBuga1Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
-    for (long r = 1; r <= 4; ++r)
-        for (long c = 1; c <= 4; ++c) x(m_Crew, c, r, t.m_nCrew[r - 1][c - 1], 1);
-    for (long c = 1; c <= 2; ++c) x(m_SoilCoef, c, 1, t.m_dSoilCoef[c - 1], 1, 2);
-    for (long c = 1; c <= 5; ++c)
-        for (long r = 1; r <= 4; ++r) x(m_DaysA, c, r, t.m_dDaysA[c - 1][r - 1], 1, 2);
+    for (long r = 1; r <= Extent(t.m_nCrew); ++r)
+        for (long c = 1; c <= Extent(t.m_nCrew[0]); ++c) x(m_Crew, c, r, t.m_nCrew[r - 1][c - 1], 1);
+    for (long c = 1; c <= Extent(t.m_dSoilCoef); ++c) x(m_SoilCoef, c, 1, t.m_dSoilCoef[c - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dDaysA); ++c)
+        for (long r = 1; r <= Extent(t.m_dDaysA[0]); ++r) x(m_DaysA, c, r, t.m_dDaysA[c - 1][r - 1], 1, 2);
 }
 
 // Page 429.
@@ -54,10 +54,10 @@ BOOL CNVSKussakuBuga2Dlg::OnInitDialog() {
 }
 
 void CNVSKussakuBuga2Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
-    for (long c = 1; c <= 10; ++c)
-        for (long r = 1; r <= 8; ++r) x(m_DaysB, c, r, t.m_dDaysB[c - 1][r - 1], 1, 2);
-    for (long c = 1; c <= 5; ++c)
-        for (long r = 1; r <= 8; ++r) x(m_DaysC, c, r, t.m_dDaysC[c - 1][r - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dDaysB); ++c)
+        for (long r = 1; r <= Extent(t.m_dDaysB[0]); ++r) x(m_DaysB, c, r, t.m_dDaysB[c - 1][r - 1], 1, 2);
+    for (long c = 1; c <= Extent(t.m_dDaysC); ++c)
+        for (long r = 1; r <= Extent(t.m_dDaysC[0]); ++r) x(m_DaysC, c, r, t.m_dDaysC[c - 1][r - 1], 1, 2);
 }
 
 // Page 430.
@@ -77,7 +77,7 @@ BOOL CNVSKussakuBuga3Dlg::OnInitDialog() {
 
 void CNVSKussakuBuga3Dlg::Exchange(CNVSKussakuBuga& t, const CNVCells& x) {
     x.Percent(m_MiscRate, t.m_dMiscRate);
-    for (long r = 1; r <= 12; ++r) x(m_ScaffoldArea, 1, r, t.m_dScaffoldArea[r - 1], 2, 1);
+    for (long r = 1; r <= Extent(t.m_dScaffoldArea); ++r) x(m_ScaffoldArea, 1, r, t.m_dScaffoldArea[r - 1], 2, 1);
 }
 
 // Page 332.
@@ -114,8 +114,9 @@ BOOL CNVSKumitateBugaDlg::OnInitDialog() {
 
 void CNVSKumitateBugaDlg::Exchange(CNVSKumitateBuga& t, const CNVCells& x) {
     // Rows 1-5 persons and crane days per pile, row 6 the sundries rate in percent.
-    for (long r = 1; r <= 6; ++r)
-        for (long c = 3; c <= 5; ++c) x(m_Grid, c, r, t.m_dValue[r - 1][c - 3], r == 6 ? 2 : 1, r == 6 ? 0 : 2);
+    for (long r = 1; r <= Extent(t.m_dValue); ++r)
+        for (long c = 3; c < 3 + Extent(t.m_dValue[0]); ++c)
+            x(m_Grid, c, r, t.m_dValue[r - 1][c - 3], r == 6 ? 2 : 1, r == 6 ? 0 : 2);
 }
 
 // The frame.

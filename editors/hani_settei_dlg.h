@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 class CNVHaniSetteiDlg : public NVBaseDlg {
 public:

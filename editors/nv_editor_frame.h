@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "editors/nv_editor_page.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 // Shown after OK when a table file could not be written, followed by the
 // files' paths (each once); the editor stays open.

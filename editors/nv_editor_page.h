@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 // Where a page sends Enter, Esc, F1 and the arrow keys:
 //   A: Enter, Esc, F1 to the base dialog; the arrows and other keys to the

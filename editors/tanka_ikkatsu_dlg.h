@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gui/controls.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 class CNVTankaIkkatsuDlg : public NVBaseDlg {
 public:

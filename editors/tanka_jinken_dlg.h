@@ -1,4 +1,5 @@
-// Page 313 of the unit-price editor: the seven labour prices (Jinken14.TNK).
+// Page 313 of the unit-price editor: the labour prices, one row for each of
+// CNVTankaJinken14::kItemCount trades (Jinken14.TNK).
 #pragma once
 
 #include "data/tanka_jinken14.h"

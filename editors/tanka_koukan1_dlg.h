@@ -1,7 +1,7 @@
 // Page 310 of the unit-price editor: the steel-pipe base prices by pile
 // diameter and wall thickness (Koukan14.tnk) of the material chosen in the
 // editor's combo. The page keeps a copy of the ranges and prices of all
-// seven kinds for the editor's run and writes it only when the editor's OK
+// CNVTankaKoukan14::kKindCount kinds for the editor's run and writes it only when the editor's OK
 // destroys the page.
 #pragma once
 

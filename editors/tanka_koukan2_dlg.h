@@ -1,7 +1,7 @@
 // Page 319 of the unit-price editor: the steel-pipe surcharges of
 // Koukan14.tnk added to the base price: length extras with their length
 // classes and the regional extras, of the material chosen in the editor's
-// combo. Like page 310 it keeps a copy of all seven kinds and writes it when
+// combo. Like page 310 it keeps a copy of all the kinds and writes it when
 // the editor's OK destroys the page, after page 310 has written its part.
 #pragma once
 

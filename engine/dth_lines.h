@@ -7,8 +7,8 @@
 
 namespace dth_lines {
 
-// The price of machine item 0-39 of the unit-price set in use; the method's
-// no-price marker when the table has none.
+// The price of a machine item (0 to CNVTankaKikaiSon14::kItemCount - 1) of the
+// unit-price set in use; the method's no-price marker when the table has none.
 int MachinePrice(const CNVSekisan& m, int item);
 
 // factor × days rounded to 0.01; the no-quantity marker when either is the

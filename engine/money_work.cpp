@@ -48,7 +48,7 @@ void CNVMoneyWork::SetSekisanJouken(const SekisanJouken& j) {
     m_Sinso.m_nExcavatorAccess = j.m_nExcavatorAccess;
     m_Sinso.m_nLinerThickness = j.m_nLinerThickness;
     m_BH.m_dHoursPerDay = j.m_dHoursPerDay;
-    for (int i = 0; i < 7; ++i) SetMaterialOption(static_cast<signed char>(i), j.m_bMaterial[i]);
+    for (int i = 0; i < kMaterialOptionCount; ++i) SetMaterialOption(static_cast<signed char>(i), j.m_bMaterial[i]);
     m_bOtherMethod = j.m_bOtherMethod;
     m_Down.m_nCraneOnSite = j.m_bCraneOnSite;
     SetLiftLengthLimits(static_cast<unsigned char>(j.m_bLiftLimits));
@@ -76,7 +76,7 @@ SekisanJouken CNVMoneyWork::GetSekisanJouken() {
     j.m_nExcavatorAccess = m_Sinso.m_nExcavatorAccess;
     j.m_nLinerThickness = m_Sinso.m_nLinerThickness;
     j.m_dHoursPerDay = m_BH.m_dHoursPerDay;
-    for (int i = 0; i < 7; ++i) j.m_bMaterial[i] = m_Kani.m_bMaterial[i];
+    for (int i = 0; i < kMaterialOptionCount; ++i) j.m_bMaterial[i] = m_Kani.m_bMaterial[i];
     j.m_bOtherMethod = static_cast<signed char>(m_bOtherMethod & 0xFF);
     j.m_bCraneOnSite = static_cast<signed char>(m_Down.m_nCraneOnSite & 0xFF);
     j.m_bLiftLimits = static_cast<signed char>(m_Kani.m_bLiftLimits);

@@ -78,6 +78,9 @@ public:
 // The pile kinds of m_nPileKind: kPileSinglePipe ... kPileRcShaft, in
 // data/pile_kinds.h (the productivity tables are indexed by them too).
 
+// The material options of the conditions (1 = estimate this material).
+inline constexpr int kMaterialOptionCount = 7;
+
 // The estimation conditions, read at the start of a call and handed back.
 struct SekisanJouken {
     int m_nSekisanKind = 0;  // 0 simple, 8 boring machine, 9 down-the-hole, 10 deep foundation
@@ -94,6 +97,8 @@ struct SekisanJouken {
     int m_nExcavatorAccess = 1;    // deep foundation
     int m_nLinerThickness = 0;     // 0 not set, 1-7
     double m_dHoursPerDay = 5.0;   // BH method
+    // Material options 0 to kMaterialOptionCount - 1; the bytes after them
+    // are the host's, carried unchanged.
     unsigned char m_bMaterial[12] = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
     signed char m_bOtherMethod = 1;   // other association's method outside a range
     signed char m_bCraneOnSite = 1;   // down-the-hole hammer

@@ -127,7 +127,7 @@ public:
     unsigned char m_bMaterial[8] = {1, 1, 1, 1, 1, 1, 1, 0};
 
 private:
-    // Fills the results of one pipe for the seven kinds and chooses the
+    // Fills the results of one pipe for every steel-pipe kind and chooses the
     // cheapest; the price (-1 none) and the chosen kind (-1 none).
     int PricePipe(const int* allowed, double diameter, double thickness, int grade, int* results, signed char* chosen);
 };

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "engine/money_work.h"
-#include "host/record_fields.h"
+#include "engine/record_fields.h"
 #include "platform/core/files.h"
 #include "ui/wizard_limits.h"
 

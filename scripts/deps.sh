@@ -8,7 +8,7 @@ packages=(
   fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic
   nlohmann-json3-dev libzip-dev
   poppler-utils locales libreoffice-writer-nogui
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs the whole test suite twice:
-# a normal build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
-# When clang is there, each fuzz target runs for a short bounded time as well.
+# Installs what is needed, checks the layout of the sources, then builds and
+# runs the whole test suite twice: a normal build and one with
+# AddressSanitizer and UndefinedBehaviorSanitizer. When clang is there, each
+# fuzz target runs for a short bounded time as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+# Every C++ source laid out by .clang-format, before anything is built: a file
+# that is not names itself (clang-format -i FILE lays it out).
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h'
+  else
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -type f -print0
+  fi
+}
+sources | xargs -0 clang-format --dry-run -Werror
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 namespace form_print {
 

@@ -12,7 +12,7 @@
 #include "platform/gui/controls.h"
 #include "ui/core/hikaku_rules.h"
 #include "ui/hikaku_ids.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 class CNVMoneyWork;
 class CNVUtiwakeDlg;

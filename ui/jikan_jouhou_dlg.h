@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 #include "ui/utiwake_ids.h"
 
 class CNVMoneyWork;

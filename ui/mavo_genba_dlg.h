@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/gui/controls.h"
-#include "ui/nv_property_page.h"
+#include "ui/base/nv_property_page.h"
 
 class CNVMavoGenbaDlg : public CNVPropertyPage {
 public:

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "data/print_forms.h"
-#include "ui/hikaku_controller.h"
+#include "ui/hikaku_windows.h"
 
 namespace {
 

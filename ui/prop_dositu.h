@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/gui/controls.h"
-#include "ui/nv_property_page.h"
+#include "ui/base/nv_property_page.h"
 
 class CNVPropDositu : public CNVPropertyPage {
 public:

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/gui/controls.h"
-#include "ui/nv_property_page.h"
+#include "ui/base/nv_property_page.h"
 
 class CNVPropKoukan14Dlg : public CNVPropertyPage {
 public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/gui/controls.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 #include "ui/utiwake_ids.h"
 
 class CNVSekouNissuDlg : public NVBaseDlg {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/gui/controls.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 #include "ui/small_dialog_ids.h"
 
 // 印刷対象 (345): all rows on, all off, by grade or a range of rows.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 #include "ui/utiwake_ids.h"
 
 class CNVMoneyWork;

@@ -96,10 +96,6 @@ long CSpreadSheet::GetCol() const {
 void CSpreadSheet::SetRow(long r) {
     if (auto* g = Grid()) g->row = r;
 }
-long CSpreadSheet::GetRow() const {
-    auto* g = Grid();
-    return g ? g->row : 0;
-}
 void CSpreadSheet::SetCol2(long c) {
     if (auto* g = Grid()) g->col2 = c;
 }
@@ -235,16 +231,6 @@ void CSpreadSheet::ActivateCell(long col, long row) {
     SetAction(SS_ACTION_ACTIVE_CELL);
 }
 
-void CSpreadSheet::ClearBlockText(long col, long row, long col2, long row2) {
-    SetCol(col);
-    SetRow(row);
-    SetCol2(col2);
-    SetRow2(row2);
-    SetBlockMode(TRUE);
-    SetAction(SS_ACTION_CLEAR_TEXT);
-    SetBlockMode(FALSE);
-}
-
 std::string CSpreadSheet::BlockAsText(long c0, long r0, long c1, long r1) const {
     GridWidget* g = Grid();
     if (!g) return {};
@@ -366,10 +352,6 @@ BOOL CSpreadSheet::GetLock() const {
     return g->IsLocked(b.c0, b.r0) ? TRUE : FALSE;
 }
 
-void CSpreadSheet::SetProtect(BOOL protect) {
-    if (auto* g = Grid()) g->protect = protect;
-}
-
 void CSpreadSheet::SetForeColor(COLORREF c) {
     ForBlockAndColumns([c](GridWidget::Cell& cell) { cell.fore = c; }, [c](GridWidget::Column& k) { k.fore = c; });
 }
@@ -401,19 +383,6 @@ void CSpreadSheet::SetColHidden(BOOL hidden) {
 BOOL CSpreadSheet::GetColHidden() const {
     GridWidget* g = Grid();
     return g && g->col >= 1 && g->col <= g->MaxCols() && g->isColumnHidden(int(g->col - 1)) ? TRUE : FALSE;
-}
-
-void CSpreadSheet::SetRowHidden(BOOL hidden) {
-    GridWidget* g = Grid();
-    if (!g) return;
-    Range b = BlockOf(*g, g->blockMode);
-    for (long r = std::max(1L, b.r0); r <= b.r1; ++r) g->setRowHidden(int(r - 1), hidden != 0);
-    g->updateGeometry();
-}
-
-BOOL CSpreadSheet::GetRowHidden() const {
-    GridWidget* g = Grid();
-    return g && g->row >= 1 && g->row <= g->MaxRows() && g->isRowHidden(int(g->row - 1)) ? TRUE : FALSE;
 }
 
 void CSpreadSheet::SetColWidth(long col, double width) {
@@ -686,14 +655,6 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
     if (mask & LVIS_SELECTED) i->setSelected(state & LVIS_SELECTED);
     if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED)) l->setCurrentItem(i, 0, QItemSelectionModel::NoUpdate);
     return TRUE;
-}
-
-UINT CListCtrl::GetItemState(int item, UINT mask) const {
-    auto* l = ListOf(m_hWnd.data());
-    QTreeWidgetItem* i = l ? l->topLevelItem(item) : nullptr;
-    if (!i) return 0;
-    UINT s = (i->isSelected() ? LVIS_SELECTED : 0u) | (l->currentItem() == i ? LVIS_FOCUSED : 0u);
-    return s & mask;
 }
 
 int CListCtrl::GetNextItem(int start, int flags) const {

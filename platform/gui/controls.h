@@ -42,7 +42,6 @@ public:
     void SetCol(long col);
     long GetCol() const;
     void SetRow(long row);
-    long GetRow() const;
     void SetCol2(long col);
     void SetRow2(long row);
     void SetBlockMode(BOOL on);
@@ -66,7 +65,6 @@ public:
     // Actions on the current cell or block: SS_ACTION_*.
     void SetAction(int action);
     void ActivateCell(long col, long row);  // current := (col, row), action 0
-    void ClearBlockText(long col, long row, long col2, long row2);
     // The whole grid, header row and column included, as tab-separated lines
     // (hidden rows and columns left out), on the clipboard.
     void CopyAllToClipboard();
@@ -97,15 +95,12 @@ public:
     // Look and behaviour of the current cell or block.
     void SetLock(BOOL lock);
     BOOL GetLock() const;
-    void SetProtect(BOOL protect);
     void SetForeColor(COLORREF c);
     COLORREF GetForeColor() const;
     void SetBackColor(COLORREF c);
     COLORREF GetBackColor() const;
     void SetColHidden(BOOL hidden);  // the current column(s)
     BOOL GetColHidden() const;
-    void SetRowHidden(BOOL hidden);  // the current row(s)
-    BOOL GetRowHidden() const;
     // Column widths in the control's character units; row heights in points
     // (0 hides the row).
     void SetColWidth(long col, double width);
@@ -210,7 +205,6 @@ public:
     std::string GetItemText(int item, int subItem) const;
     // LVIS_SELECTED and LVIS_FOCUSED of the mask take the state's value.
     BOOL SetItemState(int item, UINT state, UINT mask);
-    UINT GetItemState(int item, UINT mask) const;
     // The next item after start (-1: from the first) with the flags.
     int GetNextItem(int start, int flags) const;
     BOOL EnsureVisible(int item, BOOL partialOK);

@@ -133,8 +133,6 @@ bool CDialog::CreateFrame(QWidget* parent, bool modal) {
     return true;
 }
 
-void CDialog::OnWindowGone() { m_temp.clear(); }
-
 INT_PTR CDialog::DoModal() {
     QWidget* parent = m_pParentWnd && m_pParentWnd->GetSafeHwnd() ? m_pParentWnd->GetSafeHwnd()->window() : nullptr;
     if (!parent && qApp) parent = QApplication::activeModalWidget();
@@ -298,10 +296,6 @@ void CDialog::PrevDlgCtrl() const {
     if (auto* f = Frame(); f && f->window()) {
         if (auto* top = DialogFrame::FrameOf(f->window())) top->MoveFocus(false);
     }
-}
-
-void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (control) control->SetFocus();
 }
 
 void CDialog::SetDefID(int id) {

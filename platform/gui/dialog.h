@@ -59,7 +59,6 @@ public:
 
     UINT GetTemplateID() const { return m_nIDTemplate; }
     CWnd* GetParentWnd() const { return m_pParentWnd; }
-    void SetParentWnd(CWnd* parent) { m_pParentWnd = parent; }
 
     // The modal run: IDOK, IDCANCEL or the value given to EndDialog; -1 when
     // the window cannot be created (no template).
@@ -69,9 +68,7 @@ public:
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL DestroyWindow() override;
     void EndDialog(int result);
-    BOOL IsModalRunning() const { return m_pModalLoop != nullptr || m_bInModal; }
     BOOL HasEnded() const { return m_bEnded; }
-    int GetModalResult() const { return m_nModalResult; }
     // The production modal loop: Qt's event loop until EndDialog.
     void RunEventLoop();
 
@@ -92,7 +89,6 @@ public:
 
     void NextDlgCtrl() const;
     void PrevDlgCtrl() const;
-    void GotoDlgCtrl(CWnd* control);
     void SetDefID(int id);
 
     // The handlers of the window's controls.
@@ -130,7 +126,6 @@ protected:
     // Lays the window out: the registered template of the id by default.
     virtual bool BuildWindow(platform::gui::TemplateBuilder& builder);
     bool CreateFrame(QWidget* parent, bool modal);
-    void OnWindowGone() override;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;

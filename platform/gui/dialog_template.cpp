@@ -12,7 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gui/frame.h"
 #include "platform/gui/grid_widget.h"
@@ -30,6 +34,20 @@ std::map<UINT, DialogTemplateFn>& Dialogs() {
 std::map<UINT, MenuTemplateFn>& Menus() {
     static std::map<UINT, MenuTemplateFn> map;
     return map;
+}
+
+// A definition's place as the message shows it: the path from the source
+// folder on (resources/..., tests/...), else as the compiler gave it.
+std::string Where(const char* file, int line) {
+    std::string path = file ? file : "?";
+    for (const char* top : {"/resources/", "/tests/", "/ui/", "/editors/"}) {
+        std::size_t at = path.rfind(top);
+        if (at != std::string::npos) {
+            path = path.substr(at + 1);
+            break;
+        }
+    }
+    return path + ":" + std::to_string(line);
 }
 
 Qt::Alignment ToQtAlign(Align a) {
@@ -339,12 +357,37 @@ MenuBuilder& MenuBuilder::Separator() {
     return *this;
 }
 
-bool RegisterDialogTemplate(UINT id, DialogTemplateFn build) {
+TemplateDefinitions::TemplateDefinitions(const char* what) : m_what(what) {}
+
+bool TemplateDefinitions::Take(UINT id, const char* file, int line) {
+    std::string where = Where(file, line);
+    auto [it, added] = m_where.try_emplace(id, where);
+    if (added) return true;
+    std::string message = std::string(m_what) + " " + std::to_string(id) + " is defined twice: " + it->second +
+                          " and " + where + "; the second is refused";
+    std::fprintf(stderr, "%s\n", message.c_str());
+    m_refused.push_back(std::move(message));
+    return false;
+}
+
+TemplateDefinitions& DialogDefinitions() {
+    static TemplateDefinitions definitions("dialog template");
+    return definitions;
+}
+
+TemplateDefinitions& MenuDefinitions() {
+    static TemplateDefinitions definitions("menu template");
+    return definitions;
+}
+
+bool RegisterDialogTemplate(UINT id, DialogTemplateFn build, const char* file, int line) {
+    if (!DialogDefinitions().Take(id, file, line)) return false;
     Dialogs()[id] = build;
     return true;
 }
 
-bool RegisterMenuTemplate(UINT id, MenuTemplateFn build) {
+bool RegisterMenuTemplate(UINT id, MenuTemplateFn build, const char* file, int line) {
+    if (!MenuDefinitions().Take(id, file, line)) return false;
     Menus()[id] = build;
     return true;
 }
@@ -363,6 +406,12 @@ std::vector<UINT> RegisteredDialogTemplates() {
 MenuTemplateFn FindMenuTemplate(UINT id) {
     auto it = Menus().find(id);
     return it == Menus().end() ? nullptr : it->second;
+}
+
+std::vector<UINT> RegisteredMenuTemplates() {
+    std::vector<UINT> ids;
+    for (const auto& entry : Menus()) ids.push_back(entry.first);
+    return ids;
 }
 
 }  // namespace platform::gui

@@ -19,6 +19,7 @@
 // focus to the control created after it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,7 +126,6 @@ protected:
 class TemplateBuilder : public Box {
 public:
     TemplateBuilder(DialogFrame* frame, QWidget* owner, QLayout* layout, UINT templateId);
-    UINT TemplateId() const { return m_templateId; }
     void Caption(const std::string& caption);
     // A child template (a page inside a frame or a wizard): no caption, no frame.
     void Child();
@@ -153,12 +153,37 @@ private:
 using DialogTemplateFn = void (*)(TemplateBuilder&);
 using MenuTemplateFn = void (*)(MenuBuilder&);
 
-bool RegisterDialogTemplate(UINT id, DialogTemplateFn build);
-bool RegisterMenuTemplate(UINT id, MenuTemplateFn build);
+// The definitions of the ids of one kind of template. An id is defined
+// once: Take answers false for a second definition, whose message, naming
+// both places, is written to stderr and kept in Refused().
+class TemplateDefinitions {
+public:
+    explicit TemplateDefinitions(const char* what);
+    // file and line: where the template is defined.
+    bool Take(UINT id, const char* file, int line);
+    const std::vector<std::string>& Refused() const { return m_refused; }
+
+private:
+    const char* m_what;
+    std::map<UINT, std::string> m_where;
+    std::vector<std::string> m_refused;
+};
+
+// The definitions that the templates of resources/ and the tests registered
+// when they were linked.
+TemplateDefinitions& DialogDefinitions();
+TemplateDefinitions& MenuDefinitions();
+
+// Registers the template under the id, unless the id has a template already
+// (the second is refused, as TemplateDefinitions says).
+bool RegisterDialogTemplate(UINT id, DialogTemplateFn build, const char* file, int line);
+bool RegisterMenuTemplate(UINT id, MenuTemplateFn build, const char* file, int line);
 DialogTemplateFn FindDialogTemplate(UINT id);
 // The ids of every registered dialog template, in ascending order.
 std::vector<UINT> RegisteredDialogTemplates();
 MenuTemplateFn FindMenuTemplate(UINT id);
+// The ids of every registered menu template, in ascending order.
+std::vector<UINT> RegisteredMenuTemplates();
 
 }  // namespace platform::gui
 
@@ -166,13 +191,14 @@ MenuTemplateFn FindMenuTemplate(UINT id);
 #define MAVO_TEMPLATE_CAT(a, b) MAVO_TEMPLATE_CAT2(a, b)
 // The id may be a named constant of an id header; the builder function is
 // named by the line of the macro.
-#define MAVO_DIALOG_TEMPLATE(id)                                                                      \
-    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)(platform::gui::TemplateBuilder&);    \
-    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoDialogTemplate_, __LINE__) =            \
-        platform::gui::RegisterDialogTemplate(id, &MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)); \
+#define MAVO_DIALOG_TEMPLATE(id)                                                                               \
+    static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)(platform::gui::TemplateBuilder&);             \
+    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoDialogTemplate_, __LINE__) =                     \
+        platform::gui::RegisterDialogTemplate(id, &MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__), __FILE__, \
+                                              __LINE__);                                                       \
     static void MAVO_TEMPLATE_CAT(MavoDialogTemplate_, __LINE__)([[maybe_unused]] platform::gui::TemplateBuilder & b)
-#define MAVO_MENU_TEMPLATE(id)                                                                    \
-    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)(platform::gui::MenuBuilder&);      \
-    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoMenuTemplate_, __LINE__) =          \
-        platform::gui::RegisterMenuTemplate(id, &MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)); \
+#define MAVO_MENU_TEMPLATE(id)                                                                                        \
+    static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)(platform::gui::MenuBuilder&);                          \
+    [[maybe_unused]] static const bool MAVO_TEMPLATE_CAT(kMavoMenuTemplate_, __LINE__) =                              \
+        platform::gui::RegisterMenuTemplate(id, &MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__), __FILE__, __LINE__); \
     static void MAVO_TEMPLATE_CAT(MavoMenuTemplate_, __LINE__)([[maybe_unused]] platform::gui::MenuBuilder & m)

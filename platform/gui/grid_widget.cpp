@@ -574,12 +574,6 @@ void GridWidget::ApplyOperationMode() {
     if (current.isValid()) selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-void GridWidget::SetCornerText(const QString& text) {
-    At(0, 0)->text = text;
-    m_corner->setText(text);
-    NoteText(0, 0);
-}
-
 long GridWidget::ActiveCol() const {
     QModelIndex i = currentIndex();
     return i.isValid() ? i.column() + 1 : (m_cols > 0 ? 1 : 0);

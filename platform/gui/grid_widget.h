@@ -111,7 +111,6 @@ public:
     double RowHeightPoints(long row) const;
     void SetScrollBarMode(int mode);
     void ApplyOperationMode();
-    void SetCornerText(const QString& text);
 
     // The active cell (the one the user is on): 1-based; 0 when none.
     long ActiveCol() const;

@@ -41,7 +41,6 @@ public:
     // The painter of the page being printed (null outside a page).
     virtual QPainter* Painter() = 0;
     virtual bool IsPrinter() const { return true; }
-    virtual DEVMODE DevMode() const { return m_devMode; }
 
 protected:
     DEVMODE m_devMode;
@@ -62,7 +61,6 @@ public:
     int GetDeviceCaps(int index) const override;
     void ResetDC(const DEVMODE& mode) override;
     QPainter* Painter() override;
-    QPrinter* Printer() const { return m_printer.get(); }
 
 private:
     std::unique_ptr<QPrinter> m_printer;
@@ -101,7 +99,6 @@ public:
     void SetPrinting(BOOL printing) { m_bPrinting = printing; }
 
     int SetMapMode(int mode);
-    int GetMapMode() const { return m_nMapMode; }
     int GetDeviceCaps(int index) const { return m_pDevice ? m_pDevice->GetDeviceCaps(index) : 0; }
     int StartDoc(const DOCINFO& info) { return m_pDevice ? m_pDevice->StartDoc(info) : -1; }
     int StartPage() { return m_pDevice ? m_pDevice->StartPage() : -1; }

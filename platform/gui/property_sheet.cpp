@@ -44,11 +44,6 @@ CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < int(m_pages.size()) ? m_pages[std::size_t(index)] : nullptr;
 }
 
-void CPropertySheet::SetTitle(const std::string& caption) {
-    m_strCaption = caption;
-    SetWindowText(caption);
-}
-
 bool CPropertySheet::BuildWindow(platform::gui::TemplateBuilder& b) {
     b.Caption(m_strCaption);
     b.PageArea();

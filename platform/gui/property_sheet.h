@@ -48,13 +48,10 @@ public:
     int GetPageCount() const { return int(m_pages.size()); }
     CPropertyPage* GetPage(int index) const;
     CPropertyPage* GetActivePage() const { return GetPage(m_nActive); }
-    int GetActiveIndex() const { return m_nActive; }
     BOOL SetActivePage(int index);
     void SetWizardMode() { m_bWizard = TRUE; }
     BOOL IsWizard() const { return m_bWizard; }
     void SetWizardButtons(DWORD flags);
-    DWORD GetWizardButtons() const { return m_dwWizButtons; }
-    void SetTitle(const std::string& caption);
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -239,10 +239,6 @@ void CWnd::UpdateWindow() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void CWnd::Invalidate() {
-    if (m_hWnd) m_hWnd->update();
-}
-
 BOOL CWnd::DestroyWindow() {
     QWidget* w = Detach();
     if (!w) return FALSE;
@@ -263,10 +259,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM) {
 int CWnd::MessageBox(const std::string& text, const char* caption, UINT type) {
     std::string cap = caption && *caption ? std::string(caption) : platform::AppName();
     return platform::gui::MessageBoxes().Show(m_hWnd ? m_hWnd->window() : nullptr, text, cap, type);
-}
-
-void CWnd::SetDlgItemText(int id, const std::string& text) {
-    if (CWnd* w = GetDlgItem(id)) w->SetWindowText(text);
 }
 
 std::string CWnd::GetDlgItemText(int id) const {
@@ -332,17 +324,6 @@ void CButton::Click() {
     if (auto* b = qobject_cast<QAbstractButton*>(m_hWnd.data())) b->click();
 }
 
-void CEdit::SetReadOnly(BOOL readOnly) {
-    if (auto* e = qobject_cast<QLineEdit*>(m_hWnd.data())) e->setReadOnly(readOnly != 0);
-}
-
-void CEdit::SetSel(int start, int end) {
-    if (auto* e = qobject_cast<QLineEdit*>(m_hWnd.data())) {
-        if (end < 0) end = int(e->text().size());
-        e->setSelection(start, end - start);
-    }
-}
-
 int CComboBox::GetCurSel() const {
     auto* c = qobject_cast<QComboBox*>(m_hWnd.data());
     return c ? c->currentIndex() : -1;
@@ -354,31 +335,6 @@ int CComboBox::SetCurSel(int index) {
     QSignalBlocker block(c);
     c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
     return c->currentIndex();
-}
-
-int CComboBox::GetCount() const {
-    auto* c = qobject_cast<QComboBox*>(m_hWnd.data());
-    return c ? c->count() : 0;
-}
-
-int CComboBox::AddString(const std::string& text) {
-    auto* c = qobject_cast<QComboBox*>(m_hWnd.data());
-    if (!c) return -1;
-    QSignalBlocker block(c);
-    c->addItem(ToQt(text));
-    return c->count() - 1;
-}
-
-void CComboBox::ResetContent() {
-    if (auto* c = qobject_cast<QComboBox*>(m_hWnd.data())) {
-        QSignalBlocker block(c);
-        c->clear();
-    }
-}
-
-std::string CComboBox::GetLBText(int index) const {
-    auto* c = qobject_cast<QComboBox*>(m_hWnd.data());
-    return c && index >= 0 && index < c->count() ? ToStd(c->itemText(index)) : std::string();
 }
 
 // Menus.

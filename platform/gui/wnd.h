@@ -74,7 +74,6 @@ public:
     void CenterWindow(CWnd* alternateOwner = nullptr);
     // Paints the window now, without waiting for the message loop.
     void UpdateWindow();
-    void Invalidate();
     virtual BOOL DestroyWindow();
     // WM_NEXTDLGCTL (wParam non-zero: previous control) and WM_COMMAND.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -84,7 +83,6 @@ public:
     int MessageBox(const std::string& text, const char* caption = nullptr, UINT type = MB_OK);
 
     // Convenience over the child controls.
-    void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;
     void CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
@@ -100,7 +98,6 @@ public:
     virtual BOOL OnCmdMsg(UINT id, UINT code);
 
 protected:
-    virtual void OnWindowGone() {}
     QPointer<QWidget> m_hWnd;
 
 private:
@@ -126,21 +123,13 @@ public:
 class CStatic : public CWnd {};
 
 // A plain edit (read-only folder fields and the like).
-class CEdit : public CWnd {
-public:
-    void SetReadOnly(BOOL readOnly = TRUE);
-    void SetSel(int start, int end);
-};
+class CEdit : public CWnd {};
 
 // Combo boxes and drop-down lists.
 class CComboBox : public CWnd {
 public:
     int GetCurSel() const;
     int SetCurSel(int index);
-    int GetCount() const;
-    int AddString(const std::string& text);
-    void ResetContent();
-    std::string GetLBText(int index) const;
 };
 
 // A dialog's menu bar with commands by id.

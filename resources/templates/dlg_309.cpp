@@ -13,14 +13,16 @@ MAVO_DIALOG_TEMPLATE(kani::kTemplate) {
     top.Text("削孔単価(&M)");
     top.Text("(円/m)");
     top.Stretch();
-    editor_cells::StoredGrid grid(b.Grid(kani::kGrid, 5, CNVTankaSakkou14::kEditedSoilCount));
-    grid.SetColHeaders(
-        {"190.0～220.0 φ250", "220.1～320.0 φ350", "320.1～425.0 φ450", "425.1～475.0 φ500", "475.1～510.0 φ550"});
+    editor_cells::StoredGrid grid(
+        b.Grid(kani::kGrid, CNVTankaSakkou14::kClassCount, CNVTankaSakkou14::kEditedSoilCount));
+    std::vector<std::string> classes;
+    for (int c = 0; c < CNVTankaSakkou14::kClassCount; ++c) classes.push_back(CNVTankaSakkou14::GetClassName(c));
+    grid.SetColHeaders(classes);
     std::vector<std::string> soils;
     for (int s = 0; s < CNVTankaSakkou14::kEditedSoilCount; ++s) soils.push_back(CNVTankaSakkou14::GetSoilName(s));
     grid.SetRowHeaders(soils);
     grid.SetColWidth(0, 22.0);
-    for (long c = 1; c <= 5; ++c) {
+    for (long c = 1; c <= CNVTankaSakkou14::kClassCount; ++c) {
         grid.SetColWidth(c, 17.0);
         grid.SetColType(c, editor_cells::Price(1, 999999));
     }

@@ -49,9 +49,12 @@ MAVO_DIALOG_TEMPLATE(hkou::kTemplate) {
     grid.SetVisibleRows(16);
     auto& right = row.Column();
     auto& extras = right.Group("規格エキストラ (円/t)");
-    editor_cells::StoredGrid extra(extras.Grid(hkou::kExtraGrid, 1, 4));
+    editor_cells::StoredGrid extra(extras.Grid(hkou::kExtraGrid, 1, CNVTankaHKou14::kGradeCount));
     extra.SetColHeaders({"規格エキストラ"});
-    extra.SetRowHeaders({"400材", "490材", "520材", "570材"});
+    std::vector<std::string> grades;
+    for (int g = 0; g < CNVTankaHKou14::kGradeCount; ++g)
+        grades.push_back(std::to_string(CNVTankaHKou14::GetGrade(g)) + "材");
+    extra.SetRowHeaders(grades);
     extra.SetColWidth(1, 12.0);
     extra.SetColType(1, editor_cells::Price(0, 999999));
     right.Button(hkou::kResetButton, "初期単価設定");

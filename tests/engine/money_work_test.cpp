@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/money_work.h"
+#include "engine/record_fields.h"
 
 namespace {
 
@@ -78,6 +82,84 @@ TEST(MoneyWork, ConditionsRoundTripEveryField) {
     EXPECT_EQ(doc.m_Sinso.m_bLiftLimits, 1);
     EXPECT_EQ(doc.m_BH.m_bMaterial[5], 1);
     EXPECT_EQ(doc.m_BH.m_bMaterial[7], 0);
+}
+
+// Gives every member of a record, element by element, a value of its type
+// that a fresh record does not hold and no other member holds.
+struct UnusualValues {
+    int k = 0;
+    template <class T>
+    void operator()(const char*, T& member) {
+        Set(member);
+    }
+    void Set(int& v) { v = 1000 + ++k; }
+    void Set(double& v) { v = 0.25 + ++k; }
+    void Set(signed char& v) { v = static_cast<signed char>(-2 - ++k); }
+    void Set(unsigned char& v) { v = static_cast<unsigned char>(0x80 + ++k); }
+    void Set(std::string& v) { v = "法面 No." + std::to_string(++k); }
+    template <class T, std::size_t N>
+    void Set(T (&a)[N]) {
+        for (T& e : a) Set(e);
+    }
+};
+
+// The members of a record as (name, value text), arrays element by element.
+struct FlatFields {
+    std::vector<std::pair<std::string, std::string>> fields;
+    template <class T>
+    void operator()(const char* name, const T& member) {
+        Add(name, member);
+    }
+    template <class T>
+    void Add(const std::string& name, const T& v) {
+        std::ostringstream text;
+        text.precision(17);
+        if constexpr (sizeof(T) == 1)
+            text << int(v);
+        else
+            text << v;
+        fields.emplace_back(name, text.str());
+    }
+    template <class T, std::size_t N>
+    void Add(const std::string& name, const T (&a)[N]) {
+        for (std::size_t i = 0; i < N; ++i) Add(name + "[" + std::to_string(i) + "]", a[i]);
+    }
+};
+
+std::vector<std::pair<std::string, std::string>> Flat(const SekisanJouken& j) {
+    FlatFields flat;
+    VisitJouken(flat, j);
+    return flat.fields;
+}
+
+// Every field of the field list goes into the methods and comes back from
+// them: with the document's stored copy cleared, a field that
+// SetSekisanJouken or GetSekisanJouken does not map comes back as a fresh
+// record's. Only the host's bytes after the material options live in the
+// stored copy alone.
+TEST(MoneyWork, EveryConditionsFieldArrivesThroughTheMethods) {
+    SekisanJouken in;
+    UnusualValues unusual;
+    VisitJouken(unusual, in);
+    CNVMoneyWork doc;
+    doc.SetSekisanJouken(in);
+    doc.m_Jouken = SekisanJouken{};
+    const auto sent = Flat(in), back = Flat(doc.GetSekisanJouken()), fresh = Flat(SekisanJouken{});
+    ASSERT_EQ(back.size(), sent.size());
+    auto hostByte = [](const std::string& name) {
+        for (int i = kMaterialOptionCount; i < int(std::size(SekisanJouken{}.m_bMaterial)); ++i)
+            if (name == "m_bMaterial[" + std::to_string(i) + "]") return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const std::string& name = sent[i].first;
+        ASSERT_NE(sent[i].second, fresh[i].second) << name << " has no unusual value";
+        if (hostByte(name))
+            EXPECT_EQ(back[i].second, fresh[i].second) << name << " is the host's, kept in the stored copy alone";
+        else
+            EXPECT_EQ(back[i].second, sent[i].second)
+                << name << " did not arrive: map it in SetSekisanJouken and GetSekisanJouken";
+    }
 }
 
 TEST(MoneyWork, ResetWorkDefaults) {

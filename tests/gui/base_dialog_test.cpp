@@ -8,8 +8,8 @@
 #include "gui_test_util.h"
 #include "platform/gui/dialog_template.h"
 #include "platform/gui/recording_seams.h"
-#include "ui/nv_base_dlg.h"
-#include "ui/nv_property_page.h"
+#include "ui/base/nv_base_dlg.h"
+#include "ui/base/nv_property_page.h"
 
 using namespace platform::gui;
 using gui_test::Control;

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "breakdown/fixture.h"
+#include "ui/utiwake_fixture.h"
 #include "common/temp_dir.h"
 #include "gui_test_util.h"
 #include "platform/core/rounding.h"

@@ -15,7 +15,7 @@
 #include "host/site_file.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/recording_seams.h"
-#include "ui/hikaku_controller.h"
+#include "ui/hikaku_windows.h"
 #include "ui/hikaku_dlg.h"
 
 namespace hikaku_test {

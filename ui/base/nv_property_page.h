@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/gui/property_sheet.h"
-#include "ui/nv_dialog_common.h"
+#include "ui/base/nv_dialog_common.h"
 
 class CNVMoneyWork;
 class CMyPropertySheet;

@@ -1,6 +1,7 @@
 // The members of the host records, listed once in declaration order, for the
-// site file's reader and writer: Visit*(v, record) calls v(name, member) for
-// every member. R may be const for writing.
+// site file's reader and writer and for the tests that go through every
+// field: Visit*(v, record) calls v(name, member) for every member. R may be
+// const for writing. A new member of a record is added here too.
 #pragma once
 
 #include "engine/breakdown.h"

@@ -52,6 +52,8 @@ TEST(HKou14, PricePerTonneBySizeAndGrade) {
     EXPECT_EQ(t.FindSize(300, 300, std::nan(""), 15.0), -1);
     EXPECT_EQ(t.GetGradeIndex(570), 3);
     EXPECT_EQ(t.GetGradeIndex(0), -1);
+    for (int g : {400, 490, 520, 570}) EXPECT_EQ(CNVTankaHKou14::GetGrade(t.GetGradeIndex(g)), g);
+    EXPECT_EQ(CNVTankaHKou14::GetGrade(4), 0);
     // The last query is kept.
     t.GetTanka(490, 350, 350, 12.0, 19.0);
     EXPECT_EQ(t.m_nGrade, 490);

@@ -2,7 +2,7 @@
 // tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include "boring/fixtures.h"
+#include "boring_fixtures.h"
 #include "common/temp_dir.h"
 #include "data/tanka_directz14.h"
 #include "data/tanka_jinken14.h"

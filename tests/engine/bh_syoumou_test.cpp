@@ -4,7 +4,7 @@
 #include "data/buga_bh14.h"
 #include "data/tanka_supply14.h"
 #include "engine/bh_syoumou.h"
-#include "fixtures.h"
+#include "deep_bh_fixtures.h"
 
 using namespace deepbh_test;
 

@@ -92,6 +92,11 @@ TEST(Sakkou14, ClassFunctions) {
     EXPECT_EQ(CNVTankaSakkou14::GetSoilName(5), "軟岩Ⅱ");
     EXPECT_EQ(CNVTankaSakkou14::GetSoilName(9), "削孔なし");
     EXPECT_EQ(CNVTankaSakkou14::GetSoilName(10), "");
+    // The editor's column headers of the classes.
+    const char* const names[] = {"190.0～220.0 φ250", "220.1～320.0 φ350", "320.1～425.0 φ450", "425.1～475.0 φ500",
+                                 "475.1～510.0 φ550"};
+    for (int c = 0; c < CNVTankaSakkou14::kClassCount; ++c) EXPECT_EQ(CNVTankaSakkou14::GetClassName(c), names[c]);
+    EXPECT_EQ(CNVTankaSakkou14::GetClassName(5), "");
 }
 
 TEST(Sakkou14, OutOfRangeCellsReadNothingAndWriteNothing) {

@@ -5,7 +5,7 @@
 #include "data/tanka_jinken14.h"
 #include "engine/money_work.h"
 #include "engine/sekisan_bh.h"
-#include "fixtures.h"
+#include "deep_bh_fixtures.h"
 #include "platform/core/rounding.h"
 
 using namespace deepbh_test;

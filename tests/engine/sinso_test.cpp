@@ -5,7 +5,7 @@
 #include "data/tanka_jinken14.h"
 #include "engine/sekisan_sinso.h"
 #include "engine/sinso_utiwake.h"
-#include "fixtures.h"
+#include "deep_bh_fixtures.h"
 
 using namespace deepbh_test;
 

@@ -1,4 +1,4 @@
-#include "ui/nv_base_dlg.h"
+#include "ui/base/nv_base_dlg.h"
 
 NVBaseDlg::NVBaseDlg(UINT templateId, CWnd* parent) : CNVDialogCommon<CDialog>(templateId, parent) {}
 

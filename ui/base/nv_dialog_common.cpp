@@ -1,4 +1,4 @@
-#include "ui/nv_dialog_common.h"
+#include "ui/base/nv_dialog_common.h"
 
 #include "data/module_path.h"
 #include "platform/core/files.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 #include "common/temp_dir.h"
-#include "fixture.h"
+#include "utiwake_fixture.h"
 #include "gui/gui_test_util.h"
 #include "platform/gui/recording_seams.h"
 #include "ui/sagyou_tanka_dlg.h"

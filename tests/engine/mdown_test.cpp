@@ -2,7 +2,7 @@
 // built-in tables (an empty unit-price set folder and an empty data folder).
 #include <gtest/gtest.h>
 
-#include "boring/fixtures.h"
+#include "boring_fixtures.h"
 #include "engine/sekisan_mdown.h"
 
 namespace {

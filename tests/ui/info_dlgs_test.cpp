@@ -6,7 +6,7 @@
 #include <QClipboard>
 
 #include "common/temp_dir.h"
-#include "fixture.h"
+#include "utiwake_fixture.h"
 #include "gui/gui_test_util.h"
 #include "platform/gui/recording_seams.h"
 #include "ui/jikan_jouhou_dlg.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "boring/fixtures.h"
+#include "boring_fixtures.h"
 #include "common/temp_dir.h"
 #include "engine/money_work.h"
 

@@ -1,4 +1,4 @@
-#include "ui/hikaku_controller.h"
+#include "ui/hikaku_windows.h"
 
 #include <iostream>
 

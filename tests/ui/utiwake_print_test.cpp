@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/temp_dir.h"
-#include "fixture.h"
+#include "utiwake_fixture.h"
 #include "gui/gui_test_util.h"
 #include "platform/gui/form_engine.h"
 #include "platform/gui/recording_seams.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/gui/dialog.h"
-#include "ui/nv_dialog_common.h"
+#include "ui/base/nv_dialog_common.h"
 
 class CInsAll3;
 

@@ -1,4 +1,4 @@
-#include "ui/nv_property_page.h"
+#include "ui/base/nv_property_page.h"
 
 CNVPropertyPage::CNVPropertyPage(UINT templateId, CMyPropertySheet* sheet)
     : CNVDialogCommon<CPropertyPage>(templateId), m_pSheet(sheet) {}
