@@ -16,7 +16,7 @@ TEST(HikakuProductivityEditors, EveryMenuCommandOpensItsEditorAndOkRecalculates)
     const Case cases[] = {{hikaku::kCmdBoringBuga, 333}, {hikaku::kCmdDownBuga, 441},  {hikaku::kCmdBHBuga, 387},
                           {hikaku::kCmdBHBuga2, 387},    {hikaku::kCmdMDownBuga, 386}, {hikaku::kCmdSinsoBuga, 426},
                           {hikaku::kCmdNejiJikan, 442}};
-    testing_support::TestHost host("set");
+    testing_support::WholeSetHost host("set");
     platform::gui::RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));

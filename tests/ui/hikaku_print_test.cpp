@@ -13,6 +13,7 @@
 using namespace hikaku_test;
 using platform::gui::RecordingSeams;
 using testing_support::TestHost;
+using testing_support::WholeSetHost;
 namespace fs = std::filesystem;
 
 namespace {
@@ -83,7 +84,7 @@ TEST(HikakuPrint, PagesOfThePrintTargets) {
         std::vector<int> rows;
     };
     for (const Case& c : {Case{0, {13, 13, 1}}, Case{3, {9, 9, 9}}}) {
-        TestHost host("set");
+        WholeSetHost host("set");
         RecordingSeams seams;
         Site site = MakeSite(c.kind, 30, {5, 17, 29});
         const std::string pdf = PrintToPdf(host, seams, site, "kind" + std::to_string(c.kind));
@@ -109,7 +110,7 @@ TEST(HikakuPrint, PagesOfThePrintTargets) {
 // A sample site end to end: the header, sizes and costs as the table shows
 // them.
 TEST(HikakuPrint, SampleSiteToPdf) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -128,7 +129,7 @@ TEST(HikakuPrint, SampleSiteToPdf) {
 
 // No print target: the head and end forms only, one page.
 TEST(HikakuPrint, NoTargetsPrintsTheHeadAndEnd) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site = MakeSite(0, 3, {0, 1, 2});
     const std::string pdf = PrintToPdf(host, seams, site, "none");
@@ -148,7 +149,7 @@ public:
 // Every way out of an export releases its engine: the next print draws on
 // the printer, not into a document.
 TEST(HikakuPrint, AFailedExportLeavesNoEngineBehind) {
-    TestHost host("set");
+    WholeSetHost host("set");
     CopyForms(host);
     RecordingSeams seams;
     Site site;
@@ -176,7 +177,7 @@ TEST(HikakuPrint, AFailedExportLeavesNoEngineBehind) {
 
 // The export writes the same pages into a document that the desktop opens.
 TEST(HikakuPrint, ExportOpensADocument) {
-    TestHost host("set");
+    WholeSetHost host("set");
     CopyForms(host);
     RecordingSeams seams;
     Site site = MakeSite(0, 20);

@@ -11,6 +11,7 @@
 
 #include "common/examples.h"
 #include "common/temp_dir.h"
+#include "common/whole_set_host.h"
 #include "gui/gui_test_util.h"
 #include "host/site_file.h"
 #include "platform/gui/controls.h"

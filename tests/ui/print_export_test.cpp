@@ -21,7 +21,7 @@
 
 using namespace hikaku_test;
 using platform::gui::RecordingSeams;
-using testing_support::TestHost;
+using testing_support::WholeSetHost;
 namespace fs = std::filesystem;
 
 namespace {
@@ -330,7 +330,7 @@ bool ConvertWithWordProcessor(const std::vector<std::string>& odts, const std::s
 // estimation kind that their piles take: no text printed or exported
 // narrower than the limit.
 TEST(PrintAndExport, NoTextOfTheSamplesIsSqueezedBelowTheLimit) {
-    TestHost host("set");
+    WholeSetHost host("set");
     CopyForms(host);
     const struct {
         const char* sample;
@@ -386,7 +386,7 @@ TEST(PrintAndExport, NoTextOfTheSamplesIsSqueezedBelowTheLimit) {
 }
 
 TEST(PrintAndExport, TheExportHoldsThePrintedRowsOfTheSamples) {
-    TestHost host("set");
+    WholeSetHost host("set");
     CopyForms(host);
     const fs::path folder = fs::path(MAVO_TEST_OUTPUT_DIR) / "print_export";
     fs::remove_all(folder);

@@ -49,7 +49,7 @@ TEST(Templates, EachIdIsRegisteredOnce) {
 
 class EveryTemplate : public ::testing::Test {
 protected:
-    testing_support::TestHost host;
+    testing_support::WholeSetHost host;
     platform::gui::RecordingSeams seams;
     std::set<UINT> opened;
 

@@ -17,7 +17,7 @@ using namespace hikaku_test;
 namespace {
 
 TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
-    testing_support::TestHost host("set");
+    testing_support::WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -58,7 +58,7 @@ TEST(HikakuBreakdown, OpensTheBreakdownOfTheSelectedRow) {
 TEST(HikakuBreakdown, EveryColumnIsAsWideAsItsTexts) {
     for (const char* name : kExamples) {
         SCOPED_TRACE(name);
-        testing_support::TestHost host("set");
+        testing_support::WholeSetHost host("set");
         RecordingSeams seams;
         Site site;
         ASSERT_TRUE(LoadExample(name, site));
