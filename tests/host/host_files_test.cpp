@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/temp_dir.h"
+#include "data/tanka_kani14.h"
 #include "host/site_file.h"
 #include "host_run.h"
 #include "ui/core/hikaku_controller.h"
@@ -186,25 +187,33 @@ TEST(HostProgram, TheInitialSetIsCompletedWithoutWritingOverAnything) {
     EXPECT_NE(r.out.find("単価: " + initial), std::string::npos) << r.out;
 }
 
-// A profile value that names no set: the set preparation's message, and the
-// report is priced with the initial set and names it.
+// A profile value that names no set (nothing there, a control character, a
+// folder without table files, an empty set in the sets folder): the set
+// preparation's message, and the report is priced with the initial set,
+// whose welding price differs from the built-in one here, and names it.
 TEST(HostProgram, MissingSetIsReportedAndTheInitialSetUsed) {
-    TempDir base;
-    const std::string outside = base.Sub("etc");
+    TempDir dir;
+    const std::string outside = dir.Sub("etc"), empty = dir.Sub("app/Mavo/TANKA/空");
     fs::create_directories(outside);
     testing_support::WriteAll(outside + "/passwd", {'x'});
+    const std::string builtIn = Host("--report " + Quoted(kExample), dir).out;
+    const std::string initial = dir.Sub("app/Mavo/TANKA/初期単価");
+    {
+        CNVTankaKani14 simple(TRUE, initial);
+        simple.m_nWeldPrice *= 2;
+    }
+    const std::string priced = Host("--report " + Quoted(kExample), dir).out;
+    ASSERT_NE(priced, builtIn);
+    fs::create_directories(empty);
+    fs::create_directories(dir.Sub("set"));
     const std::pair<std::string, std::string> cases[] = {
-        {base.Sub("nowhere"), base.Sub("nowhere")},
-        {base.Sub("set") + std::string("\0x", 2), base.Sub("set") + "?x"},
+        {dir.Sub("nowhere"), dir.Sub("nowhere")},
+        {dir.Sub("set") + std::string("\0x", 2), dir.Sub("set") + "?x"},
         {outside, outside},
+        {empty, empty},
     };
     for (const auto& [value, shown] : cases) {
         SCOPED_TRACE(shown);
-        TempDir dir;
-        ASSERT_EQ(Host("--report " + Quoted(kExample), dir).status, 0);
-        const std::string initial = dir.Sub("app/Mavo/TANKA/初期単価");
-        const std::string priced = Host("--report " + Quoted(kExample), dir).out;
-        fs::create_directories(base.Sub("set"));
         std::ofstream(dir.Sub("profile.ini"), std::ios::binary) << "[Path]\nMavoPath=" << value << "\n";
         HostRun r = Host("--report " + Quoted(kExample), dir);
         EXPECT_EQ(r.status, 0);

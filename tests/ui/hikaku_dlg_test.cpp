@@ -19,6 +19,7 @@
 using namespace hikaku_test;
 using platform::gui::RecordingSeams;
 using testing_support::TestHost;
+using testing_support::WholeSetHost;
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST(HikakuController, ConditionsComeBackHoweverTheDialogCloses) {
     enum Close { Ok, Esc, WizardCancelled };
     for (Close close : {Ok, Esc, WizardCancelled}) {
         for (int kind : {0, 1, 4}) {
-            TestHost host("set");
+            WholeSetHost host("set");
             RecordingSeams seams;
             Site site;
             ASSERT_TRUE(LoadExample(kExamples[kind], site));
@@ -99,7 +100,7 @@ TEST(HikakuDlg, ColumnLayoutPerPileKind) {
          {{9, 7.0}, {10, 7.0}}},
     };
     for (const Case& c : cases) {
-        TestHost host("set");
+        WholeSetHost host("set");
         RecordingSeams seams;
         Site site;
         ASSERT_TRUE(LoadExample(kExamples[c.kind], site));
@@ -164,7 +165,7 @@ TEST(HikakuDlg, TemplateStoresTheColumnTable) {
 // ascending, with the check mark at that item; the sort menu reorders
 // without a new calculation.
 TEST(HikakuDlg, SortMenuOrdersAndChecks) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -194,7 +195,7 @@ TEST(HikakuDlg, SortMenuOrdersAndChecks) {
 // the print-targets view nothing toggles and the print-target commands are
 // off.
 TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -255,7 +256,7 @@ TEST(HikakuDlg, PrintFlagsByClicksAndTheTwoViews) {
 // entered backwards, the choice by grade, the sort order; Cancel changes
 // nothing.
 TEST(HikakuDlg, PrintTargetAndSortDialogs) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -310,7 +311,7 @@ TEST(HikakuDlg, PrintTargetAndSortDialogs) {
 // the row counts the print targets only (any flag but 0 is one); an empty
 // table (no current row) opens nothing.
 TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("single_pipe", site));
@@ -342,7 +343,7 @@ TEST(HikakuDlg, BreakdownOfTheSelectedRow) {
 // visible columns only, tab-separated; the current column is kept and the
 // table selects its row again, not the whole table.
 TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
-    TestHost host("set");
+    WholeSetHost host("set");
     RecordingSeams seams;
     Site site;
     ASSERT_TRUE(LoadExample("rc_shaft", site));
@@ -372,7 +373,7 @@ TEST(HikakuDlg, CopyTableTakesHeadersAndVisibleColumns) {
 // The help menu opens the compiled help file of the host's folder with the
 // desktop; the version box runs.
 TEST(HikakuDlg, HelpAndVersion) {
-    TestHost host("set");
+    WholeSetHost host("set");
     host.AddHelpFiles();
     RecordingSeams seams;
     Site site;
@@ -407,7 +408,7 @@ TEST(HikakuDlg, HelpThatCannotOpenNamesTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestHost host("set");
+        WholeSetHost host("set");
         if (c.files) host.AddHelpFiles();
         RecordingSeams seams;
         seams.desktop->helpResult = c.viewerOpens;
@@ -436,28 +437,41 @@ TEST(HikakuDlg, HelpThatCannotOpenNamesTheFile) {
     }
 }
 
-// A missing unit-price set is reported in the host's message boxes; the
-// folder manager is offered, and when it is cancelled the call goes on with
+// A missing unit-price set (a set that is gone, an empty set folder) is
+// reported in the host's message boxes; the folder manager is offered with
+// the set shown as incomplete, and when it is cancelled the call goes on with
 // the initial set, which the label names.
 TEST(HikakuController, MissingSetIsReportedWithTheHostsCaption) {
-    TestHost host("gone");
-    std::filesystem::remove_all(host.SetFolder("gone"));
-    platform::SetAppName("ホスト");
-    RecordingSeams seams;
-    seams.modal->Push(tanka_ids::kirikae::kTemplate,
-                      [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDCANCEL)); });
-    Site site;
-    ASSERT_TRUE(LoadExample("single_pipe", site));
-    std::string label;
-    RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
-    ASSERT_EQ(seams.messages->calls.size(), 2u);
-    EXPECT_EQ(seams.messages->calls[0].text,
-              host.SetFolder("gone") + "\nが見つかりません。\nファイルの有無を確認してください。");
-    EXPECT_EQ(seams.messages->calls[0].caption, "ホスト");
-    EXPECT_EQ(seams.messages->calls[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(seams.messages->calls[1].text, "初期単価に設定します。");
-    EXPECT_EQ(label, "現在選択中の単価 ： 初期単価");
-    EXPECT_TRUE(seams.modal->mismatches.empty());
+    const struct Case {
+        const char* what;
+        bool folderThere;
+    } cases[] = {{"set that is gone", false}, {"empty set in the sets folder", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host("missing");
+        if (!c.folderThere) std::filesystem::remove_all(host.SetFolder("missing"));
+        platform::SetAppName("ホスト");
+        RecordingSeams seams;
+        seams.modal->Push(tanka_ids::kirikae::kTemplate, [](CDialog& d) {
+            EXPECT_TRUE(gui_test::Control(d, tanka_ids::kirikae::kMissingLabel)->isVisible());
+            EXPECT_FALSE(gui_test::Control(d, IDOK)->isEnabled());
+            gui_test::Click(gui_test::Control(d, IDCANCEL));
+        });
+        Site site;
+        ASSERT_TRUE(LoadExample("single_pipe", site));
+        std::string label;
+        RunSite(seams, site, [&](CNVHikakuDlg& dlg) { label = dlg.m_Label.GetCaption(); });
+        ASSERT_EQ(seams.messages->calls.size(), 2u);
+        EXPECT_EQ(seams.messages->calls[0].text,
+                  host.SetFolder("missing") + "\nが見つかりません。\nファイルの有無を確認してください。");
+        EXPECT_EQ(seams.messages->calls[0].caption, "ホスト");
+        EXPECT_EQ(seams.messages->calls[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(seams.messages->calls[1].text, "初期単価に設定します。");
+        EXPECT_EQ(label, "現在選択中の単価 ： 初期単価");
+        ASSERT_FALSE(seams.modal->runs.empty());
+        EXPECT_EQ(seams.modal->runs.front(), tanka_ids::kirikae::kTemplate);
+        EXPECT_TRUE(seams.modal->mismatches.empty());
+    }
 }
 
 // The plain entry: an empty table, nothing to print, the profile untouched.

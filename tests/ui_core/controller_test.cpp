@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/temp_dir.h"
+#include "common/whole_set_host.h"
 #include "data/tanka_kani14.h"
 #include "data/tanka_set.h"
 #include "ui/core/comparison_columns.h"
@@ -12,6 +13,7 @@
 #include "ui/core/hikaku_controller.h"
 
 using testing_support::TestHost;
+using testing_support::WholeSetHost;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,7 +58,7 @@ TEST(PrepareTankaFolder, FirstUseWritesTheInitialSetQuietly) {
 }
 
 TEST(PrepareTankaFolder, ASelectedSetThatExistsIsKept) {
-    TestHost host("mine");
+    WholeSetHost host("mine");
     FakeFrontEnd ui;
     CNVHikakuController c(ui);
     EXPECT_EQ(c.PrepareTankaFolder(), host.SetFolder("mine"));
@@ -118,7 +120,7 @@ TEST(PrepareTankaFolder, WhatAConcurrentFirstRunMadeIsFine) {
         EXPECT_EQ(ProfileSet(host), initial);
         EXPECT_TRUE(IsWholeTankaSet(initial));
     }
-    TestHost host("mine");
+    WholeSetHost host("mine");
     FakeFrontEnd ui;
     CNVHikakuController c(ui);
     EXPECT_EQ(c.PrepareTankaFolder(), host.SetFolder("mine"));
@@ -183,13 +185,17 @@ TEST(PrepareTankaFolder, AnIncompleteInitialSetIsCompletedBeforeItIsNamed) {
 }
 
 // A profile value that cannot name a set is a missing set: the message,
-// the manager, then the initial set. A folder outside the sets folder names
-// a set only when it holds a table file.
+// the manager, then the initial set. A folder names a set only when it holds
+// a table file, inside the sets folder or outside it.
 TEST(PrepareTankaFolder, ValuesThatNameNoSetAreMissing) {
-    TestHost host("mine");
+    WholeSetHost host("mine");
     const std::string outside = host.AppFolder() + "/outside";
     fs::create_directories(outside);
     testing_support::WriteAll(outside + "/passwd", {'x'});
+    const std::string empty = host.SetFolder("empty"), notes = host.SetFolder("notes");
+    fs::create_directories(empty);
+    fs::create_directories(notes);
+    testing_support::WriteAll(notes + "/memo.txt", {'x'});
     struct Case {
         const char* what;
         std::string value, shown;
@@ -198,6 +204,8 @@ TEST(PrepareTankaFolder, ValuesThatNameNoSetAreMissing) {
         {"control character", host.SetFolder("mine") + "\x01", host.SetFolder("mine") + "?"},
         {"delete character", host.SetFolder("mine") + "\x7f", host.SetFolder("mine") + "?"},
         {"folder without table files", outside, outside},
+        {"empty set in the sets folder", empty, empty},
+        {"set of other files in the sets folder", notes, notes},
     };
     const std::string initial = host.DataFolder() + "/TANKA/初期単価";
     for (const Case& c : cases) {
@@ -208,20 +216,24 @@ TEST(PrepareTankaFolder, ValuesThatNameNoSetAreMissing) {
         EXPECT_EQ(controller.PrepareTankaFolder(), initial);
         EXPECT_EQ(ui.messages, (std::vector<std::string>{TankaMissingMessage(c.shown), "初期単価に設定します。"}));
         EXPECT_EQ(ui.managerRuns, 1);
+        EXPECT_EQ(ui.managerSawFolder, c.value);
         EXPECT_EQ(ProfileSet(host), initial);
     }
-    // With one table file the folder is a set.
-    ASSERT_TRUE(WriteTankaSet(host.SetFolder("mine")));
-    fs::copy_file(host.SetFolder("mine") + "/KANI14.tnk", outside + "/KANI14.tnk");
-    host.Profile().WriteString("Path", "MavoPath", outside);
-    FakeFrontEnd ui;
-    CNVHikakuController controller(ui);
-    EXPECT_EQ(controller.PrepareTankaFolder(), outside);
-    EXPECT_TRUE(ui.messages.empty());
+    // With one table file of the nine the folder is a set.
+    for (const std::string& folder : {outside, empty}) {
+        SCOPED_TRACE(folder);
+        fs::copy_file(host.SetFolder("mine") + "/KANI14.tnk", folder + "/KANI14.tnk");
+        host.Profile().WriteString("Path", "MavoPath", folder);
+        FakeFrontEnd ui;
+        CNVHikakuController controller(ui);
+        EXPECT_EQ(controller.PrepareTankaFolder(), folder);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(ProfileSet(host), folder);
+    }
 }
 
 TEST(Controller, HandOverRunsTheDialogAndCopiesTheConditionsBack) {
-    TestHost host("set");
+    WholeSetHost host("set");
     for (int kind : {0, 1, 4}) {
         CNVPileData pile;
         pile.m_dOuterDiameter = 508.0;

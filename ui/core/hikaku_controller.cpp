@@ -33,13 +33,14 @@ bool FirstUse(const std::string& sets, const std::string& initial) {
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
 
 // A profile value names a set only when it is a folder name without control
-// characters (a NUL would cut the name short) and a folder of the sets
-// folder, or elsewhere a folder that holds at least one table file (not a
-// folder such as /etc, whose prices would all be the built-in ones).
-bool NamesASet(const std::string& folder, const std::string& sets) {
+// characters (a NUL would cut the name short) and a folder that holds at
+// least one table file, inside the sets folder or elsewhere (not an emptied
+// set or a folder such as /etc, whose prices would all be the built-in
+// ones). The initial set names itself: it is completed before it is used.
+bool NamesASet(const std::string& folder, const std::string& initial) {
     if (std::any_of(folder.begin(), folder.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }))
         return false;
-    return platform::FolderExists(folder) && (platform::ParentFolder(folder) == sets || HoldsTankaFiles(folder));
+    return platform::FolderExists(folder) && (folder == initial || HoldsTankaFiles(folder));
 }
 
 // The value as a message shows it: control characters as "?".
@@ -129,7 +130,7 @@ std::string CNVHikakuController::PrepareTankaFolder() {
     // First use: the sets folder and the initial set with the built-in prices.
     if (!platform::FolderExists(initial) && FirstUse(sets, initial) && CreateFolder(initial)) prepareInitial();
     if (current.empty()) current = initial;
-    if (NamesASet(current, sets)) {
+    if (NamesASet(current, initial)) {
         if (current != initial)
             profile.WriteString(kProfileSectionPath, kProfileKeyMavoPath, current);
         else if (!initialPrepared)
