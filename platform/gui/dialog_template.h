@@ -56,10 +56,6 @@ struct EditSettings {
     double nullValue = 0.0;  // the blank value (empty text)
     int maxLength = 0;       // 0: no limit
     int widthChars = 10;     // the field's width in characters
-    // Every number field refuses a committed value outside min..max (the
-    // field goes back to its last value); the flag only says so again in
-    // the templates that set it.
-    bool enforceRange = false;
     Align align = Align::Right;
 
     static EditSettings Text(int widthChars = 20, int maxLength = 0);
