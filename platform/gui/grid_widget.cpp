@@ -223,6 +223,19 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+protected:
+    // The editor losing the focus to a mouse press commits its text: a
+    // refusal then holds that press, as a number edit's does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool byMouse =
+            event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (!byMouse) return QStyledItemDelegate::eventFilter(watched, event);
+        m_grid->m_refused = false;
+        const bool taken = QStyledItemDelegate::eventFilter(watched, event);
+        if (m_grid->m_refused) HoldPressAfterRefusal();
+        return taken;
+    }
+
 private:
     GridWidget* m_grid;
 };
