@@ -659,6 +659,7 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
 
 bool GridWidget::Refuse(const CellType& t) {
     m_refused = true;
+    NoteRefusal();
     // A commit while the message is up (its box took the focus from the
     // cell editor) is the same text: refused without a word.
     if (m_refusing) return false;
@@ -685,6 +686,9 @@ bool GridWidget::CommitEditor() {
 }
 
 bool CommitTypedInput(QWidget* root) {
+    // A refusal in the same key press (the access key of the button that
+    // acts now took the focus from the refused control) holds the button.
+    if (RefusedSincePress()) return false;
     QWidget* focus = QApplication::focusWidget();
     if (!focus || (root && focus != root && !root->isAncestorOf(focus))) return true;
     if (auto* e = dynamic_cast<EditWidget*>(focus)) return e->Commit();

@@ -149,6 +149,7 @@ void EditWidget::Refuse() {
     // box takes the focus) finds nothing new.
     setText(committed);
     UpdateIndication();
+    NoteRefusal();
     if (m_refusing) return;
     m_refusing = true;
     ShowRangeMessage(this, RangeText());
@@ -159,12 +160,19 @@ void EditWidget::Refuse() {
 namespace {
 
 bool g_heldPress = false;
+bool g_refusedSincePress = false;
 
 }  // namespace
 
 void HoldPressAfterRefusal() { g_heldPress = true; }
 
 bool TakeHeldPress() { return std::exchange(g_heldPress, false); }
+
+void NoteRefusal() { g_refusedSincePress = true; }
+
+void NoteUserPress() { g_refusedSincePress = false; }
+
+bool RefusedSincePress() { return g_refusedSincePress; }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
