@@ -659,7 +659,6 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
 
 bool GridWidget::Refuse(const CellType& t) {
     m_refused = true;
-    NoteRefusal();
     // A commit while the message is up (its box took the focus from the
     // cell editor) is the same text: refused without a word.
     if (m_refusing) return false;
@@ -667,6 +666,7 @@ bool GridWidget::Refuse(const CellType& t) {
     const int decimals = t.limitDecimals >= 0 ? t.limitDecimals : t.kind == CellType::Integer ? 0 : t.decimals;
     ShowRangeMessage(this, RangeMessage(t.min, t.max, decimals));
     m_refusing = false;
+    NoteRefusal();  // once the message is closed (by a key or a click of its own)
     // The focus comes back to the grid (the message box, or the closing cell
     // editor, may have handed it to another control): the next digits go
     // into the refused cell and Enter commits it.

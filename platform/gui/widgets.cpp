@@ -149,11 +149,11 @@ void EditWidget::Refuse() {
     // box takes the focus) finds nothing new.
     setText(committed);
     UpdateIndication();
-    NoteRefusal();
     if (m_refusing) return;
     m_refusing = true;
     ShowRangeMessage(this, RangeText());
     m_refusing = false;
+    NoteRefusal();  // once the message is closed (by a key or a click of its own)
     if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
 }
 

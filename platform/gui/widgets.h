@@ -89,8 +89,8 @@ bool TakeHeldPress();
 
 // A value refused since the user's last key or mouse press: the button that
 // an access key gave the focus to (its click comes a moment after the key)
-// does not act past the refusal either. Every refusal notes itself; the
-// input router notes each press.
+// does not act past the refusal either. Every refusal notes itself once its
+// message is closed; the input router notes each press.
 void NoteRefusal();
 void NoteUserPress();
 bool RefusedSincePress();

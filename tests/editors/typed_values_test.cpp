@@ -354,6 +354,11 @@ TEST_F(TypedValuesTest, ARefusedCellHoldsOkAndThePageButtons) {
         {"deep-foundation crew, page by key", sinso, bi::sinso::frame::kTemplate, bi::sinso::kussaku1::kTemplate,
          bi::sinso::kussaku1::kCrew, 1, 1, "12", bi::sinso::frame::kKussaku2Button, Qt::Key_B},
     };
+    // The user closes the message with Enter, a key press of the box's own.
+    seams.messages->whileShown = [] {
+        QWidget box;
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seams.modal->Push(c.frame, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDOK)); });

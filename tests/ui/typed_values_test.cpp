@@ -176,6 +176,11 @@ TEST_F(TypedValuesTest, ARefusedDepthHoldsTheWizardButtons) {
         {"Back", ID_WIZBACK, Qt::Key(0)},
         {"Back by key", ID_WIZBACK, Qt::Key_B},
     };
+    // The user closes the message with Enter, a key press of the box's own.
+    seams.messages->whileShown = [] {
+        QWidget box;
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         piles.clear();
