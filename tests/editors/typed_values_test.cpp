@@ -82,6 +82,13 @@ std::vector<QString> RefusedTexts(const EditWidget& e) {
     return texts;
 }
 
+// Shows the frame's page of the template; the page shown.
+CNVEditorPage& ShowPageOf(CNVEditorFrame& f, UINT templateId) {
+    for (int i = 0; i < f.PageCount(); ++i)
+        if (f.GetPage(i)->GetTemplateID() == templateId) f.ShowPage(i);
+    return *f.GetPage(f.m_nPage);
+}
+
 // Every file under the folder with its bytes.
 std::map<std::string, std::vector<unsigned char>> Files(const std::string& folder) {
     std::map<std::string, std::vector<unsigned char>> files;
@@ -131,6 +138,13 @@ protected:
                 EXPECT_FALSE(top.HasEnded());
             }
         }
+    }
+
+    // Runs the editor with OK and nothing typed: every table file holds its
+    // values.
+    void OkOnce(CDialog& editor, UINT templateId) {
+        seams.modal->Push(templateId, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDOK)); });
+        editor.DoModal();
     }
 
     // Runs an editor frame: every page shown in turn and swept, then OK.
@@ -281,17 +295,13 @@ TEST_F(TypedValuesTest, EditorEditsRefuseOutOfRangeValuesAndOkLeavesTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto first = c.make();
-        seams.modal->Push(c.frame, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDOK)); });
-        first->DoModal();
+        OkOnce(*c.make(), c.frame);
         const auto before = ReadAll(c.file);
         seams.messages->calls.clear();
         auto dlg = c.make();
         seams.modal->Push(c.frame, [&](CDialog& d) {
             auto& f = static_cast<CNVEditorFrame&>(d);
-            for (int i = 0; i < f.PageCount(); ++i)
-                if (f.GetPage(i)->GetTemplateID() == c.page) f.ShowPage(i);
-            CNVEditorPage& page = *f.GetPage(f.m_nPage);
+            CNVEditorPage& page = ShowPageOf(f, c.page);
             ASSERT_EQ(page.GetTemplateID(), c.page);
             const std::string shown = EditText(page, c.edit);
             auto* e = qobject_cast<QLineEdit*>(gui_test::Control(page, c.edit));
@@ -361,18 +371,15 @@ TEST_F(TypedValuesTest, ARefusedCellHoldsOkAndThePageButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        seams.modal->Push(c.frame, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDOK)); });
-        c.make()->DoModal();
+        OkOnce(*c.make(), c.frame);
         const auto before = Files(host.DataFolder());
         seams.messages->calls.clear();
         auto dlg = c.make();
         seams.modal->Push(c.frame, [&](CDialog& d) {
             auto& f = static_cast<CNVEditorFrame&>(d);
-            for (int i = 0; i < f.PageCount(); ++i)
-                if (f.GetPage(i)->GetTemplateID() == c.page) f.ShowPage(i);
-            const int shownPage = f.m_nPage;
-            CNVEditorPage& page = *f.GetPage(shownPage);
+            CNVEditorPage& page = ShowPageOf(f, c.page);
             ASSERT_EQ(page.GetTemplateID(), c.page);
+            const int shownPage = f.m_nPage;
             GridWidget* g = GridOf(page, c.grid);
             const std::string kept = CellText(page, c.grid, c.col, c.row);
             gui_test::TypeInCell(g, c.col, c.row, c.typed, false);

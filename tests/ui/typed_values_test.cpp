@@ -21,6 +21,20 @@ protected:
         AddPile(18.0, 0.0);
         SetLayer(0, 30.0, 2);
     }
+    // A BH site whose fifth layer holds 硬岩 and no depth.
+    void HardRockWithoutDepth() {
+        piles.clear();
+        doc.m_PileArray.clear();
+        SetKinds(1, 8);
+        AddPile(20.0, 0.0);
+        for (int i = 0; i < 4; ++i) SetLayer(i, 10.0 + 5.0 * i, 2);
+        SetLayer(4, -1.0, 8);
+    }
+    // Next to the soil page; its grid (none when the page is not reached).
+    static platform::gui::GridWidget* SoilGrid(CMyPropertySheet& s) {
+        Next(s);
+        return ActiveTemplate(s) == 301u ? s.m_pDosituPage->m_Grid.Grid() : nullptr;
+    }
     static void AccessKey(Qt::Key key) {
         gui_test::KeyToFocus(key, Qt::AltModifier);
         QTest::qWait(250);  // a button pressed by its access key clicks a moment later
@@ -125,17 +139,11 @@ TEST_F(TypedValuesTest, AfterARefusedDepthTheNextEntryIsStoredAndThePageStays) {
     const Case cases[] = {{"click", true}, {"keys", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        piles.clear();
-        doc.m_PileArray.clear();
-        SetKinds(1, 8);
-        AddPile(20.0, 0.0);
-        for (int i = 0; i < 4; ++i) SetLayer(i, 10.0 + 5.0 * i, 2);
-        SetLayer(4, -1.0, 8);  // 硬岩, no depth
+        HardRockWithoutDepth();
         seams.messages->calls.clear();
         Run([&](CMyPropertySheet& s) {
-            Next(s);
-            ASSERT_EQ(ActiveTemplate(s), 301u);
-            platform::gui::GridWidget* g = s.m_pDosituPage->m_Grid.Grid();
+            platform::gui::GridWidget* g = SoilGrid(s);
+            ASSERT_TRUE(g);
             // On the desktop the box, closing after the cell editor has
             // gone, hands the focus to the sheet's first control, "< 戻る".
             seams.messages->whileShown = [&] { W(s, ID_WIZBACK)->setFocus(Qt::ActiveWindowFocusReason); };
@@ -183,17 +191,11 @@ TEST_F(TypedValuesTest, ARefusedDepthHoldsTheWizardButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        piles.clear();
-        doc.m_PileArray.clear();
-        SetKinds(1, 8);
-        AddPile(20.0, 0.0);
-        for (int i = 0; i < 4; ++i) SetLayer(i, 10.0 + 5.0 * i, 2);
-        SetLayer(4, -1.0, 8);  // 硬岩, no depth
+        HardRockWithoutDepth();
         seams.messages->calls.clear();
         Run([&](CMyPropertySheet& s) {
-            Next(s);
-            ASSERT_EQ(ActiveTemplate(s), 301u);
-            platform::gui::GridWidget* g = s.m_pDosituPage->m_Grid.Grid();
+            platform::gui::GridWidget* g = SoilGrid(s);
+            ASSERT_TRUE(g);
             gui_test::TypeInCell(g, 1, 5, "4", false);
             if (c.access)
                 AccessKey(c.access);
