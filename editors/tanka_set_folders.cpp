@@ -61,6 +61,12 @@ bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out) {
     return true;
 }
 
+// Characters a list or a title bar shows as "/" or "\\": a name holding one
+// reads as a path of folders.
+bool LooksLikeSeparator(char32_t c) {
+    return c == U'\uFF0F' || c == U'\uFF3C' || c == U'\u2215' || c == U'\u2044' || c == U'\u29F8';
+}
+
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -82,6 +88,7 @@ SetNameFault CheckSetName(const std::string& name) {
     std::vector<char32_t> chars;
     if (!IsSetFolderName(name) || !DecodeUtf8(name, chars)) return SetNameFault::BadCharacter;
     for (char32_t c : chars) {
+        if (LooksLikeSeparator(c)) return SetNameFault::BadCharacter;
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Other_Format:

@@ -311,18 +311,11 @@ void CSpreadSheet::SetFloatMin(double v) {
 void CSpreadSheet::SetFloatMax(double v) {
     ModifyType([v](CellType& t) { t.max = v; });
 }
-void CSpreadSheet::SetFloatDecimals(int n) {
-    ModifyType([n](CellType& t) { t.decimals = n; });
-}
 double CSpreadSheet::GetFloatMin() const { return GetCellType().min; }
 double CSpreadSheet::GetFloatMax() const { return GetCellType().max; }
 int CSpreadSheet::GetFloatDecimals() const { return GetCellType().decimals; }
-void CSpreadSheet::SetIntegerMin(long v) { SetFloatMin(double(v)); }
-void CSpreadSheet::SetIntegerMax(long v) { SetFloatMax(double(v)); }
 long CSpreadSheet::GetIntegerMin() const { return long(GetCellType().min); }
 long CSpreadSheet::GetIntegerMax() const { return long(GetCellType().max); }
-void CSpreadSheet6::SetNumberMin(double v) { SetFloatMin(v); }
-void CSpreadSheet6::SetNumberMax(double v) { SetFloatMax(v); }
 double CSpreadSheet6::GetNumberMin() const { return GetFloatMin(); }
 double CSpreadSheet6::GetNumberMax() const { return GetFloatMax(); }
 
@@ -548,12 +541,6 @@ double CT_Edit::GetMaxValue() const {
 void CT_Edit::SetMaxValue(double value) {
     if (auto* e = Edit()) {
         e->settings.max = value;
-        e->ApplySettings();
-    }
-}
-void CT_Edit::SetDecimals(int decimals) {
-    if (auto* e = Edit()) {
-        e->settings.decimals = decimals;
         e->ApplySettings();
     }
 }

@@ -80,12 +80,9 @@ public:
     platform::gui::CellType GetCellType() const;
     void SetFloatMin(double v);
     void SetFloatMax(double v);
-    void SetFloatDecimals(int n);
     double GetFloatMin() const;
     double GetFloatMax() const;
     int GetFloatDecimals() const;
-    void SetIntegerMin(long v);
-    void SetIntegerMax(long v);
     long GetIntegerMin() const;
     long GetIntegerMax() const;
     // Drop-down list cells: the selected item (-1 none).
@@ -141,8 +138,6 @@ protected:
 // The newer grid: the same control, with its number cells.
 class CSpreadSheet6 : public CSpreadSheet {
 public:
-    void SetNumberMin(double v);
-    void SetNumberMax(double v);
     double GetNumberMin() const;
     double GetNumberMax() const;
 };
@@ -168,7 +163,6 @@ public:
     void SetMinValue(double value);
     double GetMaxValue() const;
     void SetMaxValue(double value);
-    void SetDecimals(int decimals);
     void SetMaxLength(int length);
     // TRUE when the text is blank or a value within the limits. Otherwise,
     // with showMessage the field's refusal (its last valid value back, the

@@ -232,6 +232,13 @@ GridWidget* Box::Grid(int id, int cols, int rows) {
     return g;
 }
 
+GridWidget* Box::HeadingGrid(int id, int cols) {
+    auto* g = new GridWidget(cols, 0, m_owner);
+    g->setFocusPolicy(Qt::NoFocus);
+    Add(g, id);
+    return g;
+}
+
 LabelWidget* Box::Label(int id, const std::string& caption, int widthChars) {
     auto* l = new LabelWidget(m_owner);
     l->setText(LabelCaptionText(ToQt(caption)));

@@ -56,10 +56,6 @@ struct EditSettings {
     double nullValue = 0.0;  // the blank value (empty text)
     int maxLength = 0;       // 0: no limit
     int widthChars = 10;     // the field's width in characters
-    // Every number field refuses a committed value outside min..max (the
-    // field goes back to its last value); the flag only says so again in
-    // the templates that set it.
-    bool enforceRange = false;
     Align align = Align::Right;
 
     static EditSettings Text(int widthChars = 20, int maxLength = 0);
@@ -95,6 +91,9 @@ public:
     QWidget* PlainEdit(int id, int widthChars = 30, bool readOnly = false);
     QWidget* Combo(int id, const std::vector<std::string>& items, bool dropList = true, int widthChars = 0);
     GridWidget* Grid(int id, int cols, int rows);
+    // A grid of column headings only (no rows) over another grid: it takes
+    // no focus, so that an access key before it goes to the grid below.
+    GridWidget* HeadingGrid(int id, int cols);
     LabelWidget* Label(int id, const std::string& caption, int widthChars = 0);
     // A list control (report view).
     QWidget* List(int id, int widthChars = 30, int heightLines = 10);

@@ -165,10 +165,14 @@ public:
         // other input (a wheel that moved the focus, a key) lets it go.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            NoteUserPress();
             if (qobject_cast<QWidget*>(watched) && TakeHeldPress()) return true;
             break;
-        case QEvent::Wheel:
         case QEvent::KeyPress:
+            NoteUserPress();
+            TakeHeldPress();
+            break;
+        case QEvent::Wheel:
         case QEvent::KeyRelease:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: TakeHeldPress(); break;

@@ -223,6 +223,19 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
+protected:
+    // The editor losing the focus to a mouse press commits its text: a
+    // refusal then holds that press, as a number edit's does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool byMouse =
+            event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (!byMouse) return QStyledItemDelegate::eventFilter(watched, event);
+        m_grid->m_refused = false;
+        const bool taken = QStyledItemDelegate::eventFilter(watched, event);
+        if (m_grid->m_refused) HoldPressAfterRefusal();
+        return taken;
+    }
+
 private:
     GridWidget* m_grid;
 };
@@ -653,6 +666,7 @@ bool GridWidget::Refuse(const CellType& t) {
     const int decimals = t.limitDecimals >= 0 ? t.limitDecimals : t.kind == CellType::Integer ? 0 : t.decimals;
     ShowRangeMessage(this, RangeMessage(t.min, t.max, decimals));
     m_refusing = false;
+    NoteRefusal();  // once the message is closed (by a key or a click of its own)
     // The focus comes back to the grid (the message box, or the closing cell
     // editor, may have handed it to another control): the next digits go
     // into the refused cell and Enter commits it.
@@ -672,6 +686,9 @@ bool GridWidget::CommitEditor() {
 }
 
 bool CommitTypedInput(QWidget* root) {
+    // A refusal in the same key press (the access key of the button that
+    // acts now took the focus from the refused control) holds the button.
+    if (RefusedSincePress()) return false;
     QWidget* focus = QApplication::focusWidget();
     if (!focus || (root && focus != root && !root->isAncestorOf(focus))) return true;
     if (auto* e = dynamic_cast<EditWidget*>(focus)) return e->Commit();

@@ -183,7 +183,8 @@ private:
 
 // Commits what the user is typing in the focused control inside root (an
 // edit, or the open cell editor of a grid), as leaving it would, before a
-// button acts on the values: FALSE when the value was refused.
+// button acts on the values: FALSE when the value was refused, now or since
+// the user's last key or mouse press.
 bool CommitTypedInput(QWidget* root);
 
 // Heading grids over a data grid, as one table: each heading grid (its

@@ -152,7 +152,6 @@ public:
     std::string m_strPageDesc;
     QRect m_rectDraw;
 
-    void SetMinPage(UINT n) { m_pPD->m_pd.nMinPage = n; }
     void SetMaxPage(UINT n) { m_pPD->m_pd.nMaxPage = n; }
     UINT GetMinPage() const { return m_pPD->m_pd.nMinPage; }
     UINT GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }

@@ -153,18 +153,26 @@ void EditWidget::Refuse() {
     m_refusing = true;
     ShowRangeMessage(this, RangeText());
     m_refusing = false;
+    NoteRefusal();  // once the message is closed (by a key or a click of its own)
     if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
 
 bool g_heldPress = false;
+bool g_refusedSincePress = false;
 
 }  // namespace
 
 void HoldPressAfterRefusal() { g_heldPress = true; }
 
 bool TakeHeldPress() { return std::exchange(g_heldPress, false); }
+
+void NoteRefusal() { g_refusedSincePress = true; }
+
+void NoteUserPress() { g_refusedSincePress = false; }
+
+bool RefusedSincePress() { return g_refusedSincePress; }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);

@@ -87,6 +87,14 @@ void ShowRangeMessage(QWidget* owner, const std::string& text);
 void HoldPressAfterRefusal();
 bool TakeHeldPress();
 
+// A value refused since the user's last key or mouse press: the button that
+// an access key gave the focus to (its click comes a moment after the key)
+// does not act past the refusal either. Every refusal notes itself once its
+// message is closed; the input router notes each press.
+void NoteRefusal();
+void NoteUserPress();
+bool RefusedSincePress();
+
 // Strict number text: an optional "-", digits, an optional point, digits.
 bool ParseNumberText(const QString& text, double* out);
 

@@ -7,7 +7,11 @@ using namespace tanka_ids;
 
 MAVO_DIALOG_TEMPLATE(directz::kTemplate) {
     b.Child();
-    auto& t = b.Table(4);
+    // The lines from the top left, as compact as their texts: the page area
+    // is sized for the pages with grids.
+    auto& row = b.Row();
+    auto& t = row.Table(4);
+    row.Stretch();
     struct Line {
         const char* caption;
         const char* sub;
@@ -30,4 +34,5 @@ MAVO_DIALOG_TEMPLATE(directz::kTemplate) {
         t.Label(IDC_STATIC, l.unit);
         t.Text(l.sub);
     }
+    b.Stretch();
 }

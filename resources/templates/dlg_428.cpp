@@ -37,9 +37,9 @@ MAVO_DIALOG_TEMPLATE(kussaku1::kTemplate) {
     // a gap: one table to the eye.
     auto& table = b.Column();
     table.Layout()->setSpacing(0);
-    auto* methods = table.Grid(kussaku1::kMethodHeader, 4, 0);
+    auto* methods = table.HeadingGrid(kussaku1::kMethodHeader, 4);
     StoreHeaderGrid(methods, {"工法", "A工法", "B工法", "C工法"}, false);
-    auto* diameters = table.Grid(kussaku1::kDiameterHeader, 5, 0);
+    auto* diameters = table.HeadingGrid(kussaku1::kDiameterHeader, 5);
     StoreHeaderGrid(diameters, {"公称径(m)", "1.5以上4.0以下", "2.5以上7.5以下", "1.5以上2.5以下", "2.5超え4.5以下"},
                     true);
     auto* crew = table.Grid(kussaku1::kCrew, 4, 4);

@@ -13,11 +13,7 @@ namespace {
 
 // A row field of the print-target dialogs: whole numbers 1 to 100, blank
 // when empty; the field itself refuses other values.
-EditSettings RowField() {
-    EditSettings s = EditSettings::Integer(1, 100, 4);
-    s.enforceRange = true;
-    return s;
-}
+EditSettings RowField() { return EditSettings::Integer(1, 100, 4); }
 
 // The first and last row fields with their texts.
 platform::gui::Box& RowRange(platform::gui::Box& parent, int indent) {

@@ -222,6 +222,29 @@ TEST_F(EditorKeysTest, SinsoHeadingsStandOverTheCrewColumns) {
     dlg.DoModal();
 }
 
+// Page 428: each access key goes to the grid under its text, the crew's to
+// the crew grid below the headings; the heading grids take no focus.
+TEST_F(EditorKeysTest, SinsoAccessKeysGoToTheDataGrids) {
+    CNVSinsoBugaDlg dlg(0, nullptr);
+    seams.modal->Push(sinso::frame::kTemplate, [](CDialog& d) {
+        CNVEditorPage& page = *static_cast<CNVEditorFrame&>(d).GetPage(0);
+        const std::pair<Qt::Key, int> cases[] = {
+            {Qt::Key_H, sinso::kussaku1::kCrew},
+            {Qt::Key_I, sinso::kussaku1::kSoilCoef},
+            {Qt::Key_J, sinso::kussaku1::kDaysA},
+            {Qt::Key_H, sinso::kussaku1::kCrew},
+        };
+        for (const auto& [key, grid] : cases) {
+            SCOPED_TRACE(grid);
+            gui_test::KeyToFocus(key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), GridOf(page, grid));
+        }
+        for (int heading : {sinso::kussaku1::kMethodHeader, sinso::kussaku1::kDiameterHeader})
+            EXPECT_EQ(GridOf(page, heading)->focusPolicy(), Qt::NoFocus);
+    });
+    dlg.DoModal();
+}
+
 TEST_F(EditorKeysTest, PicturesOfEveryEditor) {
     const std::vector<Editor>& editors = PagedEditors();
     for (const Editor& e : editors) {

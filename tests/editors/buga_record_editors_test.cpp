@@ -143,7 +143,11 @@ TEST_F(RecordEditorTest, EveryEditorGridRefusesATypedValueOutsideItsCellLimits) 
             if (c.byOk) {
                 Click(Control(d, IDOK));
                 EXPECT_EQ(TakeMessages(), Messages{c.message});
-                if (d.HasEnded()) return;
+                // OK is held: the editor stays open, the focus in the cell.
+                ASSERT_FALSE(d.HasEnded());
+                EXPECT_EQ(GridOf(page, c.grid)->currentIndex(),
+                          GridOf(page, c.grid)->model()->index(int(c.row - 1), int(c.col - 1)));
+                EXPECT_TRUE(GridOf(page, c.grid)->hasFocus());
             } else {
                 gui_test::ClickCell(GridOf(page, c.grid), c.col, c.row + 1);
                 EXPECT_EQ(TakeMessages(), Messages{c.message});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <cstring>
 
@@ -245,6 +246,25 @@ TEST_F(PagesTest, OtherMaterialsKeepTheFactorsAndMapEachEditToItsPrice) {
     EXPECT_EQ(t.m_nStrutWork, 333);
     EXPECT_DOUBLE_EQ(t.m_dConcreteFactor, 1.25);
     EXPECT_DOUBLE_EQ(t.m_dGroutFactor, 0.75);
+}
+
+// The other materials: eight lines from the top of the page, each unit as
+// wide as its text right after its edit.
+TEST_F(PagesTest, OtherMaterialsStandCompactFromTheTop) {
+    Run<CNVTankaDirectZDlg>(kDirectZ, [&](CNVTankaDirectZDlg& page, CDialog&) {
+        QWidget* area = page.GetSafeHwnd();
+        QCoreApplication::processEvents();
+        auto box = [&](QWidget* w) { return QRect(w->mapTo(area, QPoint(0, 0)), w->size()); };
+        const QRect first = box(Control(page, ids::directz::kConcreteEdit));
+        EXPECT_LT(first.top(), first.height());
+        const QRect last = box(Control(page, ids::directz::kRebarWorkEdit));
+        EXPECT_LT(last.bottom() - first.top(), 8 * (first.height() + 8));
+        for (QLabel* l : area->findChildren<QLabel*>())
+            if (l->text().startsWith("(円/") && box(l).top() == first.top()) {
+                EXPECT_LE(box(l).left() - first.right(), 12);
+                EXPECT_LE(box(l).width(), 2 * l->sizeHint().width());
+            }
+    });
 }
 
 // Whole-number edits never wrap: a value beyond the edit's limits is refused

@@ -35,6 +35,11 @@ TEST(TankaSetFolders, UnsafeNamesAndNamesWithBlankEndsAreRefused) {
         {"\xEF\xBB\xBFxyz", F::BadCharacter},     // byte-order mark
         {"a\xC2\x85z", F::BadCharacter},          // a C1 control
         {"a\xE2\x80\xA8z", F::BadCharacter},      // line separator
+        {"a\xEF\xBC\x8Fz", F::BadCharacter},      // full-width solidus
+        {"a\xEF\xBC\xBCz", F::BadCharacter},      // full-width reverse solidus
+        {"a\xE2\x88\x95z", F::BadCharacter},      // division slash
+        {"a\xE2\x81\x84z", F::BadCharacter},      // fraction slash
+        {"a\xE2\xA7\xB8z", F::BadCharacter},      // big solidus
         {"abc ", F::BlankEnd},
         {" abc", F::BlankEnd},
         {" ", F::BlankEnd},

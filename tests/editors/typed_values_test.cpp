@@ -82,6 +82,13 @@ std::vector<QString> RefusedTexts(const EditWidget& e) {
     return texts;
 }
 
+// Shows the frame's page of the template; the page shown.
+CNVEditorPage& ShowPageOf(CNVEditorFrame& f, UINT templateId) {
+    for (int i = 0; i < f.PageCount(); ++i)
+        if (f.GetPage(i)->GetTemplateID() == templateId) f.ShowPage(i);
+    return *f.GetPage(f.m_nPage);
+}
+
 // Every file under the folder with its bytes.
 std::map<std::string, std::vector<unsigned char>> Files(const std::string& folder) {
     std::map<std::string, std::vector<unsigned char>> files;
@@ -131,6 +138,13 @@ protected:
                 EXPECT_FALSE(top.HasEnded());
             }
         }
+    }
+
+    // Runs the editor with OK and nothing typed: every table file holds its
+    // values.
+    void OkOnce(CDialog& editor, UINT templateId) {
+        seams.modal->Push(templateId, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDOK)); });
+        editor.DoModal();
     }
 
     // Runs an editor frame: every page shown in turn and swept, then OK.
@@ -281,17 +295,13 @@ TEST_F(TypedValuesTest, EditorEditsRefuseOutOfRangeValuesAndOkLeavesTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto first = c.make();
-        seams.modal->Push(c.frame, [](CDialog& d) { gui_test::Click(gui_test::Control(d, IDOK)); });
-        first->DoModal();
+        OkOnce(*c.make(), c.frame);
         const auto before = ReadAll(c.file);
         seams.messages->calls.clear();
         auto dlg = c.make();
         seams.modal->Push(c.frame, [&](CDialog& d) {
             auto& f = static_cast<CNVEditorFrame&>(d);
-            for (int i = 0; i < f.PageCount(); ++i)
-                if (f.GetPage(i)->GetTemplateID() == c.page) f.ShowPage(i);
-            CNVEditorPage& page = *f.GetPage(f.m_nPage);
+            CNVEditorPage& page = ShowPageOf(f, c.page);
             ASSERT_EQ(page.GetTemplateID(), c.page);
             const std::string shown = EditText(page, c.edit);
             auto* e = qobject_cast<QLineEdit*>(gui_test::Control(page, c.edit));
@@ -311,6 +321,87 @@ TEST_F(TypedValuesTest, EditorEditsRefuseOutOfRangeValuesAndOkLeavesTheFile) {
         });
         EXPECT_EQ(dlg->DoModal(), IDOK);
         EXPECT_EQ(ReadAll(c.file), before);
+    }
+}
+
+// A cell left with a refused value for OK or a page button, by a click or
+// the button's access key: the message once, the focus back in the refused
+// cell, the editor open on the same page; the next OK writes what the files
+// held.
+TEST_F(TypedValuesTest, ARefusedCellHoldsOkAndThePageButtons) {
+    using Make = std::function<std::unique_ptr<CDialog>()>;
+    const Make tanka = [this] { return std::make_unique<CNVTankaHensyuDlg>(0, nullptr, &doc); };
+    const Make mboring = [] { return std::make_unique<CNVMBoringBugaDlg>(nullptr); };
+    const Make bh = [] { return std::make_unique<CNVBHBugaDlg>(0, nullptr); };
+    const Make sinso = [] { return std::make_unique<CNVSinsoBugaDlg>(0, nullptr); };
+    struct Case {
+        const char* what;
+        Make make;
+        UINT frame, page;
+        int grid;
+        long col, row;
+        const char* typed;
+        int button;      // OK or a page's radio button
+        Qt::Key access;  // the button's access key, or 0 for a click
+    };
+    namespace ti = tanka_ids;
+    namespace bi = buga_ids;
+    const Case cases[] = {
+        {"H-section price, OK", tanka, ti::hensyu::kTemplate, ti::hkou::kTemplate, ti::hkou::kGrid, 1, 1, "5000", IDOK,
+         Qt::Key(0)},
+        {"H-section price, page", tanka, ti::hensyu::kTemplate, ti::hkou::kTemplate, ti::hkou::kGrid, 1, 1, "5000",
+         ti::hensyu::kJinkenButton, Qt::Key(0)},
+        {"H-section price, page by key", tanka, ti::hensyu::kTemplate, ti::hkou::kTemplate, ti::hkou::kGrid, 1, 1,
+         "5000", ti::hensyu::kJinkenButton, Qt::Key_D},
+        {"machine cost, OK", tanka, ti::hensyu::kTemplate, ti::kikaison::kTemplate, ti::kikaison::kGrid, 2, 1,
+         "200000000", IDOK, Qt::Key(0)},
+        {"boring crew, OK", mboring, bi::mboring::frame::kTemplate, bi::mboring::sekou1::kTemplate,
+         bi::mboring::sekou1::kCrew, 1, 1, "50", IDOK, Qt::Key(0)},
+        {"BH filling time, OK", bh, bi::bh::frame::kTemplate, bi::bh::nakazume::kTemplate, bi::bh::nakazume::kFillTime,
+         1, 2, "100", IDOK, Qt::Key(0)},
+        {"deep-foundation crew, page", sinso, bi::sinso::frame::kTemplate, bi::sinso::kussaku1::kTemplate,
+         bi::sinso::kussaku1::kCrew, 1, 1, "12", bi::sinso::frame::kKussaku2Button, Qt::Key(0)},
+        {"deep-foundation crew, page by key", sinso, bi::sinso::frame::kTemplate, bi::sinso::kussaku1::kTemplate,
+         bi::sinso::kussaku1::kCrew, 1, 1, "12", bi::sinso::frame::kKussaku2Button, Qt::Key_B},
+    };
+    // The user closes the message with Enter, a key press of the box's own.
+    seams.messages->whileShown = [] {
+        QWidget box;
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OkOnce(*c.make(), c.frame);
+        const auto before = Files(host.DataFolder());
+        seams.messages->calls.clear();
+        auto dlg = c.make();
+        seams.modal->Push(c.frame, [&](CDialog& d) {
+            auto& f = static_cast<CNVEditorFrame&>(d);
+            CNVEditorPage& page = ShowPageOf(f, c.page);
+            ASSERT_EQ(page.GetTemplateID(), c.page);
+            const int shownPage = f.m_nPage;
+            GridWidget* g = GridOf(page, c.grid);
+            const std::string kept = CellText(page, c.grid, c.col, c.row);
+            gui_test::TypeInCell(g, c.col, c.row, c.typed, false);
+            if (c.access) {
+                gui_test::KeyToFocus(c.access, Qt::AltModifier);
+                QTest::qWait(250);  // a button pressed by its access key clicks a moment later
+            } else {
+                gui_test::Click(gui_test::Control(d, c.button));
+            }
+            ASSERT_EQ(seams.messages->calls.size(), 1u);
+            EXPECT_EQ(seams.messages->calls[0].text.rfind("入力範囲は\n", 0), 0u);
+            EXPECT_FALSE(d.HasEnded());
+            EXPECT_EQ(f.m_nPage, shownPage);
+            EXPECT_TRUE(f.GetPage(shownPage)->IsWindowVisible());
+            EXPECT_EQ(CellText(page, c.grid, c.col, c.row), kept);
+            EXPECT_TRUE(g->hasFocus());
+            EXPECT_EQ(g->currentIndex(), g->model()->index(int(c.row - 1), int(c.col - 1)));
+            gui_test::Click(gui_test::Control(d, IDOK));
+        });
+        EXPECT_EQ(dlg->DoModal(), IDOK);
+        EXPECT_EQ(seams.messages->calls.size(), 1u);
+        EXPECT_EQ(Files(host.DataFolder()), before);
     }
 }
 

@@ -21,6 +21,20 @@ protected:
         AddPile(18.0, 0.0);
         SetLayer(0, 30.0, 2);
     }
+    // A BH site whose fifth layer holds 硬岩 and no depth.
+    void HardRockWithoutDepth() {
+        piles.clear();
+        doc.m_PileArray.clear();
+        SetKinds(1, 8);
+        AddPile(20.0, 0.0);
+        for (int i = 0; i < 4; ++i) SetLayer(i, 10.0 + 5.0 * i, 2);
+        SetLayer(4, -1.0, 8);
+    }
+    // Next to the soil page; its grid (none when the page is not reached).
+    static platform::gui::GridWidget* SoilGrid(CMyPropertySheet& s) {
+        Next(s);
+        return ActiveTemplate(s) == 301u ? s.m_pDosituPage->m_Grid.Grid() : nullptr;
+    }
     static void AccessKey(Qt::Key key) {
         gui_test::KeyToFocus(key, Qt::AltModifier);
         QTest::qWait(250);  // a button pressed by its access key clicks a moment later
@@ -125,17 +139,11 @@ TEST_F(TypedValuesTest, AfterARefusedDepthTheNextEntryIsStoredAndThePageStays) {
     const Case cases[] = {{"click", true}, {"keys", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        piles.clear();
-        doc.m_PileArray.clear();
-        SetKinds(1, 8);
-        AddPile(20.0, 0.0);
-        for (int i = 0; i < 4; ++i) SetLayer(i, 10.0 + 5.0 * i, 2);
-        SetLayer(4, -1.0, 8);  // 硬岩, no depth
+        HardRockWithoutDepth();
         seams.messages->calls.clear();
         Run([&](CMyPropertySheet& s) {
-            Next(s);
-            ASSERT_EQ(ActiveTemplate(s), 301u);
-            platform::gui::GridWidget* g = s.m_pDosituPage->m_Grid.Grid();
+            platform::gui::GridWidget* g = SoilGrid(s);
+            ASSERT_TRUE(g);
             // On the desktop the box, closing after the cell editor has
             // gone, hands the focus to the sheet's first control, "< 戻る".
             seams.messages->whileShown = [&] { W(s, ID_WIZBACK)->setFocus(Qt::ActiveWindowFocusReason); };
@@ -158,5 +166,49 @@ TEST_F(TypedValuesTest, AfterARefusedDepthTheNextEntryIsStoredAndThePageStays) {
             Close(s);
         });
         EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(4), 30.0);
+    }
+}
+
+// A depth refused when a wizard button takes the focus from its cell, by a
+// click or the access key (the soil page has no Finish): the message once, the page stays with the focus
+// back in the refused cell, nothing stored.
+TEST_F(TypedValuesTest, ARefusedDepthHoldsTheWizardButtons) {
+    struct Case {
+        const char* what;
+        int button;
+        Qt::Key access;  // or 0 for a click
+    };
+    const Case cases[] = {
+        {"Next", ID_WIZNEXT, Qt::Key(0)},
+        {"Next by key", ID_WIZNEXT, Qt::Key_N},
+        {"Back", ID_WIZBACK, Qt::Key(0)},
+        {"Back by key", ID_WIZBACK, Qt::Key_B},
+    };
+    // The user closes the message with Enter, a key press of the box's own.
+    seams.messages->whileShown = [] {
+        QWidget box;
+        QTest::keyClick(&box, Qt::Key_Return);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HardRockWithoutDepth();
+        seams.messages->calls.clear();
+        Run([&](CMyPropertySheet& s) {
+            platform::gui::GridWidget* g = SoilGrid(s);
+            ASSERT_TRUE(g);
+            gui_test::TypeInCell(g, 1, 5, "4", false);
+            if (c.access)
+                AccessKey(c.access);
+            else
+                gui_test::Click(W(s, c.button));
+            ASSERT_EQ(seams.messages->calls.size(), 1u);
+            EXPECT_EQ(seams.messages->calls[0].text, "入力範囲は\n25.01～999.99です");
+            EXPECT_EQ(ActiveTemplate(s), 301u);
+            EXPECT_FALSE(s.HasEnded());
+            EXPECT_TRUE(g->hasFocus());
+            EXPECT_EQ(g->currentIndex(), g->model()->index(4, 0));
+            Close(s);
+        });
+        EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(4), -1.0);
     }
 }
