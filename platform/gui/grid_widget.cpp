@@ -89,19 +89,19 @@ QString WithoutSeparators(const QString& typed) {
     return negative ? "-" + digits : digits;
 }
 
-// The typed text is a value the cell holds as typed: a number (a grouped
-// text cell: a whole number, its separators where they belong) with no more
-// decimals than the cell keeps, within its limits. Anything else is refused,
-// never cut or rounded into another number.
+// The typed text is a value the cell holds as typed: a number within its
+// limits that the cell's decimals keep unchanged ("5.0" in a whole-number
+// cell is 5); in a text cell with limits (a price) a whole number without a
+// point, its separators where they belong, as the page reads it. Anything
+// else is refused, never cut or rounded into another number.
 bool HoldsAsTyped(const CellType& t, const QString& typed) {
     const QString text = t.kind == CellType::Edit ? WithoutSeparators(typed) : typed.trimmed();
     if (t.maxLength > 0 && typed.trimmed().size() > t.maxLength) return false;
     double v = 0;
     if (!ParseNumberText(text, &v) || v < t.min || v > t.max) return false;
-    const qsizetype point = text.indexOf('.');
-    if (t.kind == CellType::Integer) return v == std::trunc(v);
-    if (t.kind == CellType::Edit && point >= 0) return false;  // read as a whole number
-    return point < 0 || text.size() - point - 1 <= std::max(0, t.decimals);
+    if (t.kind == CellType::Edit) return !text.contains('.');
+    const int decimals = t.kind == CellType::Integer ? 0 : std::max(0, t.decimals);
+    return QString::number(v, 'f', decimals).toDouble() == v;
 }
 
 // A whole number typed into a grouped cell, with its thousands separators;

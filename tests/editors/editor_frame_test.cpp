@@ -151,6 +151,10 @@ TEST_F(EditorFrameTest, OkSavesEveryPageAndAnEmptiedCellIsStoredAsTheMarker) {
         EXPECT_FALSE(dlg.jinken->IsWindowVisible());
         gui_test::TypeInCell(dlg.copyPage->m_Grid.Grid(), 1, 1, "2.5");
         gui_test::ClickCell(dlg.copyPage->m_Grid.Grid(), 2, 2);
+        // A whole number written with a zero decimal is that number.
+        gui_test::TypeInCell(dlg.copyPage->m_Grid.Grid(), 2, 1, "4.0");
+        EXPECT_EQ(dlg.copyPage->m_Grid.GetCellText(2, 1), "4");
+        EXPECT_TRUE(seams.messages->calls.empty());
         gui_test::Click(Control(dlg, IDOK));
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -196,6 +200,7 @@ TEST_F(EditorFrameTest, TheGridRefusesATypedValueTheCellCannotHoldHoweverItIsCom
         {"real, a point alone", true, 1, ".", Way::Ok, "入力範囲は\n0.5～10.0です"},
         {"integer, a minus", true, 2, "-5", Way::Enter, "入力範囲は\n1～20です"},
         {"integer, a fraction", true, 2, "1.5", Way::Leave, "入力範囲は\n1～20です"},
+        {"price, a point", false, 1, "5000.0", Way::Enter, "入力範囲は\n1～999999です"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
