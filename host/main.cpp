@@ -65,8 +65,9 @@ is still the file that was read: edited, replaced or swapped for a link in
 the meantime, it is left alone and the save fails.
 
 Exit status: 0 done, 1 the site file could not be written (the cause is
-told) or memory ran out, 2 bad options or a bad site file (nothing is
-written then).
+told), the data folder DIR/Mavo could not be made or memory ran out, 2 bad
+options, no display for the windows or a bad site file (nothing is written
+then).
 )";
 
 struct Options {

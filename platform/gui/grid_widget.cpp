@@ -73,26 +73,43 @@ bool HasLimits(const CellType& t) {
     return t.min > none.min || t.max < none.max;
 }
 
-// The text is a number outside the type's limits.
-bool OutOfRange(const CellType& t, const QString& text) {
+// The typed text without its thousands separators; empty when they do not
+// stand between groups of three digits.
+QString WithoutSeparators(const QString& typed) {
+    const QString t = typed.trimmed();
+    const bool negative = t.startsWith('-');
+    QString digits = negative ? t.mid(1) : t;
+    if (digits.contains(',')) {
+        const QStringList parts = digits.split(',');
+        if (parts.front().isEmpty() || parts.front().size() > 3) return {};
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            if (parts[i].size() != 3) return {};
+        digits = parts.join(QString());
+    }
+    return negative ? "-" + digits : digits;
+}
+
+// The typed text is a value the cell holds as typed: a number within its
+// limits that the cell's decimals keep unchanged ("5.0" in a whole-number
+// cell is 5); in a text cell with limits (a price) a whole number without a
+// point, its separators where they belong, as the page reads it. Anything
+// else is refused, never cut or rounded into another number.
+bool HoldsAsTyped(const CellType& t, const QString& typed) {
+    const QString text = t.kind == CellType::Edit ? WithoutSeparators(typed) : typed.trimmed();
+    if (t.maxLength > 0 && typed.trimmed().size() > t.maxLength) return false;
     double v = 0;
-    return !text.trimmed().isEmpty() && ParseNumberText(text, &v) && (v < t.min || v > t.max);
+    if (!ParseNumberText(text, &v) || v < t.min || v > t.max) return false;
+    if (t.kind == CellType::Edit) return !text.contains('.');
+    const int decimals = t.kind == CellType::Integer ? 0 : std::max(0, t.decimals);
+    return QString::number(v, 'f', decimals).toDouble() == v;
 }
 
 // A whole number typed into a grouped cell, with its thousands separators;
 // any other text as it is (the dialog's own check reads it).
 QString GroupedText(const QString& typed) {
-    QString t = typed.trimmed();
-    const bool negative = t.startsWith('-');
-    QString digits = negative ? t.mid(1) : t;
-    if (digits.contains(',')) {
-        // Already grouped: only a correct grouping is taken.
-        const QStringList parts = digits.split(',');
-        if (parts.front().isEmpty() || parts.front().size() > 3) return typed;
-        for (qsizetype i = 1; i < parts.size(); ++i)
-            if (parts[i].size() != 3) return typed;
-        digits = parts.join(QString());
-    }
+    const bool negative = typed.trimmed().startsWith('-');
+    QString digits = WithoutSeparators(typed);
+    if (negative) digits.remove(0, 1);
     if (digits.isEmpty() || digits.size() > 15) return typed;
     for (QChar c : digits)
         if (!c.isDigit() || c.unicode() > 127) return typed;
@@ -193,14 +210,12 @@ public:
         }
         auto* edit = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (!edit) return nullptr;
-        if (t.maxLength > 0) edit->setMaxLength(t.maxLength);
+        // A cell that holds a value takes every sign, digit and point typed:
+        // one it cannot hold is refused when committed, never cut or dropped
+        // while typing.
+        if (t.maxLength > 0 && !HasLimits(t)) edit->setMaxLength(t.maxLength);
         if (IsNumeric(t.kind)) {
-            QString pattern = t.min < 0 ? "-?" : "";
-            if (t.kind == CellType::Integer || t.decimals <= 0)
-                pattern += "\\d*";
-            else
-                pattern += QString("\\d*\\.?\\d{0,%1}").arg(t.decimals);
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), edit));
             edit->setAlignment(Qt::AlignRight);
         }
         return edit;
@@ -631,13 +646,14 @@ bool GridWidget::CommitUserText(long c, long r, const QString& typed, int comboI
     if (!cell || IsLocked(c, r)) return false;
     const CellType& t = TypeOf(*cell);
     QString text = typed;
-    // A text cell with limits (prices typed with thousands separators): a
-    // number in it must lie within them; other text is the page's to read.
-    if (t.kind == CellType::Edit && HasLimits(t) && OutOfRange(t, QString(text).remove(','))) return Refuse(t);
+    // A number cell, or a text cell with limits (prices typed with
+    // thousands separators): what is typed is a value it holds as typed, or
+    // refused with the range message.
+    const bool holdsValue = IsNumeric(t.kind) || (t.kind == CellType::Edit && HasLimits(t));
+    if (holdsValue && !text.trimmed().isEmpty() && !HoldsAsTyped(t, text)) return Refuse(t);
     if (IsNumeric(t.kind) && !text.trimmed().isEmpty()) {
         double v = 0;
-        if (!ParseNumberText(text, &v)) return false;
-        if (v < t.min || v > t.max) return Refuse(t);
+        ParseNumberText(text, &v);
         text = t.kind == CellType::Integer ? QString::number(std::llround(v))
                                            : QString::number(v, 'f', std::max(0, t.decimals));
     }

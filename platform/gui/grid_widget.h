@@ -133,11 +133,12 @@ public:
     // of the moment, once for many changes).
     void Refresh();
     // The user typed a text into a cell: checked against its type, stored,
-    // and Change fired when it differs. FALSE when refused: a number outside
-    // the type's limits is refused with the range message (the limits with
-    // the type's decimals) and the cell keeps its text; so is a number
-    // outside the limits of a text cell that carries limits (a price typed
-    // with thousands separators).
+    // and Change fired when it differs. FALSE when refused: a text that is
+    // not a value the type holds as typed (no number, outside the type's
+    // limits, more decimals than it keeps, a fraction in a whole-number
+    // cell) is refused with the range message (the limits with the type's
+    // decimals) and the cell keeps its text; so is such a text in a text
+    // cell that carries limits (a price typed with thousands separators).
     bool CommitUserText(long col, long row, const QString& text, int comboIndex = -1);
     // Commits the text of an open cell editor and closes it (as leaving the
     // cell would, without moving). FALSE when the text was refused.

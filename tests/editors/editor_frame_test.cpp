@@ -151,6 +151,10 @@ TEST_F(EditorFrameTest, OkSavesEveryPageAndAnEmptiedCellIsStoredAsTheMarker) {
         EXPECT_FALSE(dlg.jinken->IsWindowVisible());
         gui_test::TypeInCell(dlg.copyPage->m_Grid.Grid(), 1, 1, "2.5");
         gui_test::ClickCell(dlg.copyPage->m_Grid.Grid(), 2, 2);
+        // A whole number written with a zero decimal is that number.
+        gui_test::TypeInCell(dlg.copyPage->m_Grid.Grid(), 2, 1, "4.0");
+        EXPECT_EQ(dlg.copyPage->m_Grid.GetCellText(2, 1), "4");
+        EXPECT_TRUE(seams.messages->calls.empty());
         gui_test::Click(Control(dlg, IDOK));
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -161,10 +165,11 @@ TEST_F(EditorFrameTest, OkSavesEveryPageAndAnEmptiedCellIsStoredAsTheMarker) {
     EXPECT_EQ(dlg.copyPage->saved, "2.5");
 }
 
-// A typed value outside its cell's limits is refused by the grid, whichever
-// way it is committed: the range message with the cell's own decimals, and
-// the cell keeps its value (so that OK saves that one).
-TEST_F(EditorFrameTest, TheGridRefusesATypedValueOutsideTheCellLimitsHoweverItIsCommitted) {
+// A typed value outside its cell's limits, or one the cell cannot hold as
+// typed, is refused by the grid, whichever way it is committed: the range
+// message with the cell's own decimals, and the cell keeps its value (so
+// that OK saves that one).
+TEST_F(EditorFrameTest, TheGridRefusesATypedValueTheCellCannotHoldHoweverItIsCommitted) {
     enum class Way { Enter, Leave, Tab, PageSwitch, Ok };
     struct Case {
         const char* name;
@@ -184,6 +189,18 @@ TEST_F(EditorFrameTest, TheGridRefusesATypedValueOutsideTheCellLimitsHoweverItIs
         {"real, OK", true, 1, "0.4", Way::Ok, "入力範囲は\n0.5～10.0です"},
         {"integer, Enter", true, 2, "21", Way::Enter, "入力範囲は\n1～20です"},
         {"integer, page switch", true, 2, "0", Way::PageSwitch, "入力範囲は\n1～20です"},
+        // Texts the cell cannot hold as typed: refused, never cut, rounded
+        // or read as no price.
+        {"price, a fraction", false, 1, "12.5", Way::Enter, "入力範囲は\n1～999999です"},
+        {"price, separators out of place", false, 1, "12,34", Way::Leave, "入力範囲は\n1～999999です"},
+        {"price, a letter", false, 1, "12a", Way::Enter, "入力範囲は\n1～999999です"},
+        {"price, longer than the cell", false, 1, "0000000000012", Way::Enter, "入力範囲は\n1～999999です"},
+        {"real, more decimals than the cell", true, 1, "2.55", Way::Enter, "入力範囲は\n0.5～10.0です"},
+        {"real, a minus", true, 1, "-5", Way::Tab, "入力範囲は\n0.5～10.0です"},
+        {"real, a point alone", true, 1, ".", Way::Ok, "入力範囲は\n0.5～10.0です"},
+        {"integer, a minus", true, 2, "-5", Way::Enter, "入力範囲は\n1～20です"},
+        {"integer, a fraction", true, 2, "1.5", Way::Leave, "入力範囲は\n1～20です"},
+        {"price, a point", false, 1, "5000.0", Way::Enter, "入力範囲は\n1～999999です"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

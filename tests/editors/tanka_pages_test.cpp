@@ -432,8 +432,13 @@ TEST_F(PagesTest, TypedPricesShowGroupedAndRightAligned) {
             GridWidget* g = page.m_Grid.Grid();
             const int align = g->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt();
             EXPECT_TRUE(align & Qt::AlignRight);
+            // Separators out of place: the page would read no price from it.
+            const std::string before = page.m_Grid.GetCellText(1, 3);
+            seams.messages->calls.clear();
             gui_test::TypeInCell(g, 1, 3, "1,0000");
-            EXPECT_EQ(page.m_Grid.GetCellText(1, 3), "1,0000");
+            EXPECT_EQ(page.m_Grid.GetCellText(1, 3), before);
+            ASSERT_EQ(seams.messages->calls.size(), 1u);
+            EXPECT_EQ(seams.messages->calls[0].text.rfind("入力範囲は\n", 0), 0u);
         },
         IDCANCEL);
 }

@@ -113,6 +113,16 @@ TEST_F(DosituTest, ADepthNotBelowThePreviousLayerIsRefusedAndEmptied) {
         gui_test::ClickCell(Grid(p), 1, 4);
         EXPECT_EQ(seams.messages->calls.size(), 2u);
         EXPECT_EQ(Cell(p, 2, 2), "1.50");
+        // A minus or a third decimal is refused by the cell, never dropped
+        // into another depth.
+        for (const char* typed : {"-7", "7.125"}) {
+            const std::size_t shown = seams.messages->calls.size();
+            gui_test::TypeInCell(Grid(p), 1, 2, typed);
+            gui_test::ClickCell(Grid(p), 1, 4);
+            ASSERT_EQ(seams.messages->calls.size(), shown + 1) << typed;
+            EXPECT_EQ(seams.messages->calls.back().text, "入力範囲は\n5.01～999.99です") << typed;
+            EXPECT_EQ(Cell(p, 1, 2), "6.50") << typed;
+        }
     });
     EXPECT_DOUBLE_EQ(doc.m_BH.GetLayerDepth(1), 6.5);
 }
