@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,24 +130,56 @@ TEST(PrepareTankaFolder, WhatAConcurrentFirstRunMadeIsFine) {
     EXPECT_FALSE(fs::exists(host.DataFolder() + "/TANKA/初期単価"));
 }
 
-// When the initial set cannot be made, the user is told and the profile
+// Runs fn on a full disk: no file can grow (folders and empty files can
+// still be made).
+template <typename Fn>
+void OnAFullDisk(Fn fn) {
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit none = was;
+    none.rlim_cur = 0;
+    auto* signal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    fn();
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, signal);
+}
+
+// When the initial set cannot be made (a read-only sets folder, or a first
+// use on a full disk), the user is told once, also when the profile names a
+// missing set and the call falls back to the initial set, and the profile
 // keeps what it had.
 TEST(PrepareTankaFolder, FallbackMakesTheInitialSetBeforeNamingIt) {
-    TestHost host("");
-    const std::string sets = host.DataFolder() + "/TANKA";
-    const std::string initial = sets + "/初期単価";
-    fs::create_directories(sets);
-    host.Profile().WriteString("Path", "MavoPath", sets + "/gone");
-    testing_support::RunWithPermissions(sets, [&] {
-        fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* what;
+        bool firstUse;  // no sets folder yet; else a read-only one
+    } cases[] = {{"read-only sets folder", false}, {"first use on a full disk", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost host("");
+        const std::string sets = host.DataFolder() + "/TANKA";
+        const std::string initial = sets + "/初期単価";
+        const std::string cannotMake = initial + "\nを作成できません。\n単価の変更は保存されません。";
+        const std::string gone = sets + "/gone";
+        host.Profile().WriteString("Path", "MavoPath", gone);
         FakeFrontEnd ui;
-        CNVHikakuController c(ui);
-        EXPECT_EQ(c.PrepareTankaFolder(), initial);
-        ASSERT_EQ(ui.messages.size(), 3u);
-        EXPECT_EQ(ui.messages[2], initial + "\nを作成できません。\n単価の変更は保存されません。");
-        EXPECT_EQ(ProfileSet(host), sets + "/gone");
-        fs::permissions(sets, fs::perms::owner_all);
-    });
+        CNVHikakuController controller(ui);
+        const std::vector<std::string> missing{TankaMissingMessage(gone), kTankaFallbackText};
+        if (c.firstUse) {
+            OnAFullDisk([&] { EXPECT_EQ(controller.PrepareTankaFolder(), initial); });
+            EXPECT_EQ(ui.messages, (std::vector<std::string>{cannotMake, missing[0], missing[1]}));
+        } else {
+            fs::create_directories(sets);
+            testing_support::RunWithPermissions(sets, [&] {
+                fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
+                EXPECT_EQ(controller.PrepareTankaFolder(), initial);
+                EXPECT_EQ(ui.messages, (std::vector<std::string>{missing[0], missing[1], cannotMake}));
+                EXPECT_EQ(ProfileSet(host), gone);
+                fs::permissions(sets, fs::perms::owner_all);
+            });
+        }
+        EXPECT_EQ(ProfileSet(host), gone);
+    }
 }
 
 // A first run that was interrupted while it wrote the initial set (or ran

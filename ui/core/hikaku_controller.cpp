@@ -142,6 +142,8 @@ std::string CNVHikakuController::PrepareTankaFolder() {
     m_pDoc->m_strTankaFolder = current;
     if (m_FrontEnd.SelectTankaFolder(*m_pDoc)) return m_pDoc->m_strTankaFolder;
     m_FrontEnd.ShowExclamation(kTankaFallbackText);
-    prepareInitial();
+    // Prepared once in a call: a set that could not be made a moment ago
+    // has been reported already.
+    if (!initialPrepared) prepareInitial();
     return initial;
 }
