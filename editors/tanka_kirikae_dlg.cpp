@@ -18,6 +18,7 @@
 #include "engine/money_work.h"
 #include "platform/core/app.h"
 #include "platform/gui/seams.h"
+#include "platform/gui/widgets.h"
 #include "ui/core/hikaku_controller.h"
 
 using namespace tanka_ids::kirikae;
@@ -124,13 +125,14 @@ void CNVTankaKirikaeDlg::Warn(const std::string& text, const char* caption, UINT
 
 BOOL CNVTankaKirikaeDlg::CheckNewName(const std::string& name, const char* caption) {
     using tanka_sets::SetNameFault;
-    const char* message = nullptr;
+    std::string message;
     switch (tanka_sets::CheckSetName(name)) {
     case SetNameFault::None: return TRUE;
     case SetNameFault::Empty: message = kEnterFileName; break;
     case SetNameFault::BadCharacter: message = kInvalidFolderName; break;
     case SetNameFault::LeadingDot: message = kNameStartsWithDot; break;
     case SetNameFault::BlankEnd: message = kNameHasBlankEnds; break;
+    case SetNameFault::TooLong: message = platform::gui::LengthMessage(tanka_sets::kSetNameLength); break;
     }
     Warn(message, caption, MB_ICONSTOP);
     return FALSE;

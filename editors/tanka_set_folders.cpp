@@ -100,6 +100,9 @@ SetNameFault CheckSetName(const std::string& name) {
     if (name[0] == '.') return SetNameFault::LeadingDot;
     auto blank = [](char32_t c) { return QChar::category(c) == QChar::Separator_Space; };
     if (blank(chars.front()) || blank(chars.back())) return SetNameFault::BlankEnd;
+    std::size_t units = 0;
+    for (char32_t c : chars) units += c > 0xFFFF ? 2 : 1;
+    if (units > std::size_t(kSetNameLength)) return SetNameFault::TooLong;
     return SetNameFault::None;
 }
 

@@ -13,6 +13,11 @@ namespace tanka_sets {
 // The nine files of a complete set, in the order in which they are looked for.
 extern const char* const kSetFiles[9];
 
+// The longest name that a user gives a set, in UTF-16 units (as the name
+// edit counts): every such name fits the 255 bytes that a file system
+// takes for a folder name, a unit being at most three bytes of UTF-8.
+inline constexpr int kSetNameLength = 85;
+
 // A name of a folder inside the sets folder: not empty, no "/" or "\", no
 // "..", not ".", no control characters; it cannot name anything outside the
 // sets folder.
@@ -32,6 +37,8 @@ enum class SetNameFault {
     // either end, which would be easy to miss in the list and which the
     // profile would not keep as typed.
     BlankEnd,
+    // More than kSetNameLength UTF-16 units.
+    TooLong,
 };
 SetNameFault CheckSetName(const std::string& name);
 // A name that the user may give a set: CheckSetName finds nothing wrong.

@@ -166,8 +166,9 @@ public:
     void SetMaxLength(int length);
     // TRUE when the text is blank or a value within the limits. Otherwise,
     // with showMessage the field's refusal (its last valid value back, the
-    // range message "入力範囲は\n<min>～<max>です" in the window's message
-    // box, the focus in the field); with setFocus alone the focus back.
+    // range message "入力範囲は\n<min>～<max>です", or a text field's
+    // "<n>文字以内で入力してください", in the window's message box, the focus
+    // in the field); with setFocus alone the focus back.
     BOOL CheckValue(BOOL showMessage, BOOL setFocus);
 };
 

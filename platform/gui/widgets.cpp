@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace platform::gui {
@@ -59,9 +60,10 @@ EditWidget::EditWidget(const EditSettings& s, QWidget* parent) : QLineEdit(paren
 }
 
 void EditWidget::ApplySettings() {
-    // A number field takes every digit typed (a value too long for it is
-    // refused when committed, never cut).
-    setMaxLength(settings.maxLength > 0 && settings.mode == EditSettings::Mode::Text ? settings.maxLength : 32767);
+    // A field takes every character typed or pasted: a text longer than the
+    // field holds, or a number with more digits, is refused when committed,
+    // never cut. (A text field never cuts one set by code either.)
+    setMaxLength(settings.mode == EditSettings::Mode::Text ? std::numeric_limits<int>::max() : 32767);
     switch (settings.align) {
     case Align::Left: setAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
     case Align::Center: setAlignment(Qt::AlignCenter); break;
@@ -75,6 +77,12 @@ void EditWidget::ApplySettings() {
     // values, or a second point, is refused with the range message when the
     // value is committed, not dropped while typing.
     setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this));
+}
+
+std::string LengthMessage(int maxLength) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%d文字以内で入力してください", maxLength);
+    return buf;
 }
 
 std::string RangeMessage(double min, double max, int decimals) {
@@ -103,12 +111,17 @@ double EditWidget::HighLimit() const {
     return settings.mode == EditSettings::Mode::Integer ? std::min(settings.max, kIntHigh) : settings.max;
 }
 
-std::string EditWidget::RangeText() const {
+std::string EditWidget::RefusalText() const {
+    if (settings.mode == EditSettings::Mode::Text) return LengthMessage(settings.maxLength);
     return RangeMessage(LowLimit(), HighLimit(), settings.mode == EditSettings::Mode::Integer ? 0 : settings.decimals);
 }
 
 bool EditWidget::IsValidText() const {
-    if (settings.mode == EditSettings::Mode::Text) return true;
+    // A text field counts UTF-16 units, as the site reader does; the text
+    // that the field was given stays whatever its length, as it is not the
+    // user's to be told about.
+    if (settings.mode == EditSettings::Mode::Text)
+        return settings.maxLength <= 0 || text().size() <= settings.maxLength || text() == committed;
     QString t = text().trimmed();
     if (t.isEmpty()) return true;
     if (settings.maxLength > 0 && t.size() > settings.maxLength) return false;
@@ -151,7 +164,7 @@ void EditWidget::Refuse() {
     UpdateIndication();
     if (m_refusing) return;
     m_refusing = true;
-    ShowRangeMessage(this, RangeText());
+    ShowRangeMessage(this, RefusalText());
     m_refusing = false;
     NoteRefusal();  // once the message is closed (by a key or a click of its own)
     if (isVisible() && isEnabled()) setFocus(Qt::OtherFocusReason);

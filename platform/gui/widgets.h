@@ -21,20 +21,24 @@ public:
     // the last committed text, and shows the invalid indication. A number
     // field refuses a text that is not a value it can hold as typed (outside
     // its limits, more decimals or characters than the field takes, a
-    // fraction in an integer field): Refuse. FALSE when refused.
+    // fraction in an integer field), a text field one longer than its
+    // maximum length: Refuse. FALSE when refused.
     bool Commit();
-    // The field goes back to its last committed text, the range message is
-    // shown once and the focus comes back to the field.
+    // The field goes back to its last committed text, its message (the
+    // range, or the length of a text field) is shown once and the focus
+    // comes back to the field.
     void Refuse();
     // The text stands for a valid value (blank, or a number the field holds
-    // as typed within its limits).
+    // as typed within its limits; in a text field at most its maximum length
+    // of UTF-16 units, or the text last committed or set by code).
     bool IsValidText() const;
     // The limits a value is checked against: the settings' limits; an
     // integer edit never goes beyond the 32-bit range, with limits or without.
     double LowLimit() const;
     double HighLimit() const;
-    // The range message of the field's limits.
-    std::string RangeText() const;
+    // The message of a refusal: the range of the field's limits, or the
+    // maximum length of a text field.
+    std::string RefusalText() const;
     void ApplySettings();
     void SetTextQuietly(const QString& text);
     std::function<void()> onChange;
@@ -76,6 +80,9 @@ protected:
 // The range message of an edit or a grid cell, the limits shown with the
 // given decimals: "入力範囲は\n<min>～<max>です".
 std::string RangeMessage(double min, double max, int decimals);
+// The message of a text field that holds at most maxLength characters
+// (UTF-16 units): "<maxLength>文字以内で入力してください".
+std::string LengthMessage(int maxLength);
 // Shows the message in the message box of the owner's window (OK button,
 // the host's title).
 void ShowRangeMessage(QWidget* owner, const std::string& text);

@@ -1,5 +1,6 @@
 // Dialog 453 "単価一括変更": an amount, or the name of a unit-price set.
 #include "editors/tanka_ids.h"
+#include "editors/tanka_set_folders.h"
 #include "platform/gui/dialog_template.h"
 
 using namespace platform::gui;
@@ -14,7 +15,7 @@ MAVO_DIALOG_TEMPLATE(ikkatsu::kTemplate) {
     amount.Stretch();
     auto& name = b.Row();
     name.Static(ikkatsu::kNameLabel, "名前");
-    name.Edit(ikkatsu::kNameEdit, EditSettings::Text(30, 200));
+    name.Edit(ikkatsu::kNameEdit, EditSettings::Text(30, tanka_sets::kSetNameLength));
     b.Static(ikkatsu::kAmountNote1, "上記で設定した増減額を現在選択中の「材質と製法」");
     b.Static(ikkatsu::kAmountNote2, "の全ての鋼管の単価に加算します。");
     b.OkCancel();

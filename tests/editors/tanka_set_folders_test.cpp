@@ -58,6 +58,22 @@ TEST(TankaSetFolders, UnsafeNamesAndNamesWithBlankEndsAreRefused) {
         EXPECT_TRUE(tanka_sets::IsSetFolderName(oldName)) << "[" << oldName << "]";
     for (const char* good : {"初期単価", "新しいフォルダ(2)", "set 2", "参考歩掛.v1", "単価　二", "a\xC2\xA0z", "a"})
         EXPECT_TRUE(tanka_sets::IsSafeSetName(good)) << good;
+    // At most kSetNameLength UTF-16 units (a character beyond U+FFFF counts
+    // two), and every name of that length is a folder name the file system
+    // takes.
+    auto repeated = [](const std::string& s, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += s;
+        return text;
+    };
+    const std::string longest = repeated("単", tanka_sets::kSetNameLength);
+    const std::string faces = repeated("\xF0\x9F\x98\x80", tanka_sets::kSetNameLength / 2);  // U+1F600
+    EXPECT_TRUE(tanka_sets::IsSafeSetName(longest));
+    EXPECT_TRUE(tanka_sets::IsSafeSetName(faces + "a"));
+    EXPECT_EQ(tanka_sets::CheckSetName(longest + "a"), F::TooLong);
+    EXPECT_EQ(tanka_sets::CheckSetName(faces + "\xF0\x9F\x98\x80"), F::TooLong);
+    TempDir sets;
+    EXPECT_TRUE(fs::create_directory(sets.Sub(longest)));
 }
 
 TEST(TankaSetFolders, ACopyThatFailsLeavesNothingBehind) {

@@ -1,14 +1,17 @@
-// Values typed into the number edits of every dialog and page: a value is
-// stored as typed or refused with the range message, once, the edit keeping
-// its last valid value and the focus; OK, a page change or Next never goes
-// past a refusal and no table file changes. The sweep finds the edits in the
+// Values typed into the number edits of every dialog and page, and texts
+// into its text edits: a value is stored as typed or refused with the range
+// (or length) message, once, the edit keeping its last valid value and the
+// focus; OK, a page change or Next never goes past a refusal and no table
+// file changes. The sweep finds the edits in the
 // windows that the module opens and checks them against the registered
 // templates, so that a new edit cannot be left out.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -28,10 +31,13 @@
 #include "editors/tanka_hensyu_dlg.h"
 #include "editors/tanka_ids.h"
 #include "editors/tanka_ikkatsu_dlg.h"
+#include "editors/tanka_kirikae_dlg.h"
+#include "editors/tanka_set_folders.h"
 #include "engine/money_work.h"
 #include "platform/gui/dialog_template.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/widgets.h"
+#include "ui/mavo_genba_dlg.h"
 #include "ui/my_property_sheet.h"
 #include "ui/prop_basho14_dlg.h"
 #include "ui/prop_koukan_pages.h"
@@ -56,8 +62,18 @@ std::vector<EditWidget*> NumberEdits(QWidget& window) {
     return edits;
 }
 
-// The templates that hold a number edit, built on a window of their own.
-std::set<UINT> TemplatesWithNumberEdits() {
+// The text edits of a window that hold at most a number of characters.
+std::vector<EditWidget*> LimitedTextEdits(QWidget& window) {
+    std::vector<EditWidget*> edits;
+    for (QLineEdit* l : window.findChildren<QLineEdit*>())
+        if (auto* e = dynamic_cast<EditWidget*>(l);
+            e && e->settings.mode == EditSettings::Mode::Text && e->settings.maxLength > 0)
+            edits.push_back(e);
+    return edits;
+}
+
+// The templates that hold such edits, each built on a window of its own.
+std::set<UINT> TemplatesWith(std::vector<EditWidget*> (*edits)(QWidget&)) {
     std::set<UINT> found;
     for (UINT id : platform::gui::RegisteredDialogTemplates()) {
         platform::gui::DialogFrame probe(nullptr, nullptr, true);
@@ -66,7 +82,7 @@ std::set<UINT> TemplatesWithNumberEdits() {
             platform::gui::TemplateBuilder builder(&probe, &probe, layout, id);
             platform::gui::FindDialogTemplate(id)(builder);
         }
-        if (!NumberEdits(probe).empty()) found.insert(id);
+        if (!edits(probe).empty()) found.insert(id);
     }
     return found;
 }
@@ -164,7 +180,7 @@ protected:
     testing_support::TestHost host;
     RecordingSeams seams;
     CNVMoneyWork doc;
-    std::set<UINT> visited;  // the templates whose number edits were swept
+    std::set<UINT> visited;  // the templates whose edits were swept
 };
 
 }  // namespace
@@ -250,7 +266,133 @@ TEST_F(TypedValuesTest, EveryNumberEditRefusesWhatItCannotHoldOnceAndNoFileChang
     }
     doc.m_PileArray.clear();
 
-    EXPECT_EQ(visited, TemplatesWithNumberEdits());
+    EXPECT_EQ(visited, TemplatesWith(NumberEdits));
+}
+
+// Every text edit with a maximum length (the wizard's memo, the name of a
+// unit-price set) takes a longer text whole, typed or pasted, and refuses it
+// on Enter, on Tab and on the button that goes on: one message with the
+// length in UTF-16 units, the last text back, the focus in the edit, nothing
+// stored. A text at the limit (a character beyond U+FFFF counting two) is
+// stored whole.
+TEST_F(TypedValuesTest, EveryTextEditRefusesALongerTextOnceAndStoresOneAtItsLimitWhole) {
+    const std::string sets = host.DataFolder() + "/TANKA";
+    doc.SetMemo("前のメモ");
+    // Runs the window of the case; drive(window, top, goOn) on it, which
+    // ends with a click on goOn.
+    using Drive = std::function<void(CWnd&, CDialog&, int)>;
+    struct Case {
+        const char* what;
+        UINT templateId;
+        int edit;
+        std::function<void(const Drive&)> run;
+        std::function<std::string()> stored;  // what the window stored
+    };
+    const Case cases[] = {
+        {"memo", wizard::kGenbaPage, wizard::kMemoEdit,
+         [&](const Drive& drive) {
+             CMyPropertySheet sheet(nullptr, &doc);
+             seams.modal->Push(0, [&](CDialog&) { drive(*sheet.m_pGenbaPage, sheet, ID_WIZNEXT); });
+             sheet.DoModal();
+         },
+         [&] { return doc.GetMemo(); }},
+        {"name of a copied set", tanka_ids::ikkatsu::kTemplate, tanka_ids::ikkatsu::kNameEdit,
+         [&](const Drive& drive) {
+             CNVTankaKirikaeDlg manager;
+             manager.SetTankaPath(host.SetFolder("test"));
+             seams.modal->Push(tanka_ids::kirikae::kTemplate, [&](CDialog& d) {
+                 seams.modal->Push(tanka_ids::ikkatsu::kTemplate, [&](CDialog& n) { drive(n, n, IDOK); });
+                 gui_test::Click(gui_test::Control(d, 4));  // copy
+                 gui_test::Click(gui_test::Control(d, IDCANCEL));
+             });
+             manager.DoModal();
+         },
+         [&] {
+             std::string names;
+             for (const std::string& name : tanka_sets::ListSetFolders(sets)) names += name + "\n";
+             return names;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto files = Files(host.DataFolder());
+        const std::string stored = c.stored();
+        QString atLimit;
+        seams.messages->calls.clear();
+        c.run([&](CWnd& window, CDialog& top, int goOn) {
+            visited.insert(static_cast<CDialog&>(window).GetTemplateID());
+            auto* e = dynamic_cast<EditWidget*>(gui_test::Control(window, c.edit));
+            ASSERT_NE(e, nullptr);
+            const int limit = e->settings.maxLength;
+            atLimit = QString(limit - 2, QChar(u'単')) + QString::fromUtf8("\xF0\x9F\x98\x80");
+            ASSERT_EQ(atLimit.size(), limit);
+            const QString before = e->text();
+            int way = 0;
+            for (bool paste : {false, true}) {
+                for (int i = 0; i < 3; ++i, ++way) {
+                    SCOPED_TRACE("way " + std::to_string(way));
+                    gui_test::Focus(e);
+                    e->selectAll();
+                    QString longer = atLimit + "a";
+                    if (paste) {
+                        longer = atLimit + atLimit;
+                        QApplication::clipboard()->setText(longer);
+                        gui_test::Key(e, Qt::Key_V, Qt::ControlModifier);
+                    } else {
+                        gui_test::Type(e, atLimit.toStdString());
+                        gui_test::Type(e, "a");  // a key past the limit
+                    }
+                    EXPECT_EQ(e->text().toStdString(), longer.toStdString());  // whole until the commit
+                    EXPECT_FALSE(e->styleSheet().isEmpty());
+                    const std::size_t shown = seams.messages->calls.size();
+                    switch (i) {
+                    case 0: gui_test::Key(e, Qt::Key_Return); break;
+                    case 1: gui_test::Key(e, Qt::Key_Tab); break;
+                    default: gui_test::Click(gui_test::Control(top, goOn)); break;
+                    }
+                    ASSERT_EQ(seams.messages->calls.size(), shown + 1);
+                    EXPECT_EQ(seams.messages->calls.back().text, std::to_string(limit) + "文字以内で入力してください");
+                    EXPECT_EQ(e->text().toStdString(), before.toStdString());
+                    EXPECT_EQ(QApplication::focusWidget(), e);
+                    EXPECT_FALSE(top.HasEnded());
+                    EXPECT_EQ(c.stored(), stored);
+                }
+            }
+            gui_test::Focus(e);
+            e->selectAll();
+            gui_test::Type(e, atLimit.toStdString());
+            gui_test::Click(gui_test::Control(top, goOn));
+        });
+        EXPECT_EQ(seams.messages->calls.size(), 6u);
+        if (c.templateId == wizard::kGenbaPage) {
+            EXPECT_EQ(c.stored(), atLimit.toStdString());
+        } else {
+            // The copy under the whole name; nothing else changed.
+            EXPECT_EQ(c.stored(), stored + atLimit.toStdString() + "\n");
+            EXPECT_TRUE(tanka_sets::IsCompleteSet(sets + "/" + atLimit.toStdString()));
+            std::filesystem::remove_all(sets + "/" + atLimit.toStdString());
+        }
+        EXPECT_EQ(Files(host.DataFolder()), files);
+    }
+    EXPECT_EQ(visited, TemplatesWith(LimitedTextEdits));
+
+    // A longer memo that the host handed over is shown whole and stays whole,
+    // without a word, when the user passes the page.
+    std::string handed;
+    for (int i = 0; i < 300; ++i) handed += "長";
+    doc.SetMemo(handed);
+    seams.messages->calls.clear();
+    CMyPropertySheet sheet(nullptr, &doc);
+    seams.modal->Push(0, [&](CDialog&) {
+        QWidget* memo = gui_test::Control(*sheet.m_pGenbaPage, wizard::kMemoEdit);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(memo)->text().toStdString(), handed);
+        gui_test::Focus(memo);
+        gui_test::Click(gui_test::Control(sheet, ID_WIZNEXT));
+        EXPECT_EQ(sheet.GetActivePage()->GetTemplateID(), wizard::kDosituPage);
+    });
+    sheet.DoModal();
+    EXPECT_EQ(doc.GetMemo(), handed);
+    EXPECT_TRUE(seams.messages->calls.empty());
 }
 
 // The values that the editors stored before: each is refused on OK with the
