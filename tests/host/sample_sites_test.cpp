@@ -50,6 +50,15 @@ void ScrewConcreteCrane(Site& s) {
     s.conditions.m_nMachineMoving = 1;
 }
 
+// The first pile of the double-pipe site in soils that BH drills at 800 mm,
+// one site joint in each pipe, the machine moved by truck crane.
+void BHDoublePipe(Site& s) {
+    Soils(s, {1, 2, 4, 2});
+    s.conditions.m_byJointCount1 = 1;
+    s.conditions.m_byJointCount2 = 1;
+    s.conditions.m_nMachineMoving = 1;
+}
+
 std::vector<Worked> Rows() {
     auto none = [](Site&) {};
     const std::string kani = CNVMoneyWork::GetKaniTitle(), boring = CNVMoneyWork::GetBoringTitle(),
@@ -70,14 +79,15 @@ std::vector<Worked> Rows() {
         {"pipe_with_h", 8, 0, "", none, boring, 1485599, 742799},
         {"single_pipe", 8, 1, "screw joints, concrete, crane", ScrewConcreteCrane, boring, 1725714, 862857},
         {"single_pipe", 8, 0, "long: days of 35 m", LongPiles, boring, 3295226, 2196817},
-        {"double_pipe", 8, 0, "soils, site joints of both pipes, truck crane",
+        {"double_pipe", 8, 0, "soils, site joints of both pipes, truck crane", BHDoublePipe, bh, 2244962, 897600},
+        {"double_pipe", 8, 0, "the same with screw joints of grade 490",
          [](Site& s) {
-             Soils(s, {1, 2, 4, 2});
-             s.conditions.m_byJointCount1 = 1;
-             s.conditions.m_byJointCount2 = 1;
-             s.conditions.m_nMachineMoving = 1;
+             BHDoublePipe(s);
+             s.conditions.m_nJointType = 1;
+             Pile(s, 0).m_dGradeQty[0] = 0.0;
+             Pile(s, 0).m_dGradeQty[1] = 1.0;
          },
-         bh, 2244962, 897600},
+         bh, 2503528, 1001200},
 
         {"single_pipe", 9, 0, "crane method", none, down, 1217652, 811333},
         {"single_pipe", 9, 1, "two compressors", none, down, 1630905, 815000},
