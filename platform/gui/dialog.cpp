@@ -169,28 +169,6 @@ void CDialog::RunEventLoop() {
     m_pModalLoop = nullptr;
 }
 
-namespace {
-
-// Tab reaches a page's controls where the page stands in its frame, after
-// the controls written before the page area, not after the frame's last
-// button (a page is made after its frame, at the end of the focus chain).
-void ChainAfterArea(QWidget* area, QWidget* page) {
-    QWidget* prev = area->previousInFocusChain();
-    while (prev != area->window() && (prev->focusPolicy() == Qt::NoFocus || area->isAncestorOf(prev)))
-        prev = prev->previousInFocusChain();
-    if (prev == area->window()) return;  // nothing stands before the page area
-    std::vector<QWidget*> controls;
-    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus && (controls.empty() || !controls.back()->isAncestorOf(w)))
-            controls.push_back(w);
-    for (QWidget* c : controls) {
-        QWidget::setTabOrder(prev, c);
-        prev = c;
-    }
-}
-
-}  // namespace
-
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_nIDTemplate = templateId;
     if (parent) m_pParentWnd = parent;
@@ -206,7 +184,6 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
         sp.setRetainSizeWhenHidden(true);
         frame->setSizePolicy(sp);
         if (auto* grid = area ? qobject_cast<QGridLayout*>(area->layout()) : nullptr) grid->addWidget(frame, 0, 0);
-        if (area && area != parentWidget) ChainAfterArea(area, frame);
     }
     QPointer<DialogFrame> guard = frame;
     OnInitDialog();

@@ -11,7 +11,6 @@
 #include "data/tanka_jinken14.h"
 #include "editors/nv_editor_frame.h"
 #include "editors/tanka_jinken_dlg.h"
-#include "frames_test_util.h"
 #include "gui/gui_test_util.h"
 #include "platform/gui/dialog_template.h"
 #include "platform/gui/recording_seams.h"
@@ -351,28 +350,4 @@ TEST_F(EditorFrameTest, OkTellsWhichTableCouldNotBeWritten) {
         EXPECT_TRUE(TakeFailedWrites().empty());
         EXPECT_EQ(ReadAll(File()) == before, std::string(cause) == "second name") << cause;
     }
-}
-
-// Tab goes through a frame as the user reads it: the controls above the page
-// (page buttons, the material list), the page shown, then OK and Cancel;
-// from Cancel it comes round to the controls above the page.
-TEST_F(EditorFrameTest, TabReachesThePageBetweenItsButtonsAndOk) {
-    editor_frames::ForEach([&](CNVEditorFrame& frame) {
-        SCOPED_TRACE(frame.GetTemplateID());
-        seams.modal->Push(0, [&](CDialog&) {
-            for (int i = 0; i < frame.PageCount(); ++i) {
-                SCOPED_TRACE(i);
-                frame.ShowPage(i);
-                QWidget* page = frame.GetPage(i)->GetSafeHwnd();
-                gui_test::Focus(Control(frame, IDOK));
-                gui_test::KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-                EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()));
-                gui_test::Focus(Control(frame, IDCANCEL));
-                gui_test::KeyToFocus(Qt::Key_Tab);
-                EXPECT_FALSE(page->isAncestorOf(QApplication::focusWidget()));
-                EXPECT_NE(QApplication::focusWidget(), Control(frame, IDOK));
-            }
-        });
-        frame.DoModal();
-    });
 }
