@@ -250,6 +250,12 @@ public:
         }
         g_routing = wasRouting;
         g_routedModifiers = wasMods;
+        // Input routed while the dialogs had this event (the keys of a
+        // message box that F1 opened) replaced the record of it: put it back,
+        // so that the event on its way up to the parents is not routed again
+        // (F1 would open the help a second time).
+        m_last = event;
+        m_lastTarget = target;
         return consumed;
     }
 

@@ -3,6 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -23,6 +26,20 @@
 namespace platform::gui {
 
 namespace {
+
+// A short message ("入力範囲は\n1～100です") makes a box narrower than its
+// caption, which the title bar then cuts: the box is made at least as wide
+// as the caption in a bold title font, with room for the title bar's icon
+// and buttons.
+void KeepCaptionWhole(QMessageBox& box) {
+    constexpr int kTitleBarExtras = 120;
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 class QtMessageBoxes : public MessageBoxSeam {
 public:
@@ -61,6 +78,7 @@ public:
         box.setStandardButtons(all);
         std::size_t def = (type & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
         box.setDefaultButton(buttons[def].b);
+        KeepCaptionWhole(box);
         int r = box.exec();
         for (const auto& b : buttons)
             if (r == b.b) return b.id;

@@ -2,7 +2,10 @@
 // helpers and the print run on a recording printer.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
+#include <functional>
+#include <QTimer>
 
 #include "common/temp_dir.h"
 #include "gui_test_util.h"
@@ -294,4 +297,36 @@ TEST(DocumentName, IsCutTo31BytesOnACharacterBoundary) {
     EXPECT_EQ(nv::CutToBytes("概算工事費概算工事費概", 31), "概算工事費概算工事費");
     EXPECT_EQ(nv::CutToBytes(std::string(40, 'a'), 31), std::string(31, 'a'));
     EXPECT_EQ(nv::CutToBytes("a概算工事費概算工事費概", 31), "a概算工事費概算工事費");
+}
+
+// The message that F1 shows when the help file is missing closes by Enter
+// or Esc, and F1 shows it once: the key on its way up to the dialog is not
+// taken for a second F1.
+TEST(BaseHelpMessage, ShowsOnceAndClosesByItsKeys) {
+    testing_support::TestHost host;  // no help files
+    RecordingSeams seams;
+    SetMessageBoxes(nullptr);  // the boxes the user sees
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        int shown = 0;
+        // Each box that comes up gets the key; a box that stays is closed by
+        // the test after a while. The timers end with the context.
+        QObject context;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->inherits("QMessageBox")) return;
+            ++shown;
+            QTest::keyClick(box, key);
+            QTimer::singleShot(200, box, [box] { box->done(0); });
+            if (shown < 5) QTimer::singleShot(50, &context, answer);
+        };
+        BaseDlg dlg;
+        seams.modal->Push(9304, [&](CDialog& d) {
+            gui_test::Focus(Control(d, 1001));
+            QTimer::singleShot(0, &context, answer);
+            gui_test::KeyToFocus(Qt::Key_F1);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(shown, 1);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -225,6 +226,29 @@ TEST_F(LayerTest, MessageBoxesCarryTheHostNameAndTheDefaultIcons) {
     EXPECT_EQ(seams.messages->calls[0].type, MB_OK);
     EXPECT_EQ(seams.messages->calls[1].type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(seams.messages->calls[2].type, MB_YESNO | MB_ICONQUESTION);
+}
+
+// The caption of a short message stands whole in the title bar: the box is
+// wide enough for the caption in a bold title font beside the title bar's
+// icon and three buttons (about 100 pixels on the desktops of our users).
+TEST_F(LayerTest, AShortMessageBoxShowsItsCaptionWhole) {
+    SetMessageBoxes(nullptr);  // the boxes the user sees
+    for (const char* caption : {"mavo-host", "地すべり抑止杭設計システム"}) {
+        SCOPED_TRACE(caption);
+        platform::SetAppName(caption);
+        int width = 0, needed = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            QFont title = box->font();
+            title.setBold(true);
+            needed = QFontMetrics(title).horizontalAdvance(QString::fromUtf8(caption)) + 100;
+            width = box->width();
+            gui_test::Key(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(AfxMessageBox("入力範囲は\n1～100です"), IDOK);
+        EXPECT_GE(width, needed);
+    }
 }
 
 TEST_F(LayerTest, EditControlBlankValueLimitsAndCommitEvents) {

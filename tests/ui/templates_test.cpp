@@ -1,7 +1,9 @@
 // Every registered dialog template opens with the class that uses it: each
 // dialog runs modally once (its window built from the template and its data
 // exchange bound), each frame or wizard page is shown in its frame, and a
-// template that no class opened is named. A second template under an id
+// template that no class opened is named. Each window, page and wizard
+// page (for every pile kind and estimation kind), and the main dialog of
+// every sample site, shows its texts whole on the screen. A second template under an id
 // that another one holds is refused and named with both definitions.
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include "ui/small_dialogs.h"
 #include "ui/utiwake_dlg.h"
 #include "ui/zaisitu_tanka_dlg.h"
+#include "ui/window_layout.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ protected:
     void Open(CDialog& dialog, const std::function<void(CDialog&)>& script = {}) {
         seams.modal->Push(0, [&](CDialog& d) {
             opened.insert(d.GetTemplateID());
+            window_layout::ExpectShownWhole(d.GetSafeHwnd(), "dialog " + std::to_string(d.GetTemplateID()));
             if (script) script(d);
         });
         dialog.DoModal();
@@ -68,12 +72,16 @@ protected:
                 frame.ShowPage(i);
                 CNVEditorPage* page = frame.GetPage(i);
                 if (page && page->GetSafeHwnd()) opened.insert(page->GetTemplateID());
+                if (page)
+                    window_layout::ExpectShownWhole(frame.GetSafeHwnd(),
+                                                    "frame page " + std::to_string(page->GetTemplateID()));
             }
         });
     }
     // The wizard on piles of one kind, every page it adds shown in turn.
-    void OpenWizard(int pileKind) {
+    void OpenWizard(int pileKind, int sekisanKind) {
         CNVMoneyWork doc;
+        doc.m_nSekisanKind = sekisanKind;
         CNVPileData pile;
         pile.m_dLength = 20.0;
         doc.m_PileArray.m_nPileKind = pileKind;
@@ -83,8 +91,13 @@ protected:
             Open(sheet, [&](CDialog&) {
                 for (int i = 0; i < sheet.GetPageCount(); ++i) {
                     sheet.SetActivePage(i);
-                    if (CPropertyPage* page = sheet.GetActivePage(); page && page->GetSafeHwnd())
+                    if (CPropertyPage* page = sheet.GetActivePage(); page && page->GetSafeHwnd()) {
                         opened.insert(page->GetTemplateID());
+                        window_layout::ExpectShownWhole(sheet.GetSafeHwnd(), "wizard " + std::to_string(pileKind) +
+                                                                                 "/" + std::to_string(sekisanKind) +
+                                                                                 " page " +
+                                                                                 std::to_string(page->GetTemplateID()));
+                    }
                 }
             });
         }
@@ -92,14 +105,15 @@ protected:
     }
 };
 
-TEST_F(EveryTemplate, OpensWithItsClass) {
-    {
+TEST_F(EveryTemplate, OpensWithItsClassAndShowsItsTextsWhole) {
+    for (const char* name : {"single_pipe", "h_section", "pipe_with_h", "double_pipe", "rc_shaft"}) {
         // The main dialog on a sample site, after the wizard has finished.
         Site site;
         std::string error;
-        ASSERT_TRUE(LoadSite(std::string(MAVO_EXAMPLES_DIR) + "/single_pipe.json", site, error)) << error;
+        ASSERT_TRUE(LoadSite(std::string(MAVO_EXAMPLES_DIR) + "/" + name + ".json", site, error)) << error;
         hikaku_test::RunSite(seams, site, [&](CNVHikakuDlg& dlg) {
             opened.insert(dlg.GetTemplateID());
+            window_layout::ExpectShownWhole(dlg.GetSafeHwnd(), std::string("main dialog ") + name);
             if (dlg.GetMenu()) opened.insert(hikaku::kMenuId);
         });
     }
@@ -129,8 +143,9 @@ TEST_F(EveryTemplate, OpensWithItsClass) {
         CNVKeisanTyuDlg keisan;
         Open(keisan);
     }
-    OpenWizard(kPileSinglePipe);
-    OpenWizard(kPileRcShaft);
+    for (int pileKind = kPileSinglePipe; pileKind <= kPileRcShaft; ++pileKind)
+        for (int sekisanKind : {kSekisanKani, kSekisanBoring, kSekisanDown, kSekisanSinso})
+            OpenWizard(pileKind, sekisanKind);
     {
         CNVUntenJikanDlg unten(nullptr);
         Open(unten);
