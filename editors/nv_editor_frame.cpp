@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_file.h"
+#include "platform/gui/frame.h"
 #include "platform/gui/grid_widget.h"
 
 CNVEditorFrame::CNVEditorFrame(UINT templateId, CWnd* parent, int initialPage)
@@ -51,7 +52,12 @@ BOOL CNVEditorFrame::OnInitDialog() {
         page->ShowWindow(SW_HIDE);
     }
     ShowPage(m_nPage);
-    return TRUE;
+    // The frame opens with the focus on its first control (the material
+    // list, or the button of the page shown), as a dialog that lets its
+    // first control have it; the first grid that each page gave the focus
+    // while it was made stays only the control the page remembers for F3.
+    if (auto* f = Frame()) f->FocusFirstControl();
+    return FALSE;
 }
 
 void CNVEditorFrame::OnOK() {

@@ -169,6 +169,34 @@ void CDialog::RunEventLoop() {
     m_pModalLoop = nullptr;
 }
 
+namespace {
+
+// A child dialog is made after its host's controls, so its controls stand at
+// the end of the host's focus chain, behind OK and Cancel. They are put where
+// the page area stands: after the last control before it, so that Tab goes
+// from the controls above the page into the page and then on to the buttons
+// below (Shift+Tab the reverse). A page area that nothing precedes (a wizard)
+// keeps the order as it is.
+void ChainWhereTheAreaStands(QWidget* area, QWidget* page) {
+    QWidget* window = area->window();
+    QWidget* prev = area->previousInFocusChain();
+    while (prev != window && (prev->focusPolicy() == Qt::NoFocus || area->isAncestorOf(prev)))
+        prev = prev->previousInFocusChain();
+    if (prev == window) return;
+    // The page's own controls, each once (a grid's viewport or a combo's
+    // edit moves with its control).
+    std::vector<QWidget*> controls;
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && (controls.empty() || !controls.back()->isAncestorOf(w)))
+            controls.push_back(w);
+    for (QWidget* c : controls) {
+        QWidget::setTabOrder(prev, c);
+        prev = c;
+    }
+}
+
+}  // namespace
+
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_nIDTemplate = templateId;
     if (parent) m_pParentWnd = parent;
@@ -184,6 +212,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
         sp.setRetainSizeWhenHidden(true);
         frame->setSizePolicy(sp);
         if (auto* grid = area ? qobject_cast<QGridLayout*>(area->layout()) : nullptr) grid->addWidget(frame, 0, 0);
+        if (area && area != parentWidget) ChainWhereTheAreaStands(area, frame);
     }
     QPointer<DialogFrame> guard = frame;
     OnInitDialog();

@@ -63,6 +63,13 @@ public:
     QLabel* pendingBuddy = nullptr;  // while the template is built
 
     bool MoveFocus(bool next) { return focusNextPrevChild(next); }
+    // The focus to the first control that Tab reaches, whatever control
+    // was given it before: the focus that a dialog opens with when its
+    // OnInitDialog returns TRUE.
+    bool FocusFirstControl() {
+        if (QWidget* f = focusWidget()) f->clearFocus();
+        return focusNextPrevChild(true);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
