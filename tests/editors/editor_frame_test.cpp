@@ -11,6 +11,7 @@
 #include "data/tanka_jinken14.h"
 #include "editors/nv_editor_frame.h"
 #include "editors/tanka_jinken_dlg.h"
+#include "frames_test_util.h"
 #include "gui/gui_test_util.h"
 #include "platform/gui/dialog_template.h"
 #include "platform/gui/recording_seams.h"
@@ -350,4 +351,105 @@ TEST_F(EditorFrameTest, OkTellsWhichTableCouldNotBeWritten) {
         EXPECT_TRUE(TakeFailedWrites().empty());
         EXPECT_EQ(ReadAll(File()) == before, std::string(cause) == "second name") << cause;
     }
+}
+
+namespace {
+
+// Where the keyboard focus stands in a frame: "1622" for a control of the
+// frame, "p1611" for one of the page shown, "?" elsewhere.
+std::string FocusStop(CNVEditorFrame& frame) {
+    QWidget* control = nullptr;
+    const int id = DialogFrame::ControlIdOf(QApplication::focusWidget(), &control);
+    if (!control) return "?";
+    DialogFrame* owner = DialogFrame::FrameOf(control);
+    if (owner == frame.GetSafeHwnd()) return std::to_string(id);
+    CNVEditorPage* shown = frame.GetPage(frame.m_nPage);
+    return shown && owner == shown->GetSafeHwnd() ? "p" + std::to_string(id) : "?";
+}
+
+// Tab from the focus round the frame and back to it; then Shift+Tab the
+// same way back.
+void ExpectTabRound(CNVEditorFrame& frame, const std::vector<std::string>& round) {
+    const std::string start = FocusStop(frame);
+    std::vector<std::string> seen, back;
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        gui_test::KeyToFocus(Qt::Key_Tab);
+        seen.push_back(FocusStop(frame));
+    }
+    EXPECT_EQ(seen, round);
+    std::vector<std::string> reverse(round.rbegin() + 1, round.rend());
+    reverse.push_back(start);
+    for (std::size_t i = 0; i < round.size(); ++i) {
+        gui_test::KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        back.push_back(FocusStop(frame));
+    }
+    EXPECT_EQ(back, reverse);
+}
+
+}  // namespace
+
+// Every editor frame opens with the focus on its first control (the material
+// list of the unit-price editor, the button of the page shown in the others),
+// and a click on a page button leaves the focus on that button. From there
+// Tab goes through the controls above the page, the page shown in its order,
+// then OK and Cancel and round to the top again; Shift+Tab the reverse. Enter
+// right after opening closes the editor with OK.
+TEST_F(EditorFrameTest, FocusOnOpeningAndTabRoundEveryFrame) {
+    struct Row {
+        UINT frame;
+        std::string opening;
+        std::vector<std::string> firstPage;  // the Tab round from the opening focus
+        int secondButton;
+        std::vector<std::string> secondPage;  // the round from the second page's button
+    };
+    const std::vector<Row> rows = {
+        {329,
+         "1622",
+         {"1611", "p1637", "p1621", "p1611", "p1681", "p1682", "1", "2", "1622"},
+         1612,
+         {"p1621", "p1612", "p1618", "p1723", "1", "2", "1622", "1612"}},
+        {333,
+         "1696",
+         {"p1611", "p1620", "p1613", "1", "2", "1696"},
+         1697,
+         {"p1611", "p1612", "p1620", "p1703", "1", "2", "1697"}},
+        {441,
+         "1605",
+         {"p1611", "p1613", "p1621", "p1622", "p1618", "1", "2", "1605"},
+         1606,
+         {"p1621", "p1619", "p1616", "p1617", "p1620", "p1615", "1", "2", "1606"}},
+        {386,
+         "1605",
+         {"p1611", "p1613", "p1621", "p1618", "1", "2", "1605"},
+         1606,
+         {"p1618", "p1613", "p1615", "1", "2", "1606"}},
+        {426, "1605", {"p1611", "p1613", "p1618", "1", "2", "1605"}, 1606, {"p1611", "p1618", "1", "2", "1606"}},
+        {387,
+         "1605",
+         {"p1611", "p1618", "p1620", "p1619", "p1717", "1", "2", "1605"},
+         1606,
+         {"p1716", "p1611", "p1717", "p1718", "p1719", "p1720", "1", "2", "1606"}},
+    };
+    std::vector<UINT> seen;
+    editor_frames::ForEach([&](CNVEditorFrame& frame) {
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.frame == frame.GetTemplateID(); });
+        ASSERT_NE(row, rows.end()) << frame.GetTemplateID();
+        SCOPED_TRACE(row->frame);
+        seen.push_back(row->frame);
+        seams.modal->Push(0, [&](CDialog&) {
+            EXPECT_EQ(FocusStop(frame), row->opening);
+            ExpectTabRound(frame, row->firstPage);
+            gui_test::Click(Control(frame, row->secondButton));
+            EXPECT_EQ(frame.m_nPage, 1);
+            EXPECT_EQ(FocusStop(frame), std::to_string(row->secondButton));
+            ExpectTabRound(frame, row->secondPage);
+            gui_test::Click(Control(frame, IDCANCEL));
+        });
+        EXPECT_EQ(frame.DoModal(), IDCANCEL);
+        seams.modal->Push(0, [&](CDialog&) { gui_test::KeyToFocus(Qt::Key_Return); });
+        EXPECT_EQ(frame.DoModal(), IDOK);
+        EXPECT_TRUE(seams.modal->unscripted.empty());  // no other dialog opened on the way
+    });
+    EXPECT_EQ(seen.size(), rows.size());
 }
