@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -215,7 +214,7 @@ public:
         // while typing.
         if (t.maxLength > 0 && !HasLimits(t)) edit->setMaxLength(t.maxLength);
         if (IsNumeric(t.kind)) {
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), edit));
+            edit->setValidator(NumberCharsValidator(edit));
             edit->setAlignment(Qt::AlignRight);
         }
         return edit;

@@ -76,7 +76,11 @@ void EditWidget::ApplySettings() {
     // Signs, digits and points as typed: a minus in a field without negative
     // values, or a second point, is refused with the range message when the
     // value is committed, not dropped while typing.
-    setValidator(new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this));
+    setValidator(NumberCharsValidator(this));
+}
+
+QValidator* NumberCharsValidator(QObject* parent) {
+    return new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), parent);
 }
 
 std::string LengthMessage(int maxLength) {

@@ -102,6 +102,11 @@ void NoteRefusal();
 void NoteUserPress();
 bool RefusedSincePress();
 
+// The validator of a number field or cell: signs, digits and points as
+// typed, so that what the field cannot hold is refused when committed
+// instead of being dropped while typing.
+QValidator* NumberCharsValidator(QObject* parent);
+
 // Strict number text: an optional "-", digits, an optional point, digits.
 bool ParseNumberText(const QString& text, double* out);
 
