@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "platform/core/files.h"
+#include "platform/core/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -38,27 +39,6 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
     ::rmdir(to.c_str());
     return false;
-}
-
-// The characters of a text; FALSE when it is not valid UTF-8 (overlong
-// forms, surrogates and values above U+10FFFF included).
-bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out) {
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        const int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || i + std::size_t(length) > text.size()) return false;
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            if ((next & 0xC0) != 0x80) return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        out.push_back(c);
-        i += std::size_t(length);
-    }
-    return true;
 }
 
 // Characters a list or a title bar shows as "/" or "\\": a name holding one
@@ -86,7 +66,7 @@ bool IsSetFolderName(const std::string& name) {
 SetNameFault CheckSetName(const std::string& name) {
     if (name.empty()) return SetNameFault::Empty;
     std::vector<char32_t> chars;
-    if (!IsSetFolderName(name) || !DecodeUtf8(name, chars)) return SetNameFault::BadCharacter;
+    if (!IsSetFolderName(name) || !platform::DecodeUtf8(name, chars)) return SetNameFault::BadCharacter;
     for (char32_t c : chars) {
         if (LooksLikeSeparator(c)) return SetNameFault::BadCharacter;
         switch (QChar::category(c)) {
@@ -100,9 +80,7 @@ SetNameFault CheckSetName(const std::string& name) {
     if (name[0] == '.') return SetNameFault::LeadingDot;
     auto blank = [](char32_t c) { return QChar::category(c) == QChar::Separator_Space; };
     if (blank(chars.front()) || blank(chars.back())) return SetNameFault::BlankEnd;
-    std::size_t units = 0;
-    for (char32_t c : chars) units += c > 0xFFFF ? 2 : 1;
-    if (units > std::size_t(kSetNameLength)) return SetNameFault::TooLong;
+    if (platform::Utf16Length(name) > std::size_t(kSetNameLength)) return SetNameFault::TooLong;
     return SetNameFault::None;
 }
 

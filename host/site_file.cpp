@@ -12,6 +12,7 @@
 #include "engine/money_work.h"
 #include "engine/record_fields.h"
 #include "platform/core/files.h"
+#include "platform/core/utf8.h"
 #include "ui/wizard_limits.h"
 
 namespace {
@@ -389,17 +390,6 @@ private:
     std::string m_error;
 };
 
-// The length of a text as an edit counts it (UTF-16 code units); the text
-// is valid UTF-8 (the parser refuses any other).
-std::size_t Utf16Length(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++n;  // a character begins
-        if (c >= 0xF0) ++n;           // one beyond U+FFFF takes two units
-    }
-    return n;
-}
-
 // The flags of check boxes and two-way radio groups.
 void Flag(SiteCheck& c, const std::string& key, int value) { c.OneOf(key, value, {0, 1}); }
 
@@ -408,9 +398,9 @@ void CheckConditions(const SekisanJouken& j, SiteCheck& c) {
     constexpr double kNotEntered = -1.0;
     constexpr double kNoLayer = -1.0;
     c.OneOf("m_nSekisanKind", j.m_nSekisanKind, {kSekisanKani, kSekisanBoring, kSekisanDown, kSekisanSinso});
-    if (c.Ok() && Utf16Length(j.m_strMemo) > std::size_t(wizard::kMemoLength))
+    if (c.Ok() && platform::Utf16Length(j.m_strMemo) > std::size_t(wizard::kMemoLength))
         c.Fail("m_strMemo", "a text of at most " + std::to_string(wizard::kMemoLength) + " characters",
-               std::to_string(Utf16Length(j.m_strMemo)) + " characters");
+               std::to_string(platform::Utf16Length(j.m_strMemo)) + " characters");
     double above = kNoLayer;  // the depth of the layer above, when given
     for (int i = 0; i < 10; ++i) {
         const std::string n = "[" + std::to_string(i) + "]";
